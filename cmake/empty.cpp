@@ -1,0 +1,1 @@
+// Keeps a subsystem library buildable while one of its halves has no files yet.

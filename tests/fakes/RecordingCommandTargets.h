@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/CommandServices.h"
+#include "shell/MenuDispatch.h"
 
 #include <QStringList>
 #include <map>

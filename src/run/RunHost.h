@@ -1,0 +1,58 @@
+// What running a program needs of the windows around it. The terminal window and the main window
+// implement these; the run engine never sees a widget.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// The terminal window as the run sees it.
+class RunTerminal {
+public:
+    // Update types of pUpdate.
+    static constexpr int kNoticeWhite = 0;  // followed by an empty line
+    static constexpr int kNoticeYellow = 1; // followed by an empty line
+    static constexpr int kErrorRed = 2;     // the program's error stream
+    static constexpr int kOutputGreen = 3;  // the program's output stream
+
+    virtual ~RunTerminal() = default;
+    // True while the terminal is shown (mblnTerminalOpen); program output goes to it only then.
+    virtual bool terminalOpen() const = 0;
+    // Appends single-byte text of the given update type.
+    virtual void pUpdate(std::string_view text, int updateType) = 0;
+    // Prepares the terminal for a run (clears it when [Terminal] ClearOnRun is set).
+    virtual void pRunStart() = 0;
+    // Starts (intervalMs above 0) or stops (0) the timer that calls modShell::pShellPoll. The timer
+    // must live as long as the run does, not only while the terminal is shown, so a program's
+    // output is always drained.
+    virtual void pTaskTimerSet(int intervalMs) = 0;
+};
+
+// The main window and editor calls that the run makes.
+class RunMainWindow {
+public:
+    virtual ~RunMainWindow() = default;
+    // The joke message box (its text does not depend on the arguments).
+    virtual void pShowMessage(const QString& text, bool kind) = 0;
+    // The program's message box for a standard message; 4 asks for the interpreter path.
+    virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
+    // Queues the upload-error balloon.
+    virtual void pShowMessageForUpload(const QString& text) = 0;
+    // Shows the terminal beside the main window.
+    virtual void pTerminalShow() = 0;
+    // The main window's second caption; Full keeps a long path whole.
+    virtual void pEditor_CaptionSet(const QString& text, bool full) = 0;
+    // The screen effects: stop a running one; the idle count of the housekeeping tick.
+    virtual void pEditor_EffectStop(bool restart) = 0;
+    virtual void pEditor_EffectIdleTick(bool reset) = 0;
+};
+
+// The active document as the run sees it.
+class RunDocument {
+public:
+    virtual ~RunDocument() = default;
+    // The document's text as it is saved to a file (CR LF line ends); empty for an empty document.
+    virtual std::string pSaveText() const = 0;
+    // After "code.py" was written: the document takes that file as its own (name, path, saved).
+    virtual void pTakeFilePath(const QString& path) = 0;
+};

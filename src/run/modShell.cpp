@@ -1,0 +1,184 @@
+// The child run: start, poll, input, end; and the capture of a short command's output.
+#include "run/modShell.h"
+
+#include "effects/HealthEvent.h"
+#include "platform/ByteText.h"
+#include "platform/Clock.h"
+#include "run/RunHost.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool containsErrorMark(const std::string& text)
+{
+    static constexpr std::string_view kMark = "error:";
+    const auto found = std::search(text.begin(), text.end(), kMark.begin(), kMark.end(),
+                                   [](char a, char b) {
+                                       return std::tolower(static_cast<unsigned char>(a)) == b;
+                                   });
+    return found != text.end();
+}
+
+// A typed line as the child reads it: CR LF and CR become LF, and a line end is added.
+std::string inputLineBytes(const QString& text)
+{
+    const std::string typed = toSingleBytes(text);
+    std::string bytes;
+    bytes.reserve(typed.size() + 1);
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\r') {
+            if (i + 1 < typed.size() && typed[i + 1] == '\n')
+                ++i;
+            bytes.push_back('\n');
+        } else {
+            bytes.push_back(typed[i]);
+        }
+    }
+    if (bytes.back() != '\n')
+        bytes.push_back('\n');
+    return bytes;
+}
+
+} // namespace
+
+modShell::modShell(ChildProcessFactory& factory, RunTerminal& terminal, RunMainWindow& mainWindow,
+                   HealthEvents& health, const Clock& clock)
+    : m_factory(factory), m_terminal(terminal), m_mainWindow(mainWindow), m_health(health),
+      m_clock(clock)
+{
+}
+
+modShell::~modShell()
+{
+    if (m_child)
+        m_child->stop();
+}
+
+int modShell::pShellRun(const QString& program, const QStringList& arguments,
+                        const QString& workingFolder)
+{
+    m_errorText.clear();
+    m_stopFlag = false;
+    if (m_child) {
+        m_child->stop();
+        pShellStop();
+    }
+    auto child = m_factory.create();
+    if (!child->start(program, arguments, workingFolder)) {
+        m_errorText = child->errorText();
+        return -1;
+    }
+    m_child = std::move(child);
+    m_terminal.pTaskTimerSet(kPollIntervalMs);
+    return 0;
+}
+
+void modShell::pShellPoll()
+{
+    if (!m_child)
+        return;
+    pShellPipeRead(ChildProcess::Stream::Output);
+    pShellPipeRead(ChildProcess::Stream::Error);
+    if (m_child->hasEnded())
+        pShellStop();
+}
+
+void modShell::pShellPipeRead(ChildProcess::Stream stream)
+{
+    m_chunk.clear();
+    const std::size_t backlog = m_child->pending(stream);
+    if (backlog > kBacklogLimit) {
+        m_child->read(stream, m_chunk, backlog - kBacklogLimit);
+        m_chunk.clear();
+    }
+    if (m_child->read(stream, m_chunk, kReadLimitPerPoll) == 0)
+        return;
+    const bool isError = stream == ChildProcess::Stream::Error;
+    if (m_terminal.terminalOpen())
+        m_terminal.pUpdate(m_chunk, isError ? RunTerminal::kErrorRed : RunTerminal::kOutputGreen);
+    if (isError && containsErrorMark(m_chunk)) {
+        m_health.pHealthEvent(HealthEvent::heError);
+        m_mainWindow.pShowMessage(QStringLiteral("Error"), true);
+    }
+}
+
+void modShell::pShellStop()
+{
+    m_terminal.pTaskTimerSet(0);
+    m_child.reset();
+}
+
+int modShell::pShellWrite(const QString& text)
+{
+    if (!m_child || !m_child->isRunning())
+        return -1;
+    if (text.isEmpty())
+        return 0;
+    const std::string bytes = inputLineBytes(text);
+    return m_child->write(bytes) ? int(bytes.size()) : -1;
+}
+
+void modShell::pShellStopFlagSet()
+{
+    m_stopFlag = true;
+    if (!m_child)
+        return;
+    m_child->stop();
+    pShellStop();
+}
+
+int modShell::pShellCapture(const QString& program, const QStringList& arguments,
+                            int timeLimitMs)
+{
+    m_captureCount = 0;
+    auto child = m_factory.create();
+    if (!child->start(program, arguments, QString()))
+        return -1;
+    const std::int64_t deadline = m_clock.nowMs() + timeLimitMs;
+    std::string text;
+    std::string errors;
+    while (!child->hasEnded()) {
+        const std::int64_t left = deadline - m_clock.nowMs();
+        if (left <= 0) {
+            child->stop();
+            break;
+        }
+        child->waitForActivity(int(std::min<std::int64_t>(left, 100)));
+        child->read(ChildProcess::Stream::Output, text, kReadLimitPerPoll);
+        errors.clear();
+        child->read(ChildProcess::Stream::Error, errors, kReadLimitPerPoll);
+        keepCapturedLines(text, false);
+    }
+    child->read(ChildProcess::Stream::Output, text, kReadLimitPerPoll);
+    keepCapturedLines(text, true);
+    return m_captureCount;
+}
+
+void modShell::keepCapturedLines(std::string& pendingText, bool flushLast)
+{
+    std::size_t start = 0;
+    for (std::size_t end = pendingText.find('\n'); end != std::string::npos;
+         end = pendingText.find('\n', start)) {
+        std::string_view line(pendingText.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (m_captureCount < kCaptureLineMax)
+            m_captureLines[std::size_t(m_captureCount++)] =
+                QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+        start = end + 1;
+    }
+    pendingText.erase(0, start);
+    if (flushLast && !pendingText.empty() && m_captureCount < kCaptureLineMax)
+        m_captureLines[std::size_t(m_captureCount++)] = QString::fromLocal8Bit(pendingText);
+    if (flushLast)
+        pendingText.clear();
+}
+
+QString modShell::pShellCaptureLine(int index) const
+{
+    if (index < 0 || index >= m_captureCount)
+        return QString();
+    return m_captureLines[std::size_t(index)];
+}

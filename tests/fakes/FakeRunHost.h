@@ -1,0 +1,84 @@
+// Recording stand-ins for the windows around a run: the terminal, the main window, the active
+// document and the health value. Tests assert on what they recorded.
+#pragma once
+
+#include "effects/HealthEvent.h"
+#include "run/RunHost.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class FakeRunTerminal final : public RunTerminal {
+public:
+    struct Update {
+        std::string text;
+        int type;
+        friend bool operator==(const Update&, const Update&) = default;
+    };
+
+    bool open = true;
+    std::vector<Update> updates;
+    std::vector<int> timerSettings; // every pTaskTimerSet interval, in order
+    int runStarts = 0;
+
+    bool terminalOpen() const override { return open; }
+    void pUpdate(std::string_view text, int updateType) override
+    {
+        updates.push_back({std::string(text), updateType});
+    }
+    void pRunStart() override { ++runStarts; }
+    void pTaskTimerSet(int intervalMs) override { timerSettings.push_back(intervalMs); }
+
+    // Everything of one update type, joined.
+    std::string textOfType(int type) const
+    {
+        std::string all;
+        for (const Update& update : updates) {
+            if (update.type == type)
+                all += update.text;
+        }
+        return all;
+    }
+};
+
+class FakeRunMainWindow final : public RunMainWindow {
+public:
+    int jokeBoxes = 0;
+    std::vector<int> standardMessages;
+    int uploadBalloons = 0;
+    int terminalShows = 0;
+    std::vector<QString> captions;
+    int effectStops = 0;
+    int effectIdleTicks = 0;
+
+    void pShowMessage(const QString&, bool) override { ++jokeBoxes; }
+    void pShowStandardMessage(int msgType, const QString&) override
+    {
+        standardMessages.push_back(msgType);
+    }
+    void pShowMessageForUpload(const QString&) override { ++uploadBalloons; }
+    void pTerminalShow() override { ++terminalShows; }
+    void pEditor_CaptionSet(const QString& text, bool) override { captions.push_back(text); }
+    void pEditor_EffectStop(bool) override { ++effectStops; }
+    void pEditor_EffectIdleTick(bool) override { ++effectIdleTicks; }
+};
+
+class FakeRunDocument final : public RunDocument {
+public:
+    std::string text = "print(\"hello\")\r\n";
+    std::vector<QString> takenPaths;
+
+    std::string pSaveText() const override { return text; }
+    void pTakeFilePath(const QString& path) override { takenPaths.push_back(path); }
+};
+
+class FakeHealthEvents final : public HealthEvents {
+public:
+    std::vector<HealthEvent> events;
+    void pHealthEvent(HealthEvent code) override { events.push_back(code); }
+    int count(HealthEvent code) const
+    {
+        return int(std::count(events.begin(), events.end(), code));
+    }
+};

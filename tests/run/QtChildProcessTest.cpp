@@ -1,0 +1,161 @@
+// The child run through the real process wrapper with real children (python3, /bin/sh). The
+// tests wait for a child only through an event loop with a deadline, the way the window's poll
+// timer runs, never by sleeping.
+#include "run/QtChildProcess.h"
+#include "run/modShell.h"
+
+#include "fakes/FakeRunHost.h"
+#include "platform/Clock.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QString kShell = QStringLiteral("/bin/sh");
+
+class RealChildTest : public testing::Test {
+protected:
+    QtChildProcessFactory factory;
+    FakeRunTerminal terminal;
+    FakeRunMainWindow mainWindow;
+    FakeHealthEvents health;
+    SystemClock clock;
+    modShell shell{factory, terminal, mainWindow, health, clock};
+
+    // Runs the event loop with the poll on its timer until done() or ten seconds have passed.
+    bool pollUntil(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(10000);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            shell.pShellPoll();
+            if (done() || deadline.hasExpired())
+                loop.quit();
+        });
+        poll.start(modShell::kPollIntervalMs);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+    bool pollUntilEnded()
+    {
+        return pollUntil([this] { return !shell.pShellRunning(); });
+    }
+    // The process id a shell child printed first, once it has arrived.
+    int printedPid()
+    {
+        pollUntil([this] { return terminal.textOfType(3).find('\n') != std::string::npos; });
+        return std::stoi(terminal.textOfType(3));
+    }
+    static bool processGone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+};
+
+TEST_F(RealChildTest, OutputAndErrorAreKeptApart)
+{
+    ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c",
+                                        "import sys\n"
+                                        "print('to out')\n"
+                                        "print('to err', file=sys.stderr)\n"
+                                        "print('out again')"}),
+              0);
+    ASSERT_TRUE(pollUntilEnded());
+    EXPECT_EQ(terminal.textOfType(3), "to out\nout again\n");
+    EXPECT_EQ(terminal.textOfType(2), "to err\n");
+    EXPECT_EQ(terminal.timerSettings.back(), 0);
+}
+
+TEST_F(RealChildTest, TypedInputReachesTheProgramAsAPlainLine)
+{
+    ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c", "s = input()\nprint('got', repr(s))"}), 0);
+    EXPECT_EQ(shell.pShellWrite("yes"), 4);
+    ASSERT_TRUE(pollUntilEnded());
+    EXPECT_EQ(terminal.textOfType(3), "got 'yes'\n");
+}
+
+TEST_F(RealChildTest, AnErrorRaisedByTheProgramLowersTheHealthAndOpensTheJokeBox)
+{
+    ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c", "raise ValueError('bad value')"}), 0);
+    ASSERT_TRUE(pollUntilEnded());
+    EXPECT_NE(terminal.textOfType(2).find("ValueError: bad value"), std::string::npos);
+    EXPECT_GE(health.count(HealthEvent::heError), 1);
+    EXPECT_EQ(mainWindow.jokeBoxes, health.count(HealthEvent::heError));
+}
+
+TEST_F(RealChildTest, AMissingInterpreterIsAFailedStartWithTheSystemText)
+{
+    EXPECT_EQ(shell.pShellRun("/nonexistent/folder/python3", {"-u", "run.py"}), -1);
+    EXPECT_TRUE(shell.pShellErrorText().contains("No such file or directory"))
+        << shell.pShellErrorText().toStdString();
+    EXPECT_FALSE(shell.pShellRunning());
+}
+
+TEST_F(RealChildTest, ClosingTheMainWindowEndsAProgramThatWouldRunForever)
+{
+    ASSERT_EQ(shell.pShellRun(kShell, {"-c", "echo $$; exec sleep 600"}), 0);
+    const int pid = printedPid();
+    shell.pShellStopFlagSet();
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_TRUE(processGone(pid));
+}
+
+TEST_F(RealChildTest, ASecondRunEndsTheFirstProgramBeforeStartingItsOwn)
+{
+    ASSERT_EQ(shell.pShellRun(kShell, {"-c", "echo $$; exec sleep 600"}), 0);
+    const int first = printedPid();
+    terminal.updates.clear();
+    ASSERT_EQ(shell.pShellRun(kShell, {"-c", "echo $$; exec sleep 600"}), 0);
+    EXPECT_TRUE(processGone(first));
+    const int second = printedPid();
+    EXPECT_NE(first, second);
+    shell.pShellStopFlagSet();
+    EXPECT_TRUE(processGone(second));
+}
+
+TEST_F(RealChildTest, AProgramThatEndsAtOnceStillHasAllItsOutputRead)
+{
+    ASSERT_EQ(shell.pShellRun(kShell, {"-c", "seq 1 20000"}), 0);
+    ASSERT_TRUE(pollUntilEnded());
+    const std::string out = terminal.textOfType(3);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 20000);
+    EXPECT_EQ(out.substr(out.size() - 6), "20000\n");
+}
+
+TEST_F(RealChildTest, CaptureKeepsTheFirstTenLines)
+{
+    EXPECT_EQ(shell.pShellCapture(kShell, {"-c", "seq 1 12"}), 10);
+    EXPECT_EQ(shell.pShellCaptureLine(0), "1");
+    EXPECT_EQ(shell.pShellCaptureLine(9), "10");
+    EXPECT_EQ(shell.pShellCaptureLine(10), "");
+}
+
+TEST_F(RealChildTest, CaptureReadsWhileTheCommandRunsSoALongOutputNeverStallsIt)
+{
+    // Far more than a pipe holds: a capture that read only at the end would never see the end.
+    EXPECT_EQ(shell.pShellCapture(kShell, {"-c", "seq 1 300000; echo done"}), 10);
+    EXPECT_EQ(shell.pShellCaptureLine(9), "10");
+}
+
+TEST_F(RealChildTest, CaptureEndsACommandThatOutlivesItsTimeLimit)
+{
+    const std::int64_t before = clock.nowMs();
+    EXPECT_EQ(shell.pShellCapture(kShell, {"-c", "echo first; exec sleep 600"}, 300), 1);
+    EXPECT_LT(clock.nowMs() - before, 5000);
+    EXPECT_EQ(shell.pShellCaptureLine(0), "first");
+}
+
+TEST_F(RealChildTest, AFailedCaptureForgetsTheEarlierLines)
+{
+    ASSERT_EQ(shell.pShellCapture(kShell, {"-c", "echo kept"}), 1);
+    EXPECT_EQ(shell.pShellCapture("/nonexistent/which", {}), -1);
+    EXPECT_EQ(shell.pShellCaptureLine(0), "");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The child run's rules against a scripted child: which stream goes where, the error mark, the
+// poll timer, input line ends, and that an old program is ended before a new one starts.
+#include "run/modShell.h"
+
+#include "fakes/FakeChildProcess.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellTest : public testing::Test {
+protected:
+    FakeChildProcessFactory factory;
+    FakeRunTerminal terminal;
+    FakeRunMainWindow mainWindow;
+    FakeHealthEvents health;
+    FakeClock clock;
+    modShell shell{factory, terminal, mainWindow, health, clock};
+
+    FakeChild& startChild()
+    {
+        EXPECT_EQ(shell.pShellRun("/usr/bin/python3", {"-u", "/home/run.py"}), 0);
+        return factory.last();
+    }
+};
+
+TEST_F(ShellTest, OutputIsGreenErrorIsRedOutputFirst)
+{
+    FakeChild& child = startChild();
+    child.output = "hello\n";
+    child.error = "oops\n";
+    shell.pShellPoll();
+    const std::vector<FakeRunTerminal::Update> expected = {{"hello\n", 3}, {"oops\n", 2}};
+    EXPECT_EQ(terminal.updates, expected);
+}
+
+TEST_F(ShellTest, StartsThePollAndStopsItWhenTheChildHasEndedAndAllIsRead)
+{
+    FakeChild& child = startChild();
+    EXPECT_EQ(terminal.timerSettings, std::vector<int>{modShell::kPollIntervalMs});
+    child.output = "last words";
+    child.running = false;
+    shell.pShellPoll();
+    EXPECT_EQ(terminal.textOfType(3), "last words");
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_EQ(terminal.timerSettings, (std::vector<int>{modShell::kPollIntervalMs, 0}));
+}
+
+TEST_F(ShellTest, AFailedStartKeepsTheSystemTextAndStartsNoPoll)
+{
+    factory.nextStartSucceeds = false;
+    EXPECT_EQ(shell.pShellRun("/missing/python3", {}), -1);
+    EXPECT_EQ(shell.pShellErrorText(), "execvp: No such file or directory");
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_TRUE(terminal.timerSettings.empty());
+}
+
+TEST_F(ShellTest, ErrorMarkInTheErrorStreamCountsOncePerChunkInAnyCase)
+{
+    struct Case {
+        std::string error;
+        int events;
+    };
+    const Case cases[] = {{"Traceback\nValueError: bad\n", 1},
+                          {"error: one\nERROR: two\n", 1},
+                          {"no mark here\n", 0},
+                          {"Error", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        FakeHealthEvents fresh;
+        FakeRunMainWindow window;
+        modShell local(factory, terminal, window, fresh, clock);
+        local.pShellRun("/usr/bin/python3", {});
+        factory.last().error = c.error;
+        local.pShellPoll();
+        EXPECT_EQ(fresh.count(HealthEvent::heError), c.events);
+        EXPECT_EQ(window.jokeBoxes, c.events);
+    }
+}
+
+TEST_F(ShellTest, ErrorMarkInTheOutputStreamCountsNothing)
+{
+    startChild().output = "ValueError: printed, not raised\n";
+    shell.pShellPoll();
+    EXPECT_TRUE(health.events.empty());
+}
+
+TEST_F(ShellTest, WhileTheTerminalIsClosedOutputIsDrainedAndDroppedButErrorsStillCount)
+{
+    FakeChild& child = startChild();
+    terminal.open = false;
+    child.output = "unseen\n";
+    child.error = "NameError: x\n";
+    shell.pShellPoll();
+    EXPECT_TRUE(terminal.updates.empty());
+    EXPECT_TRUE(child.output.empty());
+    EXPECT_EQ(health.count(HealthEvent::heError), 1);
+}
+
+TEST_F(ShellTest, EachPollMovesABoundedAmountSoAFloodNeverHoldsTheWindow)
+{
+    FakeChild& child = startChild();
+    child.output.assign(modShell::kReadLimitPerPoll * 2 + 10, 'x');
+    shell.pShellPoll();
+    ASSERT_EQ(terminal.updates.size(), 1u);
+    EXPECT_EQ(terminal.updates[0].text.size(), modShell::kReadLimitPerPoll);
+    shell.pShellPoll();
+    shell.pShellPoll();
+    EXPECT_EQ(terminal.textOfType(3).size(), modShell::kReadLimitPerPoll * 2 + 10);
+}
+
+TEST_F(ShellTest, UnreadOutputBeyondTheBacklogLimitIsDroppedOldestFirst)
+{
+    FakeChild& child = startChild();
+    child.output.assign(modShell::kBacklogLimit + 100, 'o');
+    child.output.append("newest");
+    shell.pShellPoll();
+    EXPECT_EQ(child.output.size(), modShell::kBacklogLimit - modShell::kReadLimitPerPoll);
+    EXPECT_EQ(child.output.substr(child.output.size() - 6), "newest");
+}
+
+TEST_F(ShellTest, TypedInputEndsWithLineFeed)
+{
+    const std::pair<QString, std::string> cases[] = {
+        {"abc", "abc\n"}, {"abc\r\n", "abc\n"}, {"abc\r", "abc\n"}, {"a\r\nb", "a\nb\n"}};
+    for (const auto& [typed, sent] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        FakeChild& child = startChild();
+        EXPECT_EQ(shell.pShellWrite(typed), int(sent.size()));
+        EXPECT_EQ(child.input, sent);
+    }
+}
+
+TEST_F(ShellTest, EmptyInputSendsNothingAndNoChildMeansMinusOne)
+{
+    EXPECT_EQ(shell.pShellWrite("abc"), -1);
+    FakeChild& child = startChild();
+    EXPECT_EQ(shell.pShellWrite(""), 0);
+    EXPECT_TRUE(child.input.empty());
+    child.running = false;
+    EXPECT_EQ(shell.pShellWrite("late"), -1);
+}
+
+TEST_F(ShellTest, ANewRunEndsTheProgramStillRunningFromTheLastOne)
+{
+    FakeChild& first = startChild();
+    FakeChild& second = startChild();
+    EXPECT_EQ(first.stopCount, 1);
+    EXPECT_TRUE(first.released);
+    EXPECT_TRUE(second.running);
+    EXPECT_EQ(factory.children.size(), 2u);
+}
+
+TEST_F(ShellTest, ClosingTheMainWindowEndsARunningProgram)
+{
+    FakeChild& child = startChild();
+    shell.pShellStopFlagSet();
+    EXPECT_TRUE(shell.pShellStopFlag());
+    EXPECT_EQ(child.stopCount, 1);
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_EQ(terminal.timerSettings.back(), 0);
+}
+
+} // namespace

@@ -97,6 +97,13 @@ public:
     virtual void showHealthItems(int posX, int posY, bool alignToRight, bool modal) {}
 };
 
+// The main window's command entry, as the menu bar calls it.
+class MenuEvents {
+public:
+    virtual ~MenuEvents() = default;
+    virtual void pMenuEvents(int menuEnum, int subMenuIdx) = 0;
+};
+
 // The answer of a context menu to the window that opened it.
 class PopUpMenuReturn {
 public:

@@ -13,13 +13,13 @@ struct CommandTargets {
     DesktopOpen& desktop;
 };
 
-class MenuDispatch final : public PopUpMenuReturn {
+class MenuDispatch final : public MenuEvents, public PopUpMenuReturn {
 public:
     explicit MenuDispatch(CommandTargets targets) : m_targets(targets) {}
 
     // Runs command menuEnum (subMenuIdx picks the sample or recent file), then hides the menu
     // window. A number without a command only hides the menu window.
-    void pMenuEvents(int menuEnum, int subMenuIdx);
+    void pMenuEvents(int menuEnum, int subMenuIdx) override;
     // The choice of the tab menu (objectIdx is the tab) or the title-bar menu.
     void pPopUpMenuReturn(PopUpMenuKind menuType, PopUpItemId menuItem, int objectIdx) override;
     // Shows the terminal docked at the main window's right edge and top.

@@ -170,8 +170,7 @@ TEST_F(MenuBarTest, ColorSchemeListHasEverySchemeAndChecksTheCurrentOne)
         EXPECT_EQ(setup.icon, 83);
         EXPECT_EQ(int(setup.command), 38);
         for (const auto& item : menu(3).items) {
-            if (item.caption != "Setup Custom Scheme")
-                EXPECT_EQ(item.icon, -1);
+            EXPECT_EQ(item.icon, item.caption == "Setup Custom Scheme" ? 83 : -1);
         }
     }
 }

@@ -111,11 +111,3 @@ public:
     virtual void pPopUpMenuReturn(PopUpMenuKind menuType, PopUpItemId menuItem, int objectIdx) = 0;
 };
 
-// The desktop's own programs: the file manager for a folder, the text editor for a file. Each
-// gets the path as an argument of its own, never inside a command line.
-class DesktopOpen {
-public:
-    virtual ~DesktopOpen() = default;
-    virtual void openFolder(const QString& folder) = 0;
-    virtual void openInTextEditor(const QString& file) = 0;
-};

@@ -1,6 +1,7 @@
 // The main window's command dispatch: every menu-bar command and the tab and title-bar menu items.
 #pragma once
 
+#include "platform/DesktopLauncher.h"
 #include "shell/CommandServices.h"
 
 // Everything a command can reach; the main window owns the objects behind these references.
@@ -10,7 +11,7 @@ struct CommandTargets {
     RunServices& run;
     ToolServices& tools;
     EffectServices& effects;
-    DesktopOpen& desktop;
+    DesktopLauncher& desktop;
 };
 
 class MenuDispatch final : public MenuEvents, public PopUpMenuReturn {

@@ -146,13 +146,23 @@ private:
     CommandLog& m_log;
 };
 
-class RecordingDesktopOpen final : public DesktopOpen {
+class RecordingDesktopLauncher final : public DesktopLauncher {
 public:
-    explicit RecordingDesktopOpen(CommandLog& log) : m_log(log) {}
-    void openFolder(const QString& folder) override { m_log.add("OpenFolder(" + folder + ")"); }
-    void openInTextEditor(const QString& file) override
+    explicit RecordingDesktopLauncher(CommandLog& log) : m_log(log) {}
+    bool openTerminal(const QString& folder) override
     {
-        m_log.add("OpenInTextEditor(" + file + ")");
+        m_log.add("OpenTerminal(" + folder + ")");
+        return true;
+    }
+    bool openFolder(const QString& folder) override
+    {
+        m_log.add("OpenFolder(" + folder + ")");
+        return true;
+    }
+    bool openFile(const QString& file) override
+    {
+        m_log.add("OpenFile(" + file + ")");
+        return true;
     }
 
 private:
@@ -167,7 +177,7 @@ struct RecordingCommandTargets {
     RecordingRunServices run{log};
     RecordingToolServices tools{log};
     RecordingEffectServices effects{log};
-    RecordingDesktopOpen desktop{log};
+    RecordingDesktopLauncher desktop{log};
 
     CommandTargets targets() { return {editor, mainWindow, run, tools, effects, desktop}; }
 };

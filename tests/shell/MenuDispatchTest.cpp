@@ -178,7 +178,7 @@ TEST(MenuDispatch, ServicesDoNothingUntilTheirSubsystemsProvideThem)
     RunServices run;
     ToolServices tools;
     EffectServices effects;
-    RecordingDesktopOpen desktop(log);
+    RecordingDesktopLauncher desktop(log);
     MenuDispatch dispatch({editor, mainWindow, run, tools, effects, desktop});
     for (int number = 0; number <= 51; ++number)
         dispatch.pMenuEvents(number, 0);

@@ -1,0 +1,80 @@
+// The arithmetic of the window utilities: screen text-size factors, layered transparency,
+// placement beside an owner, mouse-pointer values, and how each window's controls scale.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringView>
+#include <Qt>
+
+// The screen's text-size factors: logical dots per inch / 96, so 1 and 1 on a standard screen
+// and 1.25 at 120 dpi. Layouts are drawn for 96 dpi and grow by these factors.
+struct DpiScale {
+    float x = 1.0f;
+    float y = 1.0f;
+    // True on a standard screen: windows keep their design layout untouched.
+    bool isIdentity() const { return x == 1.0f && y == 1.0f; }
+};
+
+// The factors of a screen's logical dpi; a dpi that is not positive counts as 96.
+DpiScale dpiScaleFor(double dpiX, double dpiY);
+
+// A length in 96-dpi pixels on this screen, rounded half to even.
+int scaledLength(int length, float factor);
+
+// The alpha of a layered window at Percent opacity: Percent held within 0..100, then
+// 2 x Percent + 55, so 55 (0 %) to 255 (100 %).
+int transparencyAlpha(int Percent);
+
+// Where a window of size Window goes beside Owner on a screen: to the owner's right when it fits
+// 10 pixels short of the screen's right, else (PreferLeft) to the owner's left, else against the
+// screen's right; at the owner's top when it fits 10 pixels short of the bottom, else 10 pixels
+// above the bottom. Never left of or above the screen.
+QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& screen,
+                        bool PreferLeft);
+
+// The size a window takes from a requested pixel size: a Width or Height below 1 keeps that
+// side as it is.
+QSize requestedWindowSize(const QSize& current, int Width, int Height);
+
+// The mouse-pointer values of the windows (0 default, 3 I-beam, 7 north-south, 8 north-west to
+// south-east, 9 west-east, 11 hourglass, ...) as Qt cursor shapes; unknown values are the arrow.
+Qt::CursorShape cursorShapeForPointer(int Pointer);
+
+// How a window's copy of the control scaling treats its controls.
+enum class ScaleVariant {
+    Core,                       // every control scaled, then the window's design size
+    FixedHeightsShortTextBoxes, // short text boxes 20, combo boxes 23, option buttons 17
+    FixedHeightsNinePoint,      // text boxes 9-point and 19 high, combo 23, check 13, option 17
+    FixedHeightsSingleLine,     // as nine-point, but only single-line text boxes get 19
+    FormUnits,                  // the window's own size scaled; text boxes from a reference font
+    ControlsOnly,               // every control scaled, the window's size left alone
+};
+
+// The kinds of control that some variants size apart.
+enum class ControlKind { Other, TextBox, MultiLineTextBox, ComboBox, CheckBox, OptionButton };
+
+// A window's layout as it was designed at 96 dpi.
+struct WindowDesign {
+    const char* name = ""; // the window's name, "frmMessage"
+    int width = 0;         // design width in pixels; 0 where the variant keeps the window's own
+    int height = 0;
+    ScaleVariant variant = ScaleVariant::Core;
+};
+
+// The design of a window by its name; nullptr for a window that scales no controls.
+const WindowDesign* windowDesignOf(QStringView name);
+
+// A control's rectangle on this screen: left and width by the x factor, top and height by the
+// y factor; a combo box keeps its height, which follows its font.
+QRect scaledControlRect(const QRect& rect, const DpiScale& scale, ControlKind kind);
+
+// The fixed outer height a variant gives a control after scaling, in 96-dpi pixels (the caller
+// scales it like every other length); 0 when the control keeps its scaled height.
+// DesignHeight is the control's height before scaling, which decides what a "short" text box is.
+int fixedControlHeight(ScaleVariant variant, ControlKind kind, int DesignHeight);
+
+// Whether the variant sets text boxes in its 9-point text (12 pixels at 96 dpi).
+bool usesNinePointTextBoxes(ScaleVariant variant);
+constexpr int kNinePointPixels = 12;

@@ -14,6 +14,8 @@ public:
     virtual void pEditor_FileNew() = 0;
     virtual void pEditor_FileSave(bool saveAs) = 0;
     virtual void pEditor_FileOpenRecent(int index) = 0;
+    // Makes the document of tab tabIdx the active one.
+    virtual void pEditor_FileTabClick(int tabIdx) = 0;
     // 9 copies the selection to the system clipboard, 10 pastes from it.
     virtual void pEditor_MenuCopyPaste(int command) = 0;
     virtual void pEditor_Undo() = 0;
@@ -37,6 +39,8 @@ public:
     virtual void pPromptToSave(SaveTask task) = 0;
     // Hides the menu-bar window; every menu command ends with it.
     virtual void hideMenuWindow() = 0;
+    // pMenuHide: closes the menu-bar window when the main window had opened it.
+    virtual void pMenuHide() = 0;
     // The main window's rectangle on the screen; the terminal docks at its right edge and top.
     virtual QRect windowRect() const = 0;
     virtual void showPreferences(int left, int top) = 0;
@@ -50,7 +54,8 @@ public:
     virtual void tabMoveRight(int tabIdx) = 0;
 };
 
-// Services of program run, terminal and board connection. Each does nothing until its window exists.
+// Services of program run, terminal and board connection. Each does nothing until its window
+// exists.
 class RunServices {
 public:
     virtual ~RunServices() = default;

@@ -143,6 +143,12 @@ void MenuDispatch::pPopUpMenuReturn(PopUpMenuKind menuType, PopUpItemId menuItem
         action(*this, objectIdx);
 }
 
+void MenuDispatch::TabClick(int tabIdx)
+{
+    m_targets.editor.pEditor_FileTabClick(tabIdx);
+    m_targets.mainWindow.pMenuHide();
+}
+
 void MenuDispatch::pShowTerminalDocked()
 {
     const QRect rect = m_targets.mainWindow.windowRect();

@@ -23,6 +23,8 @@ public:
     void pMenuEvents(int menuEnum, int subMenuIdx) override;
     // The choice of the tab menu (objectIdx is the tab) or the title-bar menu.
     void pPopUpMenuReturn(PopUpMenuKind menuType, PopUpItemId menuItem, int objectIdx) override;
+    // A click on a document tab: that document becomes the active one and the menu closes.
+    void TabClick(int tabIdx);
     // Shows the terminal docked at the main window's right edge and top.
     void pShowTerminalDocked();
 

@@ -26,6 +26,7 @@ public:
     {
         m_log.add(QString("MenuCopyPaste(%1)").arg(command));
     }
+    void pEditor_FileTabClick(int tab) override { m_log.add(QString("FileTabClick(%1)").arg(tab)); }
     void pEditor_Undo() override { m_log.add("Undo"); }
     void pEditor_Zoom(int step) override { m_log.add(QString("Zoom(%1)").arg(step)); }
     QString pEditor_GetFilePathWName() const override { return filePath; }
@@ -58,6 +59,7 @@ public:
         m_log.add(QString("PromptToSave(%1)").arg(int(task)));
     }
     void hideMenuWindow() override { m_log.add("HideMenu"); }
+    void pMenuHide() override { m_log.add("MenuHide"); }
     QRect windowRect() const override { return rect; }
     void showPreferences(int left, int top) override
     {

@@ -22,7 +22,8 @@ public:
     }
     QString specialFolder(int kind) const override
     {
-        const char* folders[] = {"", "/home/s/Desktop", "/home/s/Documents", "/home/s/.local/share"};
+        const char* folders[] = {"", "/home/s/Desktop", "/home/s/Documents",
+                                 "/home/s/.local/share"};
         return kind >= 1 && kind <= 3 ? folders[kind] : "";
     }
     QString dataFolder() const override { return data; }

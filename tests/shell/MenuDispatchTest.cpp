@@ -184,3 +184,11 @@ TEST(MenuDispatch, ServicesDoNothingUntilTheirSubsystemsProvideThem)
         dispatch.pMenuEvents(number, 0);
     EXPECT_EQ(log.lines.count("HideMenu"), 52);
 }
+
+TEST(MenuDispatch, TabClickActivatesTheDocumentAndClosesTheMenu)
+{
+    RecordingCommandTargets fakes;
+    MenuDispatch dispatch(fakes.targets());
+    dispatch.TabClick(4);
+    EXPECT_EQ(fakes.log.joined(), "FileTabClick(4)|MenuHide");
+}

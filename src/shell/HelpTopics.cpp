@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 // Resources in a static library need an explicit registration, made once before the first read.
 static void registerHelpResources()
 {
@@ -63,16 +65,41 @@ void modHelp::pHelpInterpreterPath()
     addAsset("Compiler/Interpreter Path", "interpreterpath.txt");
 }
 
-void modHelp::addAsset(const char* title, const char* name)
+namespace {
+
+// The lines of a built-in help text; none when the asset is missing.
+QList<QByteArray> assetLines(const char* name)
 {
     registerHelpResources();
-    m_support.pHelpTitleSet(QString::fromLatin1(title));
     QFile file(QStringLiteral(":/help/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return {};
     QByteArray bytes = file.readAll();
     if (bytes.endsWith('\n'))
         bytes.chop(1);
-    for (const QByteArray& line : bytes.split('\n'))
+    return bytes.split('\n');
+}
+
+} // namespace
+
+void modHelp::addAsset(const char* title, const char* name)
+{
+    m_support.pHelpTitleSet(QString::fromLatin1(title));
+    for (const QByteArray& line : assetLines(name))
         m_support.pHelpLineAdd(std::string_view(line.constData(), std::size_t(line.size())));
+}
+
+WindowHelpText modHelp::windowHelp(WindowHelp which)
+{
+    const bool general = which == WindowHelp::GeneralDiagnostics;
+    WindowHelpText help;
+    help.title = general ? QStringLiteral("Help:  General Diagnostics")
+                         : QStringLiteral("Help:  Editor Diagnostics");
+    for (const QByteArray& bytes : assetLines(general ? "generaldiag.txt" : "editordiag.txt")) {
+        const QString line = bytes.isEmpty() ? QString() : ' ' + QString::fromLatin1(bytes);
+        help.text += (help.lines > 0 ? QStringLiteral("\r\n") : QString()) + line;
+        help.longest = std::max(help.longest, int(line.size()));
+        ++help.lines;
+    }
+    return help;
 }

@@ -5,6 +5,16 @@
 
 #include <QString>
 
+// The help of a window's own help button, as its help pop-up shows it.
+struct WindowHelpText {
+    QString title;
+    QString text;    // lines with one blank in front, separated by CR LF
+    int longest = 0; // characters in the longest line
+    int lines = 0;
+};
+
+enum class WindowHelp { GeneralDiagnostics, EditorDiagnostics };
+
 class modHelp {
 public:
     // The program version the help window's caption shows with the General topic.
@@ -22,6 +32,8 @@ public:
     static int topicForButton(int buttonIdx);
     // The help window's caption for a topic with the title its text set.
     static QString caption(int topic, const QString& title);
+
+    static WindowHelpText windowHelp(WindowHelp which);
 
     // Builds the text of HelpTopic. True with the text and its heading count; false for a code
     // without a text, so the text box keeps what it showed.

@@ -143,3 +143,25 @@ TEST(HelpTopics, CaptionNamesTheVersionOnlyForGeneral)
     EXPECT_EQ(modHelp::caption(0, "General"), "Help:  QV Coder   Ver: 2.001   General");
     EXPECT_EQ(modHelp::caption(3, "Terminal"), "Help:  QV Coder    Terminal");
 }
+
+TEST(HelpTopics, DiagnosticsWindowsHaveTheirOwnHelp)
+{
+    const WindowHelpText general = modHelp::windowHelp(WindowHelp::GeneralDiagnostics);
+    EXPECT_EQ(general.title, "Help:  General Diagnostics");
+    EXPECT_EQ(general.lines, general.text.count("\r\n") + 1);
+    EXPECT_GT(general.lines, 20);
+    EXPECT_TRUE(general.text.startsWith(" This window"));
+    EXPECT_TRUE(general.text.contains("\r\n\r\n The data folder"));
+
+    const WindowHelpText editor = modHelp::windowHelp(WindowHelp::EditorDiagnostics);
+    EXPECT_EQ(editor.title, "Help:  Editor Diagnostics");
+    const QStringList lines = editor.text.split("\r\n");
+    for (const char* banner : {" Editor Diagnostics ", " Text Buffer ", " Color Buffer "}) {
+        auto it = std::find_if(lines.begin(), lines.end(), [banner](const QString& line) {
+            return line.startsWith(" ---") && line.contains(banner);
+        });
+        ASSERT_NE(it, lines.end()) << banner;
+        EXPECT_EQ(it->size(), 79) << banner;
+    }
+    EXPECT_EQ(editor.longest, 79);
+}

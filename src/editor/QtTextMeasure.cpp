@@ -54,9 +54,7 @@ TextExtent QtTextMeasure::blockExtent(const QString& text, const QString& fontNa
     const QFontMetrics* metrics = metricsFor(fontName, pixelHeight, bold);
     if (metrics == nullptr)
         return {};
-    QString unified = text;
-    unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = unified.split(QLatin1Char('\n'));
+    const QStringList lines = textLines(text);
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics->horizontalAdvance(line));

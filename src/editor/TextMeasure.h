@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A text's extent in pixels.
 struct TextExtent {
@@ -25,3 +26,6 @@ public:
     virtual TextExtent blockExtent(const QString& text, const QString& fontName, int pixelHeight,
                                    bool bold) const = 0;
 };
+
+// The lines of a text split at CR LF, CR or LF; an empty text is one empty line.
+QStringList textLines(const QString& text);

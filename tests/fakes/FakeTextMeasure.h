@@ -44,10 +44,7 @@ public:
         record(fontName, pixelHeight, bold);
         if (m_failing || pixelHeight < 1)
             return {};
-        QString unified = text;
-        unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const QStringList lines = unified.split(QLatin1Char('\n'));
+        const QStringList lines = textLines(text);
         qsizetype longest = 0;
         for (const QString& line : lines)
             longest = std::max(longest, line.size());

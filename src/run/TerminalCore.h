@@ -1,0 +1,123 @@
+// The terminal window without its widgets: the text entry of the run path, the counters, zoom,
+// docking and load placement, the status line's contents and the scroll strips' ranges. The
+// window keeps one, feeds it events and paints what it says.
+#pragma once
+
+#include "platform/Color.h"
+#include "run/clsTermText.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class TerminalCore {
+public:
+    static constexpr int kZoomStepMin = -3;
+    static constexpr int kZoomStepMax = 7;
+    static constexpr int kBaseFontHeight = 13;
+    static constexpr int kColumnLimit = 100;
+    static constexpr int kLineLimit = 10000;
+    // The frame's first resize start sets these content extents (columns, lines).
+    static constexpr int kResizeStartColumns = 80;
+    static constexpr int kResizeStartLines = 20;
+    static constexpr int kLayoutReset =
+        10; // the scroll layout's event type that resets both values
+
+    explicit TerminalCore(clsTermText::Measure measure);
+
+    clsTermText& text() { return m_text; }
+    const clsTermText& text() const { return m_text; }
+
+    // The run path's text: 0 a white notice and an empty line, 1 the same in yellow, 2 error
+    // text (red), 3 output (green), anything else in the colour before. Counts one line per call.
+    void pUpdate(std::string_view text, int updateType);
+    // Clear (the button and the context menu): the text and the three counters.
+    void pClear();
+    // The start of a run. In CircuitPython mode the result is the port to reopen (0 none) and the
+    // next received line clears the terminal; in Python mode it is 0.
+    int pRunStart(bool clearOnRun, int boardMode, int comLast);
+    bool pClearOnNextLine() const { return m_clearOnNextLine; }
+    int pColourState() const { return m_colourState; }
+
+    int pLines() const { return m_lines; }
+    int pRxBytes() const { return m_rxBytes; }
+    int pRxLines() const { return m_rxLines; }
+
+    // Zoom: Reset restores the base; otherwise Step 1 in, -1 out, 0 back to 100 %. The new font
+    // height is given to the text store.
+    void pZoomStep(int step, bool reset);
+    int pZoomStepValue() const { return m_zoomStep; }
+    static int fontHeightOfStep(int step);
+
+    void pUpdateComStatus(const QString& portStatus, Color colour, int baud);
+
+    // The status line along the bottom: texts in their fonts and places, and the mode icon.
+    struct StatusText {
+        QString text;
+        int x = 0;
+        QString fontFace;
+        bool bold = false;
+        Color colour;
+    };
+    struct StatusLine {
+        QRect area; // within the status bar picture box
+        Color background;
+        std::vector<StatusText> texts; // all 12 pixels high, at y 0
+        QRect iconSource;              // within the status-bar icon strip; empty for no icon
+        QPoint iconTarget;
+    };
+    StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud) const;
+
+    // The two scroll strips and the status bar laid out for a window of width x height.
+    struct ScrollBar {
+        QRect place;
+        int maximum = 0;
+        int value = 0;
+        float viewRatio = 1.0f;
+    };
+    struct ScrollLayout {
+        ScrollBar vertical;
+        ScrollBar horizontal;
+        QRect statusBar;
+    };
+    // Event types 3 and 4 change nothing (no layout).
+    std::optional<ScrollLayout> pViewScrollsLayout(int width, int height, int eventType);
+    void pContentExtentsSet(int columns, int lines);
+    // A new value from dragging a strip: the vertical one moves the text, the horizontal one is
+    // only kept.
+    void pScrollValueSet(bool vertical, int value);
+    // The wheel moves the vertical value by one, only while it stays strictly inside its range;
+    // the text does not move. True when the value changed.
+    bool pMouseScrollWheel(int direction);
+    int pFirstColumn() const { return m_firstColumn; }
+    int pVerticalValue() const { return m_verticalValue; }
+
+    // Placement. The window's size and place at load from the settings, clamped to the desktop.
+    static QRect pLoadGeometry(int posX, int posY, int width, int height, const QRect& desktop);
+    // Where the terminal goes when shown beside owner: 0 the settings place, 1 at the owner's
+    // right edge, 2 under it.
+    QPoint pShowPosition(int docking, const QRect& owner, QPoint settingsPlace);
+    // The 100 ms follow: a new place when the owner's top-left corner moved.
+    std::optional<QPoint> pFollowOwner(int docking, const QRect& owner);
+
+private:
+    clsTermText m_text;
+    int m_lines = 0;   // pUpdate calls since the last clear
+    int m_rxBytes = 0; // received from the board
+    int m_rxLines = 0;
+    bool m_clearOnNextLine = false;
+    int m_colourState = 0; // colour of the board's lines
+    int m_zoomStep = 0;
+    QString m_portStatus;
+    Color m_portColour;
+    int m_baud = 0;
+    int m_contentColumns = 0;
+    int m_contentLines = 0;
+    int m_firstColumn = 0;
+    int m_verticalValue = 0;
+    int m_verticalMaximum = 0;
+    QPoint m_ownerCorner; // the owner's top-left corner at the last show or follow
+};

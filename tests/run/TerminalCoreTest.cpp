@@ -1,0 +1,188 @@
+// The terminal window's rules without widgets: update types, counters, run start, zoom, status
+// line contents, scroll ranges and placement.
+#include "run/TerminalCore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TerminalCore makeTerminal(int width = 400, int height = 600)
+{
+    TerminalCore terminal([](int fontHeight) { return clsTermText::CharSize{7, fontHeight}; });
+    terminal.text().pFormResize(width, height);
+    return terminal;
+}
+
+// Window height that gives this many view lines at the base font (13 pixels a line).
+int heightForViewLines(int lines) { return 46 + (lines - 1) * 13; }
+
+TEST(TerminalCore, UpdateTypesChooseColourAndNoticesGetAnEmptyLine)
+{
+    struct Case {
+        int type;
+        std::string copied;
+        Color colour;
+    };
+    const Case cases[] = {{0, "cmd\r\n\r\n", Color(0xFFFFFF)},
+                          {1, "cmd\r\n\r\n", Color(0x00FFFF)},
+                          {2, "cmd", Color(0x0000FF)},
+                          {3, "cmd", Color(0x00FF00)},
+                          {7, "cmd", clsTermText::pDefaultColour()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TerminalCore terminal = makeTerminal();
+        terminal.pUpdate("cmd", c.type);
+        terminal.pUpdate("\r", c.type == 0 || c.type == 1 ? 3 : c.type);
+        EXPECT_EQ(terminal.text().pCopyAllText().substr(0, c.copied.size()), c.copied);
+        EXPECT_EQ(terminal.text().pVisibleLines().front().colour, c.colour);
+        EXPECT_EQ(terminal.pLines(), 2) << "one per call, whatever the text holds";
+    }
+}
+
+TEST(TerminalCore, RunStartClearsWhenAskedAndInBoardModeNamesThePort)
+{
+    TerminalCore terminal = makeTerminal();
+    terminal.pUpdate("old", 3);
+    EXPECT_EQ(terminal.pRunStart(false, 0, 5), 0);
+    EXPECT_EQ(terminal.pLines(), 1);
+    EXPECT_FALSE(terminal.pClearOnNextLine());
+
+    EXPECT_EQ(terminal.pRunStart(true, 1, 5), 5);
+    EXPECT_EQ(terminal.pLines(), 0);
+    EXPECT_EQ(terminal.text().pUsedLength(), 0u);
+    EXPECT_TRUE(terminal.pClearOnNextLine());
+    EXPECT_EQ(terminal.pColourState(), 1);
+    EXPECT_EQ(terminal.pRunStart(false, 1, 0), 0) << "no last port, nothing to reopen";
+}
+
+TEST(TerminalCore, ZoomStepsGiveTheTableOfFontHeightsAndStopAtTheEnds)
+{
+    const int heights[] = {6, 10, 12, 13, 15, 16, 20, 23, 26, 32, 39};
+    for (int step = -3; step <= 7; ++step)
+        EXPECT_EQ(TerminalCore::fontHeightOfStep(step), heights[step + 3]) << step;
+
+    TerminalCore terminal = makeTerminal();
+    for (int i = 0; i < 9; ++i)
+        terminal.pZoomStep(1, false);
+    EXPECT_EQ(terminal.pZoomStepValue(), 7);
+    EXPECT_EQ(terminal.text().pFontHeight(), 39);
+    for (int i = 0; i < 12; ++i)
+        terminal.pZoomStep(-1, false);
+    EXPECT_EQ(terminal.text().pFontHeight(), 6);
+    terminal.pZoomStep(0, false);
+    EXPECT_EQ(terminal.text().pFontHeight(), 13);
+}
+
+TEST(TerminalCore, StatusLineShowsLinesInPythonModeAndPortCountersInBoardMode)
+{
+    TerminalCore terminal = makeTerminal();
+    terminal.pUpdate("a", 3);
+    terminal.pUpdate("b", 3);
+    const auto python = terminal.pStatusBarLine(400, 0, 115200);
+    ASSERT_EQ(python.texts.size(), 2u);
+    EXPECT_EQ(python.texts[0].text, "Lines:2");
+    EXPECT_EQ(python.texts[0].x, 10);
+    EXPECT_EQ(python.texts[1].text, "Mode:Python");
+    EXPECT_EQ(python.texts[1].x, 85);
+    EXPECT_EQ(python.area, QRect(0, 0, 394, 17));
+    EXPECT_EQ(python.iconTarget, QPoint(145, 1));
+
+    terminal.pUpdateComStatus("Open", Color(0x00FF00), 0);
+    const auto board = terminal.pStatusBarLine(400, 1, 115200);
+    std::vector<int> places;
+    for (const auto& text : board.texts)
+        places.push_back(text.x);
+    EXPECT_EQ(places, (std::vector<int>{8, 50, 115, 195, 260}));
+    EXPECT_EQ(board.texts[0].text, "Port: Open");
+    EXPECT_TRUE(board.texts[0].bold);
+    EXPECT_EQ(board.texts[0].colour, Color(0x00FF00));
+    EXPECT_EQ(board.texts[1].text, "Baud:115200");
+
+    const auto other = terminal.pStatusBarLine(400, 2, 115200);
+    EXPECT_TRUE(other.texts.empty());
+    EXPECT_TRUE(other.iconSource.isEmpty());
+}
+
+TEST(TerminalCore, ScrollRangesFollowTheContentExtentsOnlyAfterAResizeStart)
+{
+    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
+    auto layout = terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->vertical.maximum, 0) << "before a resize start the range is the view";
+
+    terminal.pContentExtentsSet(TerminalCore::kResizeStartColumns, TerminalCore::kResizeStartLines);
+    layout = terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
+    EXPECT_EQ(layout->vertical.maximum, 5);
+    EXPECT_FLOAT_EQ(layout->vertical.viewRatio, 20.0f / 25.0f);
+    EXPECT_EQ(layout->vertical.place, QRect(380, 21, 17, heightForViewLines(20) - 60));
+
+    terminal.text().pFormResize(400, heightForViewLines(25));
+    layout = terminal.pViewScrollsLayout(400, heightForViewLines(25), 0);
+    EXPECT_EQ(layout->vertical.maximum, 0);
+    EXPECT_FALSE(terminal.pViewScrollsLayout(400, 600, 3));
+}
+
+TEST(TerminalCore, DraggingMovesTheTextUntilTheNextAddAndTheHorizontalValueNever)
+{
+    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
+    terminal.pContentExtentsSet(80, 20);
+    terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
+    for (int i = 0; i < 40; ++i)
+        terminal.pUpdate("line\r", 3);
+    terminal.pScrollValueSet(true, 5);
+    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
+    terminal.pScrollValueSet(false, 9);
+    EXPECT_EQ(terminal.pFirstColumn(), 9);
+    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
+    terminal.pUpdate("more\r", 3);
+    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 41 - 20);
+}
+
+TEST(TerminalCore, TheWheelStaysStrictlyInsideTheRange)
+{
+    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
+    terminal.pContentExtentsSet(80, 20);
+    terminal.pViewScrollsLayout(400, heightForViewLines(20), 0); // maximum 5
+    int moves = 0;
+    while (terminal.pMouseScrollWheel(0))
+        ++moves;
+    EXPECT_EQ(terminal.pVerticalValue(), 4);
+    EXPECT_EQ(moves, 4);
+    while (terminal.pMouseScrollWheel(1))
+        ;
+    EXPECT_EQ(terminal.pVerticalValue(), 1);
+}
+
+TEST(TerminalCore, LoadGeometryIsClampedToTheDesktopAndSaneSizes)
+{
+    const QRect desktop(0, 0, 1920, 1080);
+    struct Case {
+        int x, y, width, height;
+        QRect expected;
+    };
+    const Case cases[] = {{0, 0, 0, 0, QRect(0, 0, 400, 600)},
+                          {5000, -20, 250, 1000, QRect(1910, 0, 250, 1000)},
+                          {100, 2000, 1601, 149, QRect(100, 1070, 400, 600)},
+                          {30, 40, 800, 500, QRect(30, 40, 800, 500)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(TerminalCore::pLoadGeometry(c.x, c.y, c.width, c.height, desktop), c.expected);
+    }
+}
+
+TEST(TerminalCore, DockingPlacesBesideOrUnderAndFollowsOnlyAMoveOfTheCorner)
+{
+    TerminalCore terminal = makeTerminal();
+    const QRect owner(100, 50, 800, 600);
+    EXPECT_EQ(terminal.pShowPosition(1, owner, QPoint(7, 8)), QPoint(900, 50));
+    EXPECT_EQ(terminal.pShowPosition(2, owner, QPoint(7, 8)), QPoint(100, 650));
+    EXPECT_EQ(terminal.pShowPosition(0, owner, QPoint(7, 8)), QPoint(7, 8));
+
+    terminal.pShowPosition(1, owner, QPoint());
+    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(100, 50, 900, 700))) << "widened, not moved";
+    EXPECT_EQ(terminal.pFollowOwner(1, QRect(150, 50, 800, 600)), QPoint(950, 50));
+    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(150, 50, 800, 600)));
+    EXPECT_FALSE(terminal.pFollowOwner(0, QRect(10, 10, 800, 600)));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Run, upload, the run request and the launch of the interpreter.
+#include "run/RunCommand.h"
+
+#include "effects/HealthEvent.h"
+#include "platform/ByteText.h"
+#include "run/BoardDrive.h"
+#include "run/RunFiles.h"
+#include "run/RunHost.h"
+#include "run/modShell.h"
+
+#include <QProcess>
+
+namespace {
+
+const QLatin1String kRunFileName("run.py");
+const QLatin1String kBoardFileName("code.py");
+// Standard message 4: the interpreter path is not set.
+constexpr int kMsgNoInterpreterPath = 4;
+
+} // namespace
+
+RunCommand::RunCommand(SettingsSource settings, QString programHome, Parts parts)
+    : m_settings(std::move(settings)), m_programHome(std::move(programHome)), m_parts(parts)
+{
+}
+
+QString RunCommand::pRunFilePath() const { return m_programHome + QLatin1Char('/') + kRunFileName; }
+
+void RunCommand::pEditor_Run()
+{
+    const Settings settings = m_settings();
+    if (settings.BoardMode == 1) {
+        pEditor_Upload(m_parts.boardDrive.pBoardRoot(settings.Drive));
+        m_parts.terminal.pRunStart();
+    } else {
+        pEditor_RunLocal(settings);
+    }
+    m_parts.mainWindow.pTerminalShow();
+}
+
+void RunCommand::pEditor_RunLocal(const Settings& settings)
+{
+    m_parts.mainWindow.pEditor_EffectStop(false);
+    if (settings.PythonPath.isEmpty())
+        m_parts.mainWindow.pShowStandardMessage(kMsgNoInterpreterPath, QString());
+    const std::string text = m_parts.document.pSaveText();
+    const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
+    if (!saved)
+        m_parts.terminal.pUpdate("Error: run.py Save", RunTerminal::kNoticeYellow);
+    m_parts.health.pHealthEvent(HealthEvent::heRun);
+    // A "run.py" that could not be written would be the one of an earlier run: nothing is
+    // launched then, and a request armed before is withdrawn.
+    m_runState = saved ? RunState::Armed : RunState::Idle;
+}
+
+void RunCommand::pEditor_Upload(const QString& boardRoot)
+{
+    // Without a board drive the caption still names the file that was meant.
+    const QString folder =
+        boardRoot.isEmpty() ? QString::fromLatin1(BoardDrive::kBoardLabel) : boardRoot;
+    const QString path = folder + QLatin1Char('/') + kBoardFileName;
+    const std::string text = m_parts.document.pSaveText();
+    if (boardRoot.isEmpty() || text.empty() || !m_parts.files.pWriteInPlaceSynced(path, text)) {
+        m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  **Upload Error**"), true);
+        m_parts.mainWindow.pShowMessageForUpload(QString());
+        return;
+    }
+    m_parts.document.pTakeFilePath(path);
+    m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  Upload OK"), true);
+}
+
+void RunCommand::pEditor_EvalTick(std::int64_t nowMs)
+{
+    m_parts.mainWindow.pEditor_EffectIdleTick(false);
+    // The difference is taken on 32 bits, as a tick count that wraps would give it.
+    const auto now = static_cast<std::uint32_t>(nowMs);
+    if (static_cast<std::uint32_t>(now - m_lastPulseMs) > 1000) {
+        m_lastPulseMs = now;
+        m_parts.health.pHealthEvent(HealthEvent::heSecondTick);
+    }
+    switch (m_runState) {
+    case RunState::Idle: break;
+    case RunState::Armed: m_runState = RunState::Due; break;
+    case RunState::Due:
+        // Idle before the launch: whatever happens during it, this request launches once.
+        m_runState = RunState::Idle;
+        pEditor_RunLaunch();
+        break;
+    }
+}
+
+void RunCommand::pEditor_RunLaunch()
+{
+    const Settings settings = m_settings();
+    const QChar quote(u'"');
+    QString options = settings.OptionsOveride.trimmed();
+    if (options.size() < 2)
+        options = QStringLiteral("-u");
+    m_runCmdLine = quote + settings.PythonPath + quote + QLatin1Char(' ') + options
+                   + QLatin1Char(' ') + quote + pRunFilePath() + quote;
+    m_parts.terminal.pRunStart();
+    m_parts.terminal.pUpdate(toSingleBytes(m_runCmdLine), RunTerminal::kNoticeWhite);
+
+    // The line above is what the student reads; the program is started from the same parts as
+    // an argument list, never through a shell.
+    QStringList arguments = QProcess::splitCommand(options);
+    arguments.append(pRunFilePath());
+    if (m_parts.shell.pShellRun(settings.PythonPath, arguments) == 0)
+        return;
+    const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=")
+                            + settings.PythonPath + QStringLiteral("\r\n WinAPI: ")
+                            + m_parts.shell.pShellErrorText();
+    m_parts.terminal.pUpdate(toSingleBytes(failure), RunTerminal::kNoticeYellow);
+}
+
+QString RunCommand::pEditor_GetLastCmdLine() const
+{
+    return QStringLiteral("Cmd: ") + m_runCmdLine + QStringLiteral("\r\n");
+}

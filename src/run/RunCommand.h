@@ -1,0 +1,66 @@
+// The Run command (Run button, F5) and the run request of the housekeeping tick: in Python mode
+// the document is saved as "run.py" and the interpreter launched on a later tick; in CircuitPython
+// mode it is written to the board as "code.py". The tick also sends the health value's second.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class BoardDrive;
+class HealthEvents;
+class RunDocument;
+class RunFiles;
+class RunMainWindow;
+class RunTerminal;
+class modShell;
+
+class RunCommand {
+public:
+    // The settings a run reads, taken fresh at each use.
+    struct Settings {
+        QString PythonPath;     // [General] PythonPath: the interpreter
+        QString OptionsOveride; // [General] OptionsOveride: interpreter options
+        int BoardMode = 0;      // 1 CircuitPython, anything else the local interpreter
+        QString Drive;          // [Circuit Python] Drive
+    };
+    using SettingsSource = std::function<Settings()>;
+
+    // The run request: armed by Run, due one tick later, launched on the tick after.
+    enum class RunState : int { Idle = 0, Armed = 1, Due = 2 };
+
+    struct Parts {
+        RunDocument& document;
+        RunTerminal& terminal;
+        RunMainWindow& mainWindow;
+        HealthEvents& health;
+        modShell& shell;
+        RunFiles& files;
+        const BoardDrive& boardDrive;
+    };
+
+    // programHome is the folder "run.py" is written to.
+    RunCommand(SettingsSource settings, QString programHome, Parts parts);
+
+    void pEditor_Run();
+    // One 100 ms housekeeping tick at nowMs (a monotonic millisecond count).
+    void pEditor_EvalTick(std::int64_t nowMs);
+
+    RunState mlngRunState() const { return m_runState; }
+    QString mstrRunCmdLine() const { return m_runCmdLine; }
+    // The general diagnostics report's line: "Cmd: " and the last command line, CR LF.
+    QString pEditor_GetLastCmdLine() const;
+    QString pRunFilePath() const;
+
+private:
+    void pEditor_RunLocal(const Settings& settings);
+    void pEditor_Upload(const QString& boardRoot);
+    void pEditor_RunLaunch();
+
+    SettingsSource m_settings;
+    QString m_programHome;
+    Parts m_parts;
+    RunState m_runState = RunState::Idle;
+    QString m_runCmdLine;
+    std::uint32_t m_lastPulseMs = 0; // tick count of the last second pulse of the health value
+};

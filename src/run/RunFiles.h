@@ -1,0 +1,22 @@
+// The two files a Run writes: "run.py" in the program home, replaced whole or not at all, and
+// "code.py" on the board drive, written in place and flushed to the device.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class RunFiles {
+public:
+    virtual ~RunFiles() = default;
+    // A temporary file renamed over path: a failed write leaves the old file as it was.
+    virtual bool pWriteReplacing(const QString& path, std::string_view bytes) = 0;
+    // The board reloads on every write and would see a temporary file as one more program, so
+    // "code.py" is written in place and synced, so it reaches the board at once.
+    virtual bool pWriteInPlaceSynced(const QString& path, std::string_view bytes) = 0;
+};
+
+class DiskRunFiles final : public RunFiles {
+public:
+    bool pWriteReplacing(const QString& path, std::string_view bytes) override;
+    bool pWriteInPlaceSynced(const QString& path, std::string_view bytes) override;
+};

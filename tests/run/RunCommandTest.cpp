@@ -1,0 +1,247 @@
+// The Run command and the run request: what is saved where, when the interpreter starts and with
+// which command line, what a failure shows, the upload to the board and the health pulse.
+#include "run/RunCommand.h"
+
+#include "fakes/FakeChildProcess.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+#include "run/BoardDrive.h"
+#include "run/RunFiles.h"
+#include "run/modShell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunCommandTest : public testing::Test {
+protected:
+    QTemporaryDir home;
+    QTemporaryDir board;
+    RunCommand::Settings settings{"/usr/bin/python3", "", 0, "D"};
+    std::vector<BoardDrive::MountedVolume> volumes;
+    FakeRunDocument document;
+    FakeRunTerminal terminal;
+    FakeRunMainWindow mainWindow;
+    FakeHealthEvents health;
+    FakeClock clock;
+    FakeChildProcessFactory children;
+    modShell shell{children, terminal, mainWindow, health, clock};
+    DiskRunFiles files;
+    BoardDrive boardDrive{[this] { return volumes; }};
+    RunCommand run{
+        [this] { return settings; }, home.path(),
+        RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
+    std::int64_t now = 100000;
+
+    void tick()
+    {
+        now += 100;
+        run.pEditor_EvalTick(now);
+    }
+    QString runPy() const { return home.path() + "/run.py"; }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(RunCommandTest, ALocalRunSavesRunPyAndLaunchesOnTheSecondTick)
+{
+    run.pEditor_Run();
+    EXPECT_EQ(contents(runPy()), "print(\"hello\")\r\n");
+    EXPECT_EQ(run.mlngRunState(), RunCommand::RunState::Armed);
+    EXPECT_EQ(health.count(HealthEvent::heRun), 1);
+    EXPECT_EQ(mainWindow.terminalShows, 1);
+    EXPECT_EQ(mainWindow.effectStops, 1);
+
+    tick();
+    EXPECT_TRUE(children.children.empty());
+    tick();
+    ASSERT_EQ(children.children.size(), 1u);
+    EXPECT_EQ(run.mlngRunState(), RunCommand::RunState::Idle);
+    EXPECT_EQ(children.last().program, "/usr/bin/python3");
+    EXPECT_EQ(children.last().arguments, (QStringList{"-u", runPy()}));
+
+    const std::string line = "\"/usr/bin/python3\" -u \"" + runPy().toStdString() + "\"";
+    EXPECT_EQ(terminal.runStarts, 1);
+    ASSERT_EQ(terminal.updates.size(), 1u);
+    EXPECT_EQ(terminal.updates[0], (FakeRunTerminal::Update{line, 0}));
+    EXPECT_EQ(run.pEditor_GetLastCmdLine(), QString::fromStdString("Cmd: " + line + "\r\n"));
+}
+
+TEST_F(RunCommandTest, OptionsShorterThanTwoCharactersBecomeUnbuffered)
+{
+    struct Case {
+        QString options;
+        QString shown;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"", "-u", {"-u"}},
+        {" x ", "-u", {"-u"}},
+        {"-u", "-u", {"-u"}},
+        {"  -X dev ", "-X dev", {"-X", "dev"}},
+        {"-W \"ignore::Warning\"", "-W \"ignore::Warning\"", {"-W", "ignore::Warning"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.toStdString());
+        settings.OptionsOveride = c.options;
+        run.pEditor_Run();
+        tick();
+        tick();
+        EXPECT_EQ(run.mstrRunCmdLine(), "\"/usr/bin/python3\" " + c.shown + " \"" + runPy() + "\"");
+        EXPECT_EQ(children.last().arguments, c.arguments + QStringList{runPy()});
+    }
+}
+
+TEST_F(RunCommandTest, RunPressedAgainBeforeTheLaunchSavesAgainAndLaunchesOnce)
+{
+    run.pEditor_Run();
+    tick();
+    document.text = "print('second')\r\n";
+    run.pEditor_Run();
+    EXPECT_EQ(contents(runPy()), "print('second')\r\n");
+    tick();
+    EXPECT_TRUE(children.children.empty()) << "re-armed: launched two ticks after the last Run";
+    tick();
+    tick();
+    tick();
+    EXPECT_EQ(children.children.size(), 1u);
+}
+
+TEST_F(RunCommandTest, ARunWhileTheProgramStillRunsEndsItBeforeTheNewOneStarts)
+{
+    run.pEditor_Run();
+    tick();
+    tick();
+    run.pEditor_Run();
+    tick();
+    tick();
+    ASSERT_EQ(children.children.size(), 2u);
+    EXPECT_EQ(children.children[0]->stopCount, 1);
+    EXPECT_TRUE(children.children[0]->released);
+    EXPECT_TRUE(children.children[1]->running);
+}
+
+TEST_F(RunCommandTest, ARunPyThatCouldNotBeWrittenIsNeverLaunched)
+{
+    const auto failedSave = [this] {
+        run.pEditor_Run();
+        for (int i = 0; i < 4; ++i)
+            tick();
+    };
+    document.text.clear();
+    failedSave();
+    EXPECT_TRUE(children.children.empty()) << "an empty document leaves an old run.py";
+    EXPECT_EQ(terminal.updates.front(), (FakeRunTerminal::Update{"Error: run.py Save", 1}));
+    EXPECT_EQ(health.count(HealthEvent::heRun), 1);
+
+    // Armed by a good save, then withdrawn by a failed one before the launch.
+    document.text = "print(1)\r\n";
+    run.pEditor_Run();
+    tick();
+    document.text.clear();
+    failedSave();
+    EXPECT_TRUE(children.children.empty());
+}
+
+TEST_F(RunCommandTest, AnUnwritableProgramHomeIsAFailedSave)
+{
+    RunCommand elsewhere{
+        [this] { return settings; }, home.path() + "/missing/folder",
+        RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
+    elsewhere.pEditor_Run();
+    EXPECT_EQ(elsewhere.mlngRunState(), RunCommand::RunState::Idle);
+    EXPECT_EQ(terminal.textOfType(1), "Error: run.py Save");
+}
+
+TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePathError)
+{
+    settings.PythonPath.clear();
+    children.nextStartSucceeds = false;
+    run.pEditor_Run();
+    EXPECT_EQ(mainWindow.standardMessages, std::vector<int>{4});
+    tick();
+    tick();
+    EXPECT_EQ(terminal.textOfType(1), "Compiler/Interpreter Path Error\r\n Path=\r\n WinAPI: "
+                                      "execvp: No such file or directory");
+    EXPECT_FALSE(shell.pShellRunning());
+}
+
+TEST_F(RunCommandTest, TheHealthPulseComesOnceASecondAcrossTheWrapOfTheTickCount)
+{
+    const std::int64_t wrap = std::int64_t(1) << 32;
+    const std::pair<std::int64_t, int> ticks[] = {{5000, 1},       {6000, 1},       {6001, 2},
+                                                  {wrap - 500, 3}, {wrap + 400, 3}, {wrap + 501, 4},
+                                                  {wrap + 1502, 5}};
+    for (auto [at, pulses] : ticks) {
+        SCOPED_TRACE(at);
+        run.pEditor_EvalTick(at);
+        EXPECT_EQ(health.count(HealthEvent::heSecondTick), pulses);
+    }
+    EXPECT_EQ(mainWindow.effectIdleTicks, 7);
+}
+
+TEST_F(RunCommandTest, CircuitPythonModeWritesCodePyToTheBoardFolder)
+{
+    settings.BoardMode = 1;
+    settings.Drive = "  " + board.path() + "  ";
+    run.pEditor_Run();
+    const QString codePy = board.path() + "/code.py";
+    EXPECT_EQ(contents(codePy), "print(\"hello\")\r\n");
+    EXPECT_EQ(mainWindow.captions, std::vector<QString>{codePy + "  Upload OK"});
+    EXPECT_EQ(document.takenPaths, std::vector<QString>{codePy});
+    EXPECT_EQ(terminal.runStarts, 1);
+    EXPECT_EQ(mainWindow.terminalShows, 1);
+    EXPECT_EQ(mainWindow.uploadBalloons, 0);
+    EXPECT_TRUE(health.events.empty());
+    tick();
+    tick();
+    EXPECT_TRUE(children.children.empty());
+    EXPECT_EQ(run.mstrRunCmdLine(), "");
+}
+
+TEST_F(RunCommandTest, ADriveLetterMeansTheVolumeLabelledCircuitpy)
+{
+    settings.BoardMode = 1;
+    volumes = {{"BOOT", "/boot/efi"}, {"CIRCUITPY", board.path()}};
+    run.pEditor_Run();
+    EXPECT_EQ(contents(board.path() + "/code.py"), "print(\"hello\")\r\n");
+}
+
+TEST_F(RunCommandTest, AnUploadWithoutABoardOrTextIsAnUploadError)
+{
+    struct Case {
+        QString drive;
+        std::string text;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"D", "x\r\n", "CIRCUITPY/code.py  **Upload Error**"},
+        {"", "x\r\n", "CIRCUITPY/code.py  **Upload Error**"},
+        {board.path() + "/missing", "x\r\n", board.path() + "/missing/code.py  **Upload Error**"},
+        {board.path(), "", board.path() + "/code.py  **Upload Error**"}};
+    settings.BoardMode = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive.toStdString());
+        FakeRunMainWindow window;
+        RunCommand upload{
+            [&] {
+                return RunCommand::Settings{"", "", 1, c.drive};
+            },
+            home.path(),
+            RunCommand::Parts{document, terminal, window, health, shell, files, boardDrive}};
+        document.text = c.text;
+        upload.pEditor_Run();
+        EXPECT_EQ(window.captions, std::vector<QString>{c.caption});
+        EXPECT_EQ(window.uploadBalloons, 1);
+        EXPECT_EQ(window.terminalShows, 1);
+        EXPECT_TRUE(document.takenPaths.empty());
+    }
+    EXPECT_FALSE(QFile::exists(board.path() + "/code.py"));
+}
+
+} // namespace

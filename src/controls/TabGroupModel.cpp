@@ -1,0 +1,214 @@
+// The tab strip's display order, layout and mouse states.
+#include "controls/TabGroupModel.h"
+
+#include "platform/Rounding.h"
+
+#include <algorithm>
+
+namespace {
+bool validTab(int tabIdx) { return tabIdx >= 0 && tabIdx < TabGroupModel::MaxTabs; }
+} // namespace
+
+void TabGroupModel::setSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    layout();
+}
+
+int TabGroupModel::placeOf(int tabIdx) const
+{
+    const auto found = std::find(m_order.begin(), m_order.end(), tabIdx);
+    return found == m_order.end() ? -1 : int(found - m_order.begin());
+}
+
+// A tab is listed once at most, and a full list keeps every place it has: the strip never shows
+// a document twice nor loses one to a newcomer.
+void TabGroupModel::append(int tabIdx)
+{
+    if (placeOf(tabIdx) >= 0)
+        return;
+    const int free = placeOf(-1);
+    if (free >= 0)
+        m_order[size_t(free)] = tabIdx;
+}
+
+// A tab that is not listed removes nothing, so the first tab never vanishes in its place.
+void TabGroupModel::removeFromOrder(int tabIdx)
+{
+    const int place = placeOf(tabIdx);
+    if (place < 0)
+        return;
+    std::move(m_order.begin() + place + 1, m_order.end(), m_order.begin() + place);
+    m_order.back() = -1;
+}
+
+void TabGroupModel::fillSlot(int tabIdx, const QString& text)
+{
+    TabRec& tab = m_tabs[size_t(tabIdx)];
+    tab.Text = text;
+    tab.textWidth = m_measure ? m_measure(text) : 0;
+    tab.exists = true;
+}
+
+bool TabGroupModel::add(int tabIdx, const QString& text, bool makeRaised)
+{
+    if (!validTab(tabIdx))
+        return false;
+    fillSlot(tabIdx, text);
+    m_tabs[size_t(tabIdx)].needToSave = false;
+    if (makeRaised)
+        m_raised = tabIdx + 1;
+    append(tabIdx);
+    layout();
+    return true;
+}
+
+bool TabGroupModel::setText(int tabIdx, const QString& text, bool makeRaised)
+{
+    if (!validTab(tabIdx))
+        return false;
+    fillSlot(tabIdx, text);
+    if (makeRaised)
+        m_raised = tabIdx + 1;
+    layout();
+    return true;
+}
+
+bool TabGroupModel::remove(int tabIdx)
+{
+    if (!validTab(tabIdx))
+        return false;
+    m_tabs[size_t(tabIdx)] = TabRec{};
+    removeFromOrder(tabIdx);
+    layout();
+    return true;
+}
+
+bool TabGroupModel::setRaised(int tabIdx)
+{
+    if (!validTab(tabIdx))
+        return false;
+    m_raised = tabIdx + 1;
+    return true;
+}
+
+bool TabGroupModel::moveLeft(int tabIdx)
+{
+    if (!validTab(tabIdx))
+        return false;
+    const int place = placeOf(tabIdx);
+    if (place > 0)
+        std::swap(m_order[size_t(place)], m_order[size_t(place - 1)]);
+    layout();
+    return true;
+}
+
+bool TabGroupModel::moveRight(int tabIdx)
+{
+    if (!validTab(tabIdx))
+        return false;
+    const int place = placeOf(tabIdx);
+    if (place >= 0 && place + 1 < MaxTabs && m_order[size_t(place + 1)] >= 0)
+        std::swap(m_order[size_t(place)], m_order[size_t(place + 1)]);
+    layout();
+    return true;
+}
+
+bool TabGroupModel::setNeedToSave(int tabIdx, bool value)
+{
+    if (!validTab(tabIdx))
+        return false;
+    m_tabs[size_t(tabIdx)].needToSave = value;
+    return true;
+}
+
+int TabGroupModel::tabCount() const
+{
+    return int(std::count_if(m_tabs.begin(), m_tabs.end(), [](const TabRec& t) { return t.exists; }));
+}
+
+void TabGroupModel::layout()
+{
+    const int count = tabCount();
+    if (count == 0)
+        return;
+    int sum = 0;
+    for (TabRec& tab : m_tabs) {
+        if (!tab.exists)
+            continue;
+        tab.tabWidth = tab.textWidth + 2 * InnerMargin + 33;
+        tab.gap = TabGap;
+        tab.captionCentre = roundHalfEven(tab.tabWidth / 2.0);
+        sum += tab.tabWidth;
+    }
+    m_totalWidth = sum + (count - 1) * TabGap + 2 * LeftMargin;
+    m_freeRight = m_width - m_totalWidth - m_unusedLeft;
+}
+
+int TabGroupModel::hitTest(int x, int y, bool containment)
+{
+    for (TabRec& tab : m_tabs)
+        tab.menuHit = false;
+    if (containment && !(x > 0 && x < m_width && y > 0 && y < m_height))
+        return 0;
+    int start = m_unusedLeft;
+    for (int tabIdx : m_order) {
+        if (tabIdx < 0 || !m_tabs[size_t(tabIdx)].exists)
+            continue;
+        TabRec& tab = m_tabs[size_t(tabIdx)];
+        const int end = start + tab.tabWidth;
+        if (x >= start && x <= end) {
+            tab.menuHit = x >= end - 14 && x <= end - 3;
+            return tabIdx + 1;
+        }
+        start = end + TabGap;
+    }
+    return 0;
+}
+
+bool TabGroupModel::mouseMove(int x, int y)
+{
+    m_hover = hitTest(x, y, false);
+    if (m_hover > 0)
+        m_timerRunning = true;
+    if (m_hover == m_lastDrawnHover)
+        return false;
+    m_lastDrawnHover = m_hover;
+    return true;
+}
+
+bool TabGroupModel::timerTick(int x, int y)
+{
+    m_hover = hitTest(x, y, true);
+    if (m_hover == 0)
+        m_timerRunning = false;
+    if (m_hover == m_lastDrawnHover)
+        return false;
+    m_lastDrawnHover = m_hover;
+    return true;
+}
+
+TabPress TabGroupModel::mouseDown(int x, int y)
+{
+    m_pressed = hitTest(x, y, false);
+    TabPress press;
+    if (m_pressed > 0) {
+        m_raised = m_pressed;
+        press.tab = m_pressed - 1;
+        press.menu = m_tabs[size_t(press.tab)].menuHit;
+    }
+    return press;
+}
+
+TabRelease TabGroupModel::mouseUp(bool rightButton)
+{
+    TabRelease release;
+    if (m_hover > 0) {
+        m_pressed = 0;
+        release.redraw = true;
+    }
+    release.popUp = rightButton;
+    release.popUpTab = m_hover - 1;
+    return release;
+}

@@ -65,9 +65,8 @@ bool ButtonGroupModel::commit(BtnGrpProps& block, int holderBackground)
     m_backColor = block.Color != 0 ? block.Color : holderBackground;
     m_vertical = block.Vertical;
     m_skin = block.Skin;
-    m_hover = 0;
+    m_hoverState.reset();
     m_pressed = 0;
-    m_lastDrawnHover = 0;
     if (block.CustomStyle > 0)
         commitCustom(block);
     else
@@ -274,24 +273,12 @@ int ButtonGroupModel::hitTest(int x, int y, bool containment) const
 
 bool ButtonGroupModel::mouseMove(int x, int y)
 {
-    m_hover = hitTest(x, y, false);
-    if (m_hover > 0)
-        m_timerRunning = true;
-    if (m_hover == m_lastDrawnHover)
-        return false;
-    m_lastDrawnHover = m_hover;
-    return true;
+    return m_hoverState.moved(hitTest(x, y, false));
 }
 
 bool ButtonGroupModel::timerTick(int x, int y)
 {
-    m_hover = hitTest(x, y, true);
-    if (m_hover == 0)
-        m_timerRunning = false;
-    if (m_hover == m_lastDrawnHover)
-        return false;
-    m_lastDrawnHover = m_hover;
-    return true;
+    return m_hoverState.ticked(hitTest(x, y, true));
 }
 
 bool ButtonGroupModel::mouseDown(int x, int y)
@@ -303,11 +290,11 @@ bool ButtonGroupModel::mouseDown(int x, int y)
 int ButtonGroupModel::mouseUp(bool& redraw)
 {
     redraw = false;
-    if (m_hover <= 0)
+    if (hover() <= 0)
         return -1;
     m_pressed = 0;
     redraw = true;
-    return m_hover - 1;
+    return hover() - 1;
 }
 
 ButtonStyleMetrics ButtonGroupModel::styleMetrics() const

@@ -1,6 +1,8 @@
 // The button row without its window: property block, layout, hit test, hover and press states.
 #pragma once
 
+#include "controls/HoverTracker.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -143,9 +145,9 @@ public:
     int frameColor() const { return m_frameColor; }
     int cornerColor() const { return m_cornerColor; }
     bool twoLineCaptions() const { return m_twoLineCaptions; }
-    int hover() const { return m_hover; }
+    int hover() const { return m_hoverState.hover(); }
     int pressed() const { return m_pressed; }
-    bool timerRunning() const { return m_timerRunning; }
+    bool timerRunning() const { return m_hoverState.timerRunning(); }
     // A position taken from the block that the control has not applied yet (0 keeps a coordinate).
     bool positionPending() const { return m_positionPending; }
     int pendingX() const { return m_posX; }
@@ -170,10 +172,8 @@ private:
     bool m_customStyle = false;
     int m_skin = 0;
     int m_cornerColor = 0;
-    int m_hover = 0;
+    HoverTracker m_hoverState;
     int m_pressed = 0;
-    int m_lastDrawnHover = 0;
-    bool m_timerRunning = false;
     int m_width = 0;
     int m_height = 0;
     int m_posX = 0;

@@ -169,24 +169,12 @@ int TabGroupModel::hitTest(int x, int y, bool containment)
 
 bool TabGroupModel::mouseMove(int x, int y)
 {
-    m_hover = hitTest(x, y, false);
-    if (m_hover > 0)
-        m_timerRunning = true;
-    if (m_hover == m_lastDrawnHover)
-        return false;
-    m_lastDrawnHover = m_hover;
-    return true;
+    return m_hoverState.moved(hitTest(x, y, false));
 }
 
 bool TabGroupModel::timerTick(int x, int y)
 {
-    m_hover = hitTest(x, y, true);
-    if (m_hover == 0)
-        m_timerRunning = false;
-    if (m_hover == m_lastDrawnHover)
-        return false;
-    m_lastDrawnHover = m_hover;
-    return true;
+    return m_hoverState.ticked(hitTest(x, y, true));
 }
 
 TabPress TabGroupModel::mouseDown(int x, int y)
@@ -204,11 +192,11 @@ TabPress TabGroupModel::mouseDown(int x, int y)
 TabRelease TabGroupModel::mouseUp(bool rightButton)
 {
     TabRelease release;
-    if (m_hover > 0) {
+    if (hover() > 0) {
         m_pressed = 0;
         release.redraw = true;
     }
     release.popUp = rightButton;
-    release.popUpTab = m_hover - 1;
+    release.popUpTab = hover() - 1;
     return release;
 }

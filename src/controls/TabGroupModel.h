@@ -1,6 +1,8 @@
 // The document tab strip without its window: tab slots, display order, layout, hit test, mouse.
 #pragma once
 
+#include "controls/HoverTracker.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -68,9 +70,9 @@ public:
     const TabRec& tab(int tabIdx) const { return m_tabs[size_t(tabIdx)]; }
     int tabCount() const;
     int raised() const { return m_raised; } // one-based, 0 none
-    int hover() const { return m_hover; }
+    int hover() const { return m_hoverState.hover(); }
     int pressed() const { return m_pressed; }
-    bool timerRunning() const { return m_timerRunning; }
+    bool timerRunning() const { return m_hoverState.timerRunning(); }
     int unusedLeftWidth() const { return m_unusedLeft; }
     int totalWidth() const { return m_totalWidth; }
     int freeRightWidth() const { return m_freeRight; }
@@ -89,10 +91,8 @@ private:
     std::array<TabRec, MaxTabs> m_tabs{};
     std::array<int, MaxTabs> m_order{};
     int m_raised = 0;
-    int m_hover = 0;
+    HoverTracker m_hoverState;
     int m_pressed = 0;
-    int m_lastDrawnHover = 0;
-    bool m_timerRunning = false;
     int m_unusedLeft = 0;
     int m_totalWidth = 0;
     int m_freeRight = 0;

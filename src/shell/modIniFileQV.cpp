@@ -1,9 +1,11 @@
 // The settings engine over the descriptor table and the profile file.
 #include "shell/modIniFileQV.h"
 
+#include "platform/Clock.h"
 #include "platform/FileWrite.h"
 #include "shell/IniKeyTable.h"
 #include "shell/modSysFileFunctions.h"
+#include "shell/modTime.h"
 
 #include <QStandardPaths>
 
@@ -91,7 +93,7 @@ modIniFileQV::modIniFileQV(QString programFolder, IniServices services)
     : m_services(std::move(services)), m_programFolder(std::move(programFolder))
 {
     if (!m_services.nowText)
-        m_services.nowText = [] { return QString(); };
+        m_services.nowText = [] { return modTime::pNowText(SystemClock()); };
     if (!m_services.fileChangeStamp)
         m_services.fileChangeStamp = modSysFileFunctions::pFileChangeStamp;
     if (!m_services.findPython)

@@ -228,7 +228,8 @@ void EditorColorSchemes::pEditorSyntaxColor_SetCustomSchemeColor(int Slot, int C
 {
     CustomColorScheme* custom = scheme(Slot);
     if (custom && validColorIdx(ColorIdx)) {
-        custom->*kColorFields[std::size_t(ColorIdx)] = "#" + modColorConversions::pColorToHex(color);
+        const QString text = "#" + modColorConversions::pColorToHex(color);
+        custom->*kColorFields[std::size_t(ColorIdx)] = text;
         m_colors[std::size_t(ColorIdx)] = color;
     }
     m_host.pEditor_SetCustomColorSchemeEditColors(-1);

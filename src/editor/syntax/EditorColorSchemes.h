@@ -8,8 +8,8 @@
 //   pEditor_ColorSchemeMenu(MenuIndex, FirstCustomIndex):
 //       pEditor_SetColorScheme(-1, schemeOfMenuEntry(MenuIndex, FirstCustomIndex)), repaint.
 //   pEditor_SetCustomColorSchemeEditColors(KeepColors) is the host call below: when KeepColors
-//       is 0 it first calls pEditorSyntaxColor_GetColorSchemeColors(pEditorSyntaxColor_GetSchemeIdx()),
-//       then hands colors() to every document and repaints.
+//       is 0 it first calls pEditorSyntaxColor_GetColorSchemeColors(
+//       pEditorSyntaxColor_GetSchemeIdx()), then hands colors() to every document and repaints.
 // The settings code calls pEditorSyntaxColor_CustomSchemesFromIni() after every read.
 #pragma once
 

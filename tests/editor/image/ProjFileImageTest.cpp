@@ -17,7 +17,10 @@ using Bytes = std::vector<std::uint8_t>;
 // A stand-in for modEditor: it writes and reads one document record and logs every call.
 class RecordingClient : public ProjFileClient {
 public:
-    void pEditor_ProjFileEvent(int Event) override { log.push_back("event " + std::to_string(Event)); }
+    void pEditor_ProjFileEvent(int Event) override
+    {
+        log.push_back("event " + std::to_string(Event));
+    }
     int pEditor_ProjFileRecord(ProjFileImage& image, int Action, int Length) override
     {
         log.push_back("record " + std::to_string(Action) + " " + std::to_string(Length));
@@ -123,7 +126,9 @@ TEST(ProjFileImage, ByteFieldClampsTheCallersValue)
     RecordingClient client;
     ProjFileImage image(client);
     int value = 300;
-    client.writer = [&](ProjFileImage& img) { return img.ProjFileField(value, ProjFileImage::BYT); };
+    client.writer = [&](ProjFileImage& img) {
+        return img.ProjFileField(value, ProjFileImage::BYT);
+    };
     image.ProjFileSave(QString(), 3);
     EXPECT_EQ(value, 255);
 }

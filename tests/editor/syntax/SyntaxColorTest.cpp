@@ -209,7 +209,8 @@ TEST(SyntaxColorDiag, DumpsTextAndCodesLineByLine)
     const std::string head = "SyntaxColorDiag()\r\n"
                              " 1=Norm 2=Keyword 3=Func 4=Comment 5=Str 6=Op 7=Enclosure 8=Num "
                              "9=Selected";
-    EXPECT_EQ(module.SyntaxColorDiag(text, color, 6), head + "\r\nxR\r\n1.\r\n\r\n__()\r\n...7\r\n");
+    EXPECT_EQ(module.SyntaxColorDiag(text, color, 6),
+              head + "\r\nxR\r\n1.\r\n\r\n__()\r\n...7\r\n");
     EXPECT_EQ(module.SyntaxColorDiag(text, color, 7), head + "\r\nERROR: TextBfr() Size\r\n");
     const std::vector<std::uint8_t> longText(8, 'a');
     EXPECT_EQ(module.SyntaxColorDiag(longText, color, 8), head + "\r\nERROR: Color() Size\r\n");

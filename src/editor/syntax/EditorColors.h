@@ -35,26 +35,13 @@ constexpr Color colorAt(const EditorColors& colors, EditorColorIndex index)
 // The colour a run of text is drawn in, by the code that ends it; Normal for 0 and stray codes.
 constexpr Color colorOfCode(const EditorColors& colors, ColorCode code)
 {
-    switch (code) {
-    case ColorCode::Keyword:
-        return colorAt(colors, EditorColorIndex::Keyword);
-    case ColorCode::Func:
-        return colorAt(colors, EditorColorIndex::Function);
-    case ColorCode::Comment:
-        return colorAt(colors, EditorColorIndex::Comment);
-    case ColorCode::Str:
-        return colorAt(colors, EditorColorIndex::String);
-    case ColorCode::Op:
-        return colorAt(colors, EditorColorIndex::Operator);
-    case ColorCode::Enclosure:
-        return colorAt(colors, EditorColorIndex::Bracket);
-    case ColorCode::Num:
-        return colorAt(colors, EditorColorIndex::Number);
-    case ColorCode::Selected:
-        return colorAt(colors, EditorColorIndex::Selected);
-    default:
-        return colorAt(colors, EditorColorIndex::Normal);
-    }
+    constexpr EditorColorIndex kByCode[] = {
+        EditorColorIndex::Normal,   EditorColorIndex::Normal,  EditorColorIndex::Keyword,
+        EditorColorIndex::Function, EditorColorIndex::Comment, EditorColorIndex::String,
+        EditorColorIndex::Operator, EditorColorIndex::Bracket, EditorColorIndex::Number,
+        EditorColorIndex::Selected};
+    const std::size_t value = std::size_t(code);
+    return colorAt(colors, value < std::size(kByCode) ? kByCode[value] : EditorColorIndex::Normal);
 }
 
 namespace BuiltInSchemes {

@@ -76,8 +76,11 @@ TEST(EditorColorSchemes, BuiltInSchemes)
     }
     EXPECT_EQ(f.schemes.pEditorSyntaxColor_GetColorName(10), "SelectedBack");
     EXPECT_EQ(f.schemes.pEditorSyntaxColor_GetColorName(11), "");
-    EXPECT_EQ(colorOfCode(BuiltInSchemes::kColors[0], ColorCode::Enclosure),
-              Color::fromRgb(255, 215, 0));
+    const EditorColors& dark = BuiltInSchemes::kColors[0];
+    EXPECT_EQ(colorOfCode(dark, ColorCode::Enclosure), Color::fromRgb(255, 215, 0));
+    EXPECT_EQ(colorOfCode(dark, ColorCode::Func), Color::fromRgb(220, 220, 170));
+    EXPECT_EQ(colorOfCode(dark, ColorCode::None), Color::fromRgb(156, 220, 254));
+    EXPECT_EQ(colorOfCode(dark, ColorCode(12)), Color::fromRgb(156, 220, 254));
 }
 
 TEST(EditorColorSchemes, ChoosingASchemeStoresAndSavesIt)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
+
 namespace {
 
 struct Options {
@@ -194,4 +197,71 @@ TEST(TextSearch, StatusTextsAndHistoryRecording)
     state.SearchText = "other";
     TextSearch::concludeFind(state, 1);
     EXPECT_EQ(state.Count, 1); // only the first step after a new search records
+}
+
+namespace {
+
+// The same search over a plain string: the first match and the count of non-overlapping ones.
+Found modelSearch(const std::string& text, std::string what, Options options)
+{
+    const auto fold = [&](char ch) {
+        return !options.matchCase && ch >= 'A' && ch <= 'Z' ? char(ch + 32) : ch;
+    };
+    for (char& ch : what)
+        ch = fold(ch);
+    const auto isWord = [](int ch) { return std::isalnum(ch) != 0; };
+    const int length = int(what.size());
+    Found found;
+    for (int i = 0; i + length <= int(text.size());) {
+        int misses = 0;
+        bool match = true;
+        for (int k = 0; k < length && match; ++k) {
+            const char ch = fold(text[std::size_t(i + k)]);
+            match = what[std::size_t(k)] == '?' || what[std::size_t(k)] == ch
+                    || (k > 0 && ++misses <= options.mismatches);
+        }
+        if (!match) {
+            ++i;
+            continue;
+        }
+        const int before = i > 0 ? text[std::size_t(i - 1)] : -1;
+        const int after = i + length < int(text.size()) ? text[std::size_t(i + length)] : -1;
+        if (!options.wholeWord || (!isWord(before) && !isWord(after))) {
+            found.first = found.count == 0 ? i : found.first;
+            ++found.count;
+        }
+        i += length;
+    }
+    if (found.count > 0)
+        found.end = found.first + length;
+    return found;
+}
+
+} // namespace
+
+TEST(TextSearch, RandomTextsAgreeWithAPlainStringModel)
+{
+    std::mt19937 random(77);
+    const std::string alphabet = "aabB _\r?x";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(std::size_t(random() % 30 + 1), ' ');
+        for (char& ch : text)
+            ch = alphabet[random() % alphabet.size()];
+        std::string what(std::size_t(random() % 3 + 1), ' ');
+        for (char& ch : what)
+            ch = alphabet[random() % alphabet.size()];
+        if (what.find('\r') != std::string::npos)
+            continue;
+        const Options options{random() % 2 == 0, random() % 2 == 0, int(random() % 3)};
+        const int gapAt = int(random() % (text.size() + 1));
+        SCOPED_TRACE(testing::Message() << "round " << round << " gap " << gapAt);
+        const TestGapBuffer buffer(text, gapAt, int(random() % 4 + 1));
+        if (int(what.size()) > buffer.size())
+            continue;
+        const Found expected = modelSearch(text, what, options);
+        const Found actual = newSearch(buffer, what, options);
+        ASSERT_EQ(actual.count, expected.count);
+        ASSERT_EQ(actual.first, expected.first);
+        ASSERT_EQ(actual.end, expected.end);
+    }
 }

@@ -400,3 +400,23 @@ TEST(UndoRing, ReadingAFileStartsTheRingOver)
     EXPECT_EQ(ring.Count, 0);
     EXPECT_EQ(ring.Index, 0);
 }
+
+TEST(EditorDocImageClient, WritesReadsAndAsksForTheRepaint)
+{
+    EditorDocRecord written;
+    written.Flag = 6;
+    int redraws = 0;
+    EditorDocImageClient writer(written, [&] { ++redraws; });
+    ProjFileImage out(writer);
+    out.ProjFileSave(QString(), 3);
+    EXPECT_EQ(redraws, 0);
+
+    EditorDocRecord read;
+    EditorDocImageClient reader(read, [&] { ++redraws; });
+    ProjFileImage in(reader);
+    in.Buffer = out.Buffer;
+    in.Size = int(out.Buffer.size());
+    EXPECT_EQ(in.ProjFileOpen(QString(), 3), 0);
+    EXPECT_EQ(read.Flag, 6);
+    EXPECT_EQ(redraws, 1);
+}

@@ -1,0 +1,77 @@
+// What the main window's engine needs from around it: the document table, the window itself,
+// the start-up services and the close-down services. Each side implements its interface; tests
+// use recording fakes.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+// The document table and editor engine as the main window uses them; modEditor implements it.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // Sets up the table with its first document, "Untitled1.py".
+    virtual void pEditor_Init() = 0;
+    virtual int pEditor_GetDocSlotsFree() const = 0;
+    virtual int pEditor_GetModifiedDocCnt() const = 0;
+    // The edit count of the active document.
+    virtual int pEditor_GetEditCnt() const = 0;
+    virtual void pEditor_FileSave(bool saveAs) = 0;
+    virtual void pEditor_DocClose() = 0;
+    virtual void pEditor_OpenSample(const std::string& text, const QString& name) = 0;
+    virtual void pEditor_FileOpenDialog() = 0;
+    // The editor side of the housekeeping tick: run request, idle count, health second.
+    virtual void pEditor_EvalTick() = 0;
+    virtual void pEditor_ReleaseAll() = 0;
+};
+
+// The main window as its engine drives it.
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+    // Whether the main window is the window the user works in now.
+    virtual bool isForegroundWindow() const = 0;
+    virtual void pCaretUpdate(bool show, bool recreate) = 0;
+    // frmAboutQV, modeless and owned by the main window.
+    virtual void showAboutBox() = 0;
+    virtual void pShowUploadBalloon(int kind) = 0;
+    // frmMessage.pUpdate(the main window, 100, 80) for the request just filled.
+    virtual void showMessageBox() = 0;
+    // Unloads the main window: its close sequence runs once the current event has returned.
+    virtual void unloadMainWindow() = 0;
+    // Unloads one window of the close list by its name; a window not loaded is not affected.
+    virtual void unloadWindow(const char* name) = 0;
+    virtual void showHealthBar(int shieldPercent, int healthPercent) = 0;
+    virtual void updateHealthBar(int shieldPercent, int healthPercent) = 0;
+    virtual void unloadHealthBar() = 0;
+};
+
+// The start-up steps' calls into the settings, folders and auto-complete. Empty members do
+// nothing, so a window works before the subsystem behind a member exists.
+struct StartupServices {
+    std::function<void()> appStartup;               // modIniFileQV.AppStartup
+    std::function<void()> dataFolderSetup;          // modSysFileFunctions.pDataFolderSetup
+    std::function<void()> createSettingsIfMissing;  // modIniFileQV.pIniFile_CreateIfMissing
+    std::function<void()> loadAutoComplete;         // modAutoComplete.pLoadAtStartup
+    std::function<void()> settingsCountdownTick;    // one 100 ms step of the settings countdown
+    std::function<bool()> startupFast;              // [Startup] Fast: no about box at start
+};
+
+// The close sequence's calls into the run, sound and effects subsystems; empty ones do nothing.
+struct CloseServices {
+    std::function<void()> commClose;        // closes the serial port
+    std::function<void()> soundGenClose;    // closes the MIDI output device
+    std::function<void()> shellStopFlagSet; // tells a running program's poll to stop
+    std::function<void()> regionCleanUp;    // frees the screen-effect regions
+};
+
+// The code samples the Open Sample command opens.
+struct SampleServices {
+    std::function<std::string(int)> pGetSample; // lines ended by CR; empty for an unknown n
+    std::function<QString()> pGetSampleTitle;    // title of the sample built last
+};
+
+// The code sample chosen last in the File menu.
+using ChosenSample = std::function<int()>;

@@ -1,0 +1,74 @@
+// Recording fakes of the document table and the main window as the main window's engine sees
+// them; every call appends one line to one shared log.
+#pragma once
+
+#include "shell/app/MainWindowHost.h"
+
+#include <QStringList>
+
+struct ShellLog {
+    QStringList lines;
+    void add(const QString& line) { lines << line; }
+    QString joined() const { return lines.join(u'|'); }
+    void clear() { lines.clear(); }
+};
+
+class RecordingDocumentHost final : public DocumentHost {
+public:
+    explicit RecordingDocumentHost(ShellLog& log) : m_log(log) {}
+    void pEditor_Init() override { m_log.add("Init"); }
+    int pEditor_GetDocSlotsFree() const override { return slotsFree; }
+    int pEditor_GetModifiedDocCnt() const override { return modifiedDocs; }
+    int pEditor_GetEditCnt() const override { return editCount; }
+    void pEditor_FileSave(bool saveAs) override { m_log.add(QString("FileSave(%1)").arg(saveAs)); }
+    void pEditor_DocClose() override { m_log.add("DocClose"); }
+    void pEditor_OpenSample(const std::string& text, const QString& name) override
+    {
+        m_log.add(QString("OpenSample(%1,%2)").arg(QString::fromStdString(text), name));
+    }
+    void pEditor_FileOpenDialog() override { m_log.add("FileOpenDialog"); }
+    void pEditor_EvalTick() override
+    {
+        if (logEvalTicks)
+            m_log.add("EvalTick");
+    }
+    void pEditor_ReleaseAll() override { m_log.add("ReleaseAll"); }
+
+    int slotsFree = 9;
+    int modifiedDocs = 0;
+    int editCount = 0;
+    bool logEvalTicks = false;
+
+private:
+    ShellLog& m_log;
+};
+
+class RecordingMainWindowView final : public MainWindowView {
+public:
+    explicit RecordingMainWindowView(ShellLog& log) : m_log(log) {}
+    bool isForegroundWindow() const override { return foreground; }
+    void pCaretUpdate(bool show, bool recreate) override
+    {
+        m_log.add(QString("Caret(%1,%2)").arg(show).arg(recreate));
+    }
+    void showAboutBox() override { m_log.add("About"); }
+    void pShowUploadBalloon(int kind) override { m_log.add(QString("Balloon(%1)").arg(kind)); }
+    void showMessageBox() override { m_log.add("MessageBox"); }
+    void unloadMainWindow() override { m_log.add("UnloadMain"); }
+    void unloadWindow(const char* name) override { unloaded << name; }
+    void showHealthBar(int shield, int health) override
+    {
+        m_log.add(QString("HealthShow(%1,%2)").arg(shield).arg(health));
+    }
+    void updateHealthBar(int shield, int health) override
+    {
+        m_log.add(QString("HealthUpdate(%1,%2)").arg(shield).arg(health));
+    }
+    void unloadHealthBar() override { m_log.add("HealthUnload"); }
+
+    bool foreground = false;
+    QStringList unloaded;
+
+private:
+    ShellLog& m_log;
+};

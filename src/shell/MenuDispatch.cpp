@@ -112,6 +112,13 @@ struct MenuDispatchTable {
     }};
 
     template <typename Code, std::size_t N>
+    static constexpr bool complete(const std::array<Row<Code>, N>& table)
+    {
+        return std::all_of(table.begin(), table.end(),
+                           [](const Row<Code>& row) { return row.action != nullptr; });
+    }
+
+    template <typename Code, std::size_t N>
     static Action find(const std::array<Row<Code>, N>& table, Code code)
     {
         auto row = std::find_if(table.begin(), table.end(),
@@ -119,6 +126,11 @@ struct MenuDispatchTable {
         return row == table.end() ? nullptr : row->action;
     }
 };
+
+// A table declared longer than its rows would leave rows without an action.
+static_assert(MenuDispatchTable::complete(MenuDispatchTable::commands));
+static_assert(MenuDispatchTable::complete(MenuDispatchTable::tabItems));
+static_assert(MenuDispatchTable::complete(MenuDispatchTable::titleBarItems));
 
 bool MenuDispatch::isCommand(int menuEnum)
 {

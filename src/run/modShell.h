@@ -22,7 +22,7 @@ public:
     static constexpr int kPollIntervalMs = 15;
     // At most this much of each stream reaches the terminal per poll, so a program that prints
     // without pause never holds the window up.
-    static constexpr std::size_t kReadLimitPerPoll = std::size_t(1) << 20;
+    static constexpr std::size_t kReadLimitPerPoll = std::size_t(256) << 10;
     // Unread output beyond this is dropped unread: the terminal keeps only the newest text anyway,
     // and memory stays bounded whatever the program prints.
     static constexpr std::size_t kBacklogLimit = std::size_t(16) << 20;

@@ -22,10 +22,9 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Asks before replacing an existing file; no default suffix is added. Nothing on cancel.
-    virtual std::optional<SaveDialogAnswer> saveFileName(QObject* owner, const QString& title,
-                                                         const QString& initialFolder,
-                                                         const QString& initialFile,
-                                                         const QList<FileDialogFilter>& filters) = 0;
+    virtual std::optional<SaveDialogAnswer>
+    saveFileName(QObject* owner, const QString& title, const QString& initialFolder,
+                 const QString& initialFile, const QList<FileDialogFilter>& filters) = 0;
     // The chosen file (which need not exist), or nothing on cancel.
     virtual std::optional<QString> openFileName(QObject* owner, const QString& title,
                                                 const QString& initialFolder,

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "shell/modFileStrFunctions.h"
+
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace modSysFileFunctions {
 
@@ -32,4 +36,91 @@ std::int64_t pFileChangeStamp(const QString& path)
     return (ns ^ (std::int64_t(info.st_size) * 0x9E3779B97F4A7C1LL)) & 0x7FFFFFFFFFFFFFFFLL;
 }
 
+QString pFileDescription(const QString& path, qint64& size)
+{
+    QDateTime created;
+    QDateTime modified;
+    if (pFileTimes(path, created, modified) != 0)
+        return {};
+    size = QFileInfo(path).size();
+    std::uint32_t ms = 0;
+    std::uint32_t ls = 0;
+    QString version;
+    pFileVersion(path, ms, ls, version);
+    return modFileStrFunctions::pPathFileName(path) + "  Ver:" + version +
+           "  Date:" + modified.toString("MM/dd/yy") + "  Size:" + QString::number(size);
+}
+
+int pFileTimes(const QString& path, QDateTime& created, QDateTime& modified)
+{
+    if (pFileExists(path) != 0)
+        return -1;
+    const QFileInfo info(path);
+    modified = info.lastModified().toLocalTime();
+    const QDateTime birth = info.birthTime();
+    created = birth.isValid() ? birth.toLocalTime() : modified;
+    return 0;
+}
+
+int pFileVersion(const QString&, std::uint32_t&, std::uint32_t&, QString&)
+{
+    return -1;
+}
+
+int pHasBackslash(const QString& text)
+{
+    return !text.isEmpty() && text.contains('/') ? -1 : 0;
+}
+
+int pPathSplit(const QString& path, QString& folder, QString& fileName)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    folder = path.left(slash + 1);
+    fileName = path.mid(slash + 1);
+    return 0;
+}
+
+int pPathFolderPart(const QString& path, QString& folder)
+{
+    QString fileName;
+    return pPathSplit(path, folder, fileName);
+}
+
+QString pPathCompact(const QString& path, int maxChars)
+{
+    if (maxChars < 1)
+        return {};
+    if (path.size() <= maxChars)
+        return path;
+    const QString ellipsis = QStringLiteral("...");
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString tail = slash < 0 ? QString() : path.mid(slash);
+    if (tail.isEmpty() || tail.size() + ellipsis.size() > maxChars) {
+        const QString name = path.mid(slash + 1);
+        if (name.size() <= maxChars)
+            return name;
+        if (maxChars <= ellipsis.size())
+            return name.left(maxChars);
+        return name.left(maxChars - ellipsis.size()) + ellipsis;
+    }
+    return path.left(maxChars - ellipsis.size() - tail.size()) + ellipsis + tail;
+}
+
 } // namespace modSysFileFunctions
+
+namespace modSysUserInfo {
+
+int pUserName(QString& name)
+{
+    QString found;
+    if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_name)
+        found = QString::fromLocal8Bit(entry->pw_name);
+    if (found.isEmpty())
+        found = qEnvironmentVariable("USER");
+    if (found.isEmpty())
+        return -1;
+    name = found;
+    return int(name.size());
+}
+
+} // namespace modSysUserInfo

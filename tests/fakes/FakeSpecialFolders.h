@@ -1,0 +1,14 @@
+// Special folders that are whatever the test says.
+#pragma once
+
+#include "platform/SpecialFolders.h"
+
+struct FakeSpecialFolders final : SpecialFolders {
+    QString desktopPath;
+    QString documentsPath;
+    QString applicationDataPath;
+
+    QString desktop() const override { return desktopPath; }
+    QString documents() const override { return documentsPath; }
+    QString applicationData() const override { return applicationDataPath; }
+};

@@ -1,0 +1,250 @@
+// The data folder search, folders by purpose, and file facts.
+#include "fakes/FakeSpecialFolders.h"
+#include "platform/DesktopLauncher.h"
+#include "shell/SysFolders.h"
+#include "shell/modSysFileFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingLauncher final : DesktopLauncher {
+    QStringList folders;
+    bool openTerminal(const QString&) override { return true; }
+    bool openFolder(const QString& path) override
+    {
+        folders << path;
+        return true;
+    }
+    bool openFile(const QString&) override { return true; }
+};
+
+struct SysFoldersTest : testing::Test {
+    QTemporaryDir root;
+    FakeSpecialFolders special;
+    SysFolders folders;
+    QString app;
+
+    void SetUp() override
+    {
+        for (const char* name : {"Desktop", "Documents", "share", "app"})
+            QDir(root.path()).mkdir(name);
+        special.desktopPath = root.path() + "/Desktop";
+        special.documentsPath = root.path() + "/Documents";
+        special.applicationDataPath = root.path() + "/share";
+        app = root.path() + "/app";
+    }
+    void makeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
+    void makeFile(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString purpose(int code)
+    {
+        QString folder = "unset";
+        EXPECT_EQ(modSysFileFunctions::pFolderForPurpose(folders, special, code, folder), 0);
+        return folder;
+    }
+};
+
+TEST_F(SysFoldersTest, DocumentsBeatsApplicationDataAndAFileDoesNotCount)
+{
+    makeFile(special.desktopPath + "/QVCoder");
+    makeFolder(special.documentsPath + "/QVCoder");
+    makeFolder(special.applicationDataPath + "/QVCoder");
+    modSysFileFunctions::pDataFolderSetup(folders, app + "/", "", special);
+    EXPECT_EQ(folders.DataFolderKind, 2);
+    EXPECT_EQ(folders.DataFolderFound, 1);
+    EXPECT_EQ(folders.DataFolder, special.documentsPath + "/QVCoder");
+    EXPECT_EQ(folders.AppPath, app);
+    EXPECT_EQ(folders.AppFolderName, "app");
+
+    QString found;
+    EXPECT_EQ(modSysFileFunctions::pDataFolderSearch(special, 1, "QVCoder", found), 0);
+    EXPECT_EQ(found, special.desktopPath + "/");
+    EXPECT_EQ(modSysFileFunctions::pDataFolderSearch(special, 3, "Nothing", found), -1);
+    found = "kept";
+    EXPECT_EQ(modSysFileFunctions::pDataFolderSearch(special, 7, "QVCoder", found), 0);
+    EXPECT_EQ(found, "kept");
+}
+
+TEST_F(SysFoldersTest, AChosenFolderComesFirst)
+{
+    makeFolder(special.desktopPath + "/QVCoder");
+    makeFolder(root.path() + "/mine");
+    modSysFileFunctions::pDataFolderSetup(folders, app, root.path() + "/mine/", special);
+    EXPECT_EQ(folders.DataFolderKind, 4);
+    EXPECT_EQ(folders.DataFolder, root.path() + "/mine");
+}
+
+TEST_F(SysFoldersTest, NothingFoundFallsBackToDocuments)
+{
+    modSysFileFunctions::pDataFolderSetup(folders, app, "", special);
+    EXPECT_EQ(folders.DataFolderKind, 0);
+    EXPECT_EQ(folders.DataFolder, "");
+    EXPECT_EQ(purpose(3), special.documentsPath);
+    EXPECT_EQ(purpose(9), special.documentsPath);
+    EXPECT_EQ(purpose(11), "");
+    EXPECT_EQ(purpose(14), "");
+    EXPECT_EQ(purpose(0), special.desktopPath);
+    EXPECT_EQ(purpose(1), app);
+    EXPECT_FALSE(QFileInfo::exists(special.documentsPath + "/QVCoder")) << "nothing is created";
+}
+
+TEST_F(SysFoldersTest, ASiblingServerKeepsWorkInTheProgramFolder)
+{
+    makeFile(app + "/QVServer.exe");
+    makeFolder(app + "/Projects");
+    modSysFileFunctions::pDataFolderSetup(folders, app, "", special);
+    EXPECT_TRUE(folders.SiblingServerPresent);
+    EXPECT_EQ(purpose(2), app + "/Projects");
+    EXPECT_EQ(purpose(8), app) << "no Logging sub-folder: the program folder itself";
+}
+
+TEST_F(SysFoldersTest, ADataFolderGivesItsSubFoldersEvenWhenMissing)
+{
+    makeFolder(special.desktopPath + "/QVCoder");
+    modSysFileFunctions::pDataFolderSetup(folders, app, "", special);
+    EXPECT_EQ(purpose(4), special.desktopPath + "/QVCoder/Backups");
+    EXPECT_EQ(purpose(10), special.desktopPath + "/QVCoder/Projects");
+    EXPECT_EQ(purpose(12), special.desktopPath + "/QVCoder");
+}
+
+TEST_F(SysFoldersTest, CreatingTheDataFolderOnlyOnce)
+{
+    QString folder;
+    EXPECT_EQ(modSysFileFunctions::pDataFolderCreate(special, 2, folder, true), 1);
+    EXPECT_EQ(folder, special.documentsPath + "/QVCoder");
+    EXPECT_TRUE(QFileInfo(folder + "/Projects").isDir());
+    EXPECT_TRUE(QFileInfo(folder + "/Backups").isDir());
+    EXPECT_EQ(modSysFileFunctions::pDataFolderCreate(special, 2, folder, false), -1);
+    EXPECT_EQ(modSysFileFunctions::pDataFolderCreate(special, 9, folder, false), 0);
+}
+
+TEST_F(SysFoldersTest, SpecialFolderPaths)
+{
+    QString folder;
+    EXPECT_EQ(modSysFileFunctions::pSpecialFolderPath(special, 5, folder, true),
+              special.documentsPath.size() + 1);
+    EXPECT_EQ(folder, special.documentsPath + "/");
+    EXPECT_EQ(modSysFileFunctions::pSpecialFolderPath(special, 26, folder, false),
+              special.applicationDataPath.size());
+    EXPECT_EQ(modSysFileFunctions::pSpecialFolderPath(special, 3, folder, false), -1);
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(modSysFileFunctions::pSpecialFolderByKind(special, 1, folder),
+              special.desktopPath.size());
+    EXPECT_EQ(modSysFileFunctions::pSpecialFolderByKind(special, 4, folder), -1);
+}
+
+TEST_F(SysFoldersTest, OpeningFolders)
+{
+    RecordingLauncher launcher;
+    modSysFileFunctions::pDataFolderSetup(folders, app, "", special);
+    EXPECT_EQ(modSysFileFunctions::pFolderOpen(folders, launcher, 0, ""), -1) << "no data folder";
+    EXPECT_EQ(modSysFileFunctions::pFolderOpen(folders, launcher, 5, "/x"), -1);
+    EXPECT_EQ(modSysFileFunctions::pFolderOpen(folders, launcher, 1, ""), 0);
+    EXPECT_EQ(modSysFileFunctions::pFolderOpen(folders, launcher, 4, "/tmp"), 0);
+    EXPECT_EQ(launcher.folders, (QStringList{app + "/Projects", "/tmp"}));
+}
+
+TEST(AppPath, TrailingSlash)
+{
+    EXPECT_EQ(modSysFileFunctions::pAppPath("/opt/qv", 1), "/opt/qv/");
+    EXPECT_EQ(modSysFileFunctions::pAppPath("/opt/qv/", 0), "/opt/qv");
+    EXPECT_EQ(modSysFileFunctions::pAppPath("/", 0), "/");
+    EXPECT_EQ(modSysFileFunctions::pAppPath("/opt/qv/", 2), "/opt/qv/");
+}
+
+TEST(FileFacts, ExistenceIsLiteral)
+{
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/a.py");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(modSysFileFunctions::pFileExists(dir.path() + "/a.py"), 0);
+    EXPECT_EQ(modSysFileFunctions::pFileExists(dir.path() + "/*.py"), -1) << "no wildcards";
+    EXPECT_EQ(modSysFileFunctions::pFileExists(dir.path()), 0);
+    EXPECT_EQ(modSysFileFunctions::pFileExists(""), -1);
+    EXPECT_EQ(modSysFileFunctions::pFolderExists(dir.path()), 1);
+    EXPECT_EQ(modSysFileFunctions::pFolderExists(dir.path() + "/a.py"), -1);
+}
+
+TEST(FileFacts, DescriptionLine)
+{
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/python3");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("12345");
+    file.close();
+    const QDateTime when(QDate(2026, 12, 11), QTime(14, 5, 9));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    qint64 size = -7;
+    EXPECT_EQ(modSysFileFunctions::pFileDescription(dir.path() + "/python3", size),
+              "python3  Ver:  Date:12/11/26  Size:5");
+    EXPECT_EQ(size, 5);
+    size = -7;
+    EXPECT_EQ(modSysFileFunctions::pFileDescription(dir.path() + "/none", size), "");
+    EXPECT_EQ(size, -7);
+}
+
+TEST(FileFacts, TheChangeStampSeesEveryRewrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/QVCoder.ini";
+    EXPECT_EQ(modSysFileFunctions::pFileChangeStamp(path), -1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // Same time of day on two different days: the stamps differ.
+    file.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(0, 6)), QFileDevice::FileModificationTime);
+    const auto first = modSysFileFunctions::pFileChangeStamp(path);
+    file.setFileTime(QDateTime(QDate(2026, 1, 2), QTime(0, 6)), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_NE(modSysFileFunctions::pFileChangeStamp(path), first);
+}
+
+TEST(FileFacts, PathSplitKeepsTheSlash)
+{
+    QString folder;
+    QString name;
+    EXPECT_EQ(modSysFileFunctions::pPathSplit("/home/u/", folder, name), 0);
+    EXPECT_EQ(folder, "/home/u/");
+    EXPECT_EQ(name, "");
+    modSysFileFunctions::pPathSplit("a.py", folder, name);
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(name, "a.py");
+    modSysFileFunctions::pPathFolderPart("/h/a.py", folder);
+    EXPECT_EQ(folder, "/h/");
+    EXPECT_EQ(modSysFileFunctions::pHasBackslash("/h"), -1);
+    EXPECT_EQ(modSysFileFunctions::pHasBackslash("h"), 0);
+    EXPECT_EQ(modSysFileFunctions::pHasBackslash(""), 0);
+}
+
+TEST(FileFacts, CompactPaths)
+{
+    const QString path = "/home/user/projects/school/deep/file.py";
+    EXPECT_EQ(modSysFileFunctions::pPathCompact(path, 100), path);
+    EXPECT_EQ(modSysFileFunctions::pPathCompact(path, 25), "/home/user/pro.../file.py");
+    EXPECT_EQ(modSysFileFunctions::pPathCompact(path, 10), "file.py");
+    EXPECT_EQ(modSysFileFunctions::pPathCompact(path, 6), "fil...");
+    EXPECT_EQ(modSysFileFunctions::pPathCompact(path, 2), "fi");
+    for (int max = 0; max < 45; ++max)
+        EXPECT_LE(modSysFileFunctions::pPathCompact(path, max).size(), max);
+}
+
+TEST(FileFacts, UserName)
+{
+    QString name;
+    EXPECT_GT(modSysUserInfo::pUserName(name), 0);
+    EXPECT_FALSE(name.isEmpty());
+}
+
+} // namespace

@@ -311,3 +311,49 @@ TEST(IniFileRead, RandomFilesReadWithinTheClampsAndSurviveASectionSave)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IniFileRead, AStartUpRunInsideTheFirstApplyStepLeavesTheOuterOneWhole)
+{
+    // The first apply step loads the main window, whose load runs the whole start-up again.
+    FakeIniHost host;
+    host.writeFile(crlf("[General]\nAutoReload=y\nAutoReloadPer=3\nDocNumMax=5\n"
+                        "[Circuit Python]\nEnabled=y\n"));
+    bool mainWindowLoaded = false;
+    IniApplyHooks hooks;
+    hooks.pUpdateMode = [&](BoardMode mode) {
+        host.updateModes.push_back(mode);
+        if (!mainWindowLoaded) {
+            mainWindowLoaded = true;
+            host.ini->AppStartup();
+        }
+    };
+    host.ini->setApplyHooks(hooks);
+    host.ini->AppStartup();
+    EXPECT_EQ(host.settings().General.DocNumMax, 5);
+    EXPECT_EQ(host.settings().BoardMode, BoardMode::bmCIRCUIT_PYTHON);
+    EXPECT_TRUE(host.ini->timerArmed());
+    EXPECT_EQ(host.ini->timerLimit(), 30);
+    // Outer defaults; inner defaults and read; outer read.
+    EXPECT_EQ(host.updateModes,
+              (std::vector<BoardMode>{BoardMode::bmPYTHON, BoardMode::bmPYTHON,
+                                      BoardMode::bmCIRCUIT_PYTHON, BoardMode::bmCIRCUIT_PYTHON}));
+}
+
+TEST(IniFileRead, ViewFileOpensTheFileOnceItExists)
+{
+    FakeIniHost host;
+    QStringList opened;
+    IniApplyHooks hooks;
+    hooks.openTextFile = [&](const QString& path) { opened << path; };
+    host.ini->setApplyHooks(hooks);
+    host.ini->AppStartup();
+    host.ini->pIniFile_ViewFile();
+    EXPECT_TRUE(opened.isEmpty());
+    host.ini->pIniFile_CreateIfMissing();
+    host.ini->pIniFile_ViewFile();
+    EXPECT_EQ(opened, QStringList{host.path()}) << "right after creation, before any request";
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 #include "effects/modHealthBar.h"
 
 #include "platform/Rounding.h"
+#include "shell/AppSettings.h"
+#include "shell/IniSectionSaver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +15,8 @@ constexpr std::int64_t kHealthMax = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
-modHealthBar::modHealthBar(HealthBarHost& host, HealthProgressStore& store)
-    : m_host(host), m_store(store)
+modHealthBar::modHealthBar(HealthBarHost& host, AppSettings& settings, IniSectionSaver& saver)
+    : m_host(host), m_settings(settings), m_saver(saver)
 {
 }
 
@@ -31,14 +33,15 @@ void modHealthBar::pHealthEvent(HealthEvent code)
         ++m_state.SaveCnt;
         break;
     case HealthEvent::heReload:
-        m_state.Health = std::max(0, pValFromIni(m_store.progress(), kReloadDefault));
+        m_state.Health = std::max(0, pValFromIni(m_settings.Editor.Progress, kReloadDefault));
         break;
     default: break; // an unknown code only refreshes the bar
     }
     passDisplayOn();
     if (m_state.SaveCnt >= kSaveEveryTicks) {
         m_state.SaveCnt = 0;
-        m_store.saveProgress(pFormat0(m_state.Health));
+        m_settings.Editor.Progress = pFormat0(m_state.Health);
+        m_saver.pIniFile_SaveSections(isecEDITOR);
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+struct AppSettings;
+class IniSectionSaver;
+
 // The windows that show the value.
 class HealthBarHost {
 public:
@@ -16,15 +19,6 @@ public:
     virtual void pHealthBarTask(int action, int shieldPercent, int healthPercent) = 0;
     // The health bar window's refresh (frmHealthBar.pUpdate); loads the window when needed.
     virtual void pHealthBarUpdate(int shieldPercent, int healthPercent) = 0;
-};
-
-// Where the value is kept between runs of the program: [Editor] Progress.
-class HealthProgressStore {
-public:
-    virtual ~HealthProgressStore() = default;
-    virtual QString progress() const = 0;
-    // Sets [Editor] Progress and saves the [Editor] section.
-    virtual void saveProgress(const QString& text) = 0;
 };
 
 class modHealthBar final : public HealthEvents {
@@ -42,7 +36,8 @@ public:
         std::int32_t SaveCnt = 0;       // second ticks since the last save
     };
 
-    modHealthBar(HealthBarHost& host, HealthProgressStore& store);
+    // The value is kept in [Editor] Progress of settings between runs of the program.
+    modHealthBar(HealthBarHost& host, AppSettings& settings, IniSectionSaver& saver);
 
     void pHealthEvent(HealthEvent code) override;
     const HealthState& state() const { return m_state; }
@@ -57,6 +52,7 @@ private:
     void passDisplayOn();
 
     HealthBarHost& m_host;
-    HealthProgressStore& m_store;
+    AppSettings& m_settings;
+    IniSectionSaver& m_saver;
     HealthState m_state;
 };

@@ -7,6 +7,7 @@
 #include "run/RunFiles.h"
 #include "run/RunHost.h"
 #include "run/modShell.h"
+#include "shell/AppSettings.h"
 
 #include <QProcess>
 
@@ -19,8 +20,8 @@ constexpr int kMsgNoInterpreterPath = 4;
 
 } // namespace
 
-RunCommand::RunCommand(SettingsSource settings, QString programHome, Parts parts)
-    : m_settings(std::move(settings)), m_programHome(std::move(programHome)), m_parts(parts)
+RunCommand::RunCommand(const AppSettings& settings, QString programHome, Parts parts)
+    : m_settings(settings), m_programHome(std::move(programHome)), m_parts(parts)
 {
 }
 
@@ -28,20 +29,19 @@ QString RunCommand::pRunFilePath() const { return m_programHome + QLatin1Char('/
 
 void RunCommand::pEditor_Run()
 {
-    const Settings settings = m_settings();
-    if (settings.BoardMode == 1) {
-        pEditor_Upload(m_parts.boardDrive.pBoardRoot(settings.Drive));
+    if (m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON) {
+        pEditor_Upload(m_parts.boardDrive.pBoardRoot(m_settings.CircuitPython.Drive));
         m_parts.terminal.pRunStart();
     } else {
-        pEditor_RunLocal(settings);
+        pEditor_RunLocal();
     }
     m_parts.mainWindow.pTerminalShow();
 }
 
-void RunCommand::pEditor_RunLocal(const Settings& settings)
+void RunCommand::pEditor_RunLocal()
 {
     m_parts.mainWindow.pEditor_EffectStop(false);
-    if (settings.PythonPath.isEmpty())
+    if (m_settings.General.PythonPath.isEmpty())
         m_parts.mainWindow.pShowStandardMessage(kMsgNoInterpreterPath, QString());
     const std::string text = m_parts.document.pSaveText();
     const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
@@ -91,13 +91,13 @@ void RunCommand::pEditor_EvalTick(std::int64_t nowMs)
 
 void RunCommand::pEditor_RunLaunch()
 {
-    const Settings settings = m_settings();
+    const QString& python = m_settings.General.PythonPath;
     const QChar quote(u'"');
-    QString options = settings.OptionsOveride.trimmed();
+    QString options = m_settings.General.OptionsOveride.trimmed();
     if (options.size() < 2)
         options = QStringLiteral("-u");
-    m_runCmdLine = quote + settings.PythonPath + quote + QLatin1Char(' ') + options
-                   + QLatin1Char(' ') + quote + pRunFilePath() + quote;
+    m_runCmdLine = quote + python + quote + QLatin1Char(' ') + options + QLatin1Char(' ') + quote
+                   + pRunFilePath() + quote;
     m_parts.terminal.pRunStart();
     m_parts.terminal.pUpdate(toSingleBytes(m_runCmdLine), RunTerminal::kNoticeWhite);
 
@@ -105,11 +105,10 @@ void RunCommand::pEditor_RunLaunch()
     // an argument list, never through a shell.
     QStringList arguments = QProcess::splitCommand(options);
     arguments.append(pRunFilePath());
-    if (m_parts.shell.pShellRun(settings.PythonPath, arguments) == 0)
+    if (m_parts.shell.pShellRun(python, arguments) == 0)
         return;
-    const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=")
-                            + settings.PythonPath + QStringLiteral("\r\n WinAPI: ")
-                            + m_parts.shell.pShellErrorText();
+    const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=") + python
+                            + QStringLiteral("\r\n WinAPI: ") + m_parts.shell.pShellErrorText();
     m_parts.terminal.pUpdate(toSingleBytes(failure), RunTerminal::kNoticeYellow);
 }
 

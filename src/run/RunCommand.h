@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
+struct AppSettings;
 class BoardDrive;
 class HealthEvents;
 class RunDocument;
@@ -17,15 +17,6 @@ class modShell;
 
 class RunCommand {
 public:
-    // The settings a run reads, taken fresh at each use.
-    struct Settings {
-        QString PythonPath;     // [General] PythonPath: the interpreter
-        QString OptionsOveride; // [General] OptionsOveride: interpreter options
-        int BoardMode = 0;      // 1 CircuitPython, anything else the local interpreter
-        QString Drive;          // [Circuit Python] Drive
-    };
-    using SettingsSource = std::function<Settings()>;
-
     // The run request: armed by Run, due one tick later, launched on the tick after.
     enum class RunState : int { Idle = 0, Armed = 1, Due = 2 };
 
@@ -39,8 +30,9 @@ public:
         const BoardDrive& boardDrive;
     };
 
-    // programHome is the folder "run.py" is written to.
-    RunCommand(SettingsSource settings, QString programHome, Parts parts);
+    // Reads [General] PythonPath and OptionsOveride, [Circuit Python] Drive and BoardMode at each
+    // use; programHome is the folder "run.py" is written to.
+    RunCommand(const AppSettings& settings, QString programHome, Parts parts);
 
     void pEditor_Run();
     // One 100 ms housekeeping tick at nowMs (a monotonic millisecond count).
@@ -53,11 +45,11 @@ public:
     QString pRunFilePath() const;
 
 private:
-    void pEditor_RunLocal(const Settings& settings);
+    void pEditor_RunLocal();
     void pEditor_Upload(const QString& boardRoot);
     void pEditor_RunLaunch();
 
-    SettingsSource m_settings;
+    const AppSettings& m_settings;
     QString m_programHome;
     Parts m_parts;
     RunState m_runState = RunState::Idle;

@@ -3,6 +3,8 @@
 #include "effects/modHealthBar.h"
 
 #include "fakes/FakeHealthBar.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "shell/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,13 @@ namespace {
 class HealthTest : public testing::Test {
 protected:
     FakeHealthBarHost host;
-    FakeHealthProgressStore store;
-    modHealthBar health{host, store};
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    modHealthBar health{host, settings, saver};
 
     void reloadWith(const QString& progress)
     {
-        store.value = progress;
+        settings.Editor.Progress = progress;
         health.pHealthEvent(HealthEvent::heReload);
     }
     void secondTicks(int count)
@@ -94,13 +97,13 @@ TEST_F(HealthTest, TheValueIsSavedOnEverySixtyFirstSecond)
 {
     reloadWith("500");
     secondTicks(60);
-    EXPECT_TRUE(store.saves.empty());
+    EXPECT_TRUE(saver.masks.empty());
     secondTicks(1);
-    ASSERT_EQ(store.saves.size(), 1u);
-    EXPECT_EQ(store.saves[0], "439");
+    EXPECT_EQ(saver.masks, std::vector<std::int32_t>{isecEDITOR});
+    EXPECT_EQ(settings.Editor.Progress, "439");
     EXPECT_EQ(health.state().SaveCnt, 0);
     secondTicks(61);
-    EXPECT_EQ(store.saves.size(), 2u);
+    EXPECT_EQ(saver.masks.size(), 2u);
     EXPECT_EQ(health.state().TickCnt, 122);
 }
 

@@ -1,4 +1,4 @@
-// Recording stand-ins for the health bar windows and the saved [Editor] Progress.
+// A recording stand-in for the health bar windows.
 #pragma once
 
 #include "effects/modHealthBar.h"
@@ -23,18 +23,5 @@ public:
     void pHealthBarUpdate(int shield, int health) override
     {
         calls.push_back({false, shield, health});
-    }
-};
-
-class FakeHealthProgressStore final : public HealthProgressStore {
-public:
-    QString value;
-    std::vector<QString> saves;
-
-    QString progress() const override { return value; }
-    void saveProgress(const QString& text) override
-    {
-        value = text;
-        saves.push_back(text);
     }
 };

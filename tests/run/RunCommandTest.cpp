@@ -8,6 +8,7 @@
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 #include "run/modShell.h"
+#include "shell/AppSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,18 @@
 
 namespace {
 
+AppSettings pythonAt(const QString& interpreter)
+{
+    AppSettings settings;
+    settings.General.PythonPath = interpreter;
+    return settings;
+}
+
 class RunCommandTest : public testing::Test {
 protected:
     QTemporaryDir home;
     QTemporaryDir board;
-    RunCommand::Settings settings{"/usr/bin/python3", "", 0, "D"};
+    AppSettings settings = pythonAt("/usr/bin/python3");
     std::vector<BoardDrive::MountedVolume> volumes;
     FakeRunDocument document;
     FakeRunTerminal terminal;
@@ -32,7 +40,7 @@ protected:
     DiskRunFiles files;
     BoardDrive boardDrive{[this] { return volumes; }};
     RunCommand run{
-        [this] { return settings; }, home.path(),
+        settings, home.path(),
         RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
     std::int64_t now = 100000;
 
@@ -88,7 +96,7 @@ TEST_F(RunCommandTest, OptionsShorterThanTwoCharactersBecomeUnbuffered)
         {"-W \"ignore::Warning\"", "-W \"ignore::Warning\"", {"-W", "ignore::Warning"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.toStdString());
-        settings.OptionsOveride = c.options;
+        settings.General.OptionsOveride = c.options;
         run.pEditor_Run();
         tick();
         tick();
@@ -151,7 +159,7 @@ TEST_F(RunCommandTest, ARunPyThatCouldNotBeWrittenIsNeverLaunched)
 TEST_F(RunCommandTest, AnUnwritableProgramHomeIsAFailedSave)
 {
     RunCommand elsewhere{
-        [this] { return settings; }, home.path() + "/missing/folder",
+        settings, home.path() + "/missing/folder",
         RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
     elsewhere.pEditor_Run();
     EXPECT_EQ(elsewhere.mlngRunState(), RunCommand::RunState::Idle);
@@ -160,7 +168,7 @@ TEST_F(RunCommandTest, AnUnwritableProgramHomeIsAFailedSave)
 
 TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePathError)
 {
-    settings.PythonPath.clear();
+    settings.General.PythonPath.clear();
     children.nextStartSucceeds = false;
     run.pEditor_Run();
     EXPECT_EQ(mainWindow.standardMessages, std::vector<int>{4});
@@ -187,8 +195,8 @@ TEST_F(RunCommandTest, TheHealthPulseComesOnceASecondAcrossTheWrapOfTheTickCount
 
 TEST_F(RunCommandTest, CircuitPythonModeWritesCodePyToTheBoardFolder)
 {
-    settings.BoardMode = 1;
-    settings.Drive = "  " + board.path() + "  ";
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    settings.CircuitPython.Drive = "  " + board.path() + "  ";
     run.pEditor_Run();
     const QString codePy = board.path() + "/code.py";
     EXPECT_EQ(contents(codePy), "print(\"hello\")\r\n");
@@ -206,7 +214,7 @@ TEST_F(RunCommandTest, CircuitPythonModeWritesCodePyToTheBoardFolder)
 
 TEST_F(RunCommandTest, ADriveLetterMeansTheVolumeLabelledCircuitpy)
 {
-    settings.BoardMode = 1;
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
     volumes = {{"BOOT", "/boot/efi"}, {"CIRCUITPY", board.path()}};
     run.pEditor_Run();
     EXPECT_EQ(contents(board.path() + "/code.py"), "print(\"hello\")\r\n");
@@ -224,15 +232,13 @@ TEST_F(RunCommandTest, AnUploadWithoutABoardOrTextIsAnUploadError)
         {"", "x\r\n", "CIRCUITPY/code.py  **Upload Error**"},
         {board.path() + "/missing", "x\r\n", board.path() + "/missing/code.py  **Upload Error**"},
         {board.path(), "", board.path() + "/code.py  **Upload Error**"}};
-    settings.BoardMode = 1;
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive.toStdString());
+        settings.CircuitPython.Drive = c.drive;
         FakeRunMainWindow window;
         RunCommand upload{
-            [&] {
-                return RunCommand::Settings{"", "", 1, c.drive};
-            },
-            home.path(),
+            settings, home.path(),
             RunCommand::Parts{document, terminal, window, health, shell, files, boardDrive}};
         document.text = c.text;
         upload.pEditor_Run();

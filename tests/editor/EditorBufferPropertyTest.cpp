@@ -30,7 +30,7 @@ protected:
         ASSERT_LT(b.GapPtr, b.PstGapPtr) << "the gap never empties";
         ASSERT_LE(b.PstGapPtr, b.BfrSize);
         ASSERT_LE(std::size_t(b.BfrSize), b.TextBfr.size());
-        ASSERT_EQ(b.TextBfr.size(), b.Color.size());
+        ASSERT_EQ(b.Color.size(), std::size_t(b.BfrSize));
         ASSERT_EQ(b.CharCnt, b.BfrSize - b.gapSize());
         for (int i = 0; i < b.BfrSize; ++i) {
             const std::uint8_t byte = b.TextBfr[std::size_t(i)];

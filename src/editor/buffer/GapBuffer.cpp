@@ -56,9 +56,8 @@ int GapBuffer::moveGapTo(int ptr)
 void GapBuffer::grow(int by)
 {
     const int oldSize = BfrSize;
-    const std::size_t length = std::size_t(oldSize + by + 1);
-    TextBfr.resize(length, 0);
-    Color.resize(length, 0);
+    TextBfr.resize(std::size_t(oldSize + by + 1), 0);
+    Color.resize(std::size_t(oldSize + by), 0);
     const int tail = oldSize - PstGapPtr;
     if (tail > 0) {
         std::memmove(&TextBfr[PstGapPtr + by], &TextBfr[PstGapPtr], std::size_t(tail));
@@ -71,13 +70,18 @@ void GapBuffer::grow(int by)
     PstGapPtr += by;
 }
 
+void GapBuffer::makeRoom(int k)
+{
+    if (k > 0 && k >= BfrSize - CharCnt)
+        grow(k > kGrowth ? k + kGrowth : kGrowth);
+}
+
 void GapBuffer::insertAtGap(std::string_view text)
 {
     const int k = int(text.size());
     if (k == 0)
         return;
-    if (k >= BfrSize - CharCnt)
-        grow(k > kGrowth ? k + kGrowth : kGrowth);
+    makeRoom(k);
     std::memcpy(&TextBfr[GapPtr], text.data(), std::size_t(k));
     GapPtr += k;
     CharCnt += k;

@@ -8,14 +8,14 @@
 
 // Positions are buffer positions, gap included: text lies in [0, GapPtr) and [PstGapPtr, BfrSize).
 // Every gap byte is 0 and no text byte is, so a scan of the whole buffer can skip zeros and cross
-// the gap wherever it lies. The colour buffer always has the same length as the text array, and a
+// the gap wherever it lies. The colour buffer always has BfrSize positions, and a
 // gap move carries the colour codes with their text, so codes stay beside the bytes they belong to.
 // Every edit goes through insertAtGap() and eraseAtGap(); load, block rebuild and undo replace the
 // whole buffer through assign() and restore().
 class GapBuffer {
 public:
     std::vector<std::uint8_t> TextBfr; // the bytes; may hold one spare byte past BfrSize
-    std::vector<std::uint8_t> Color;   // one ColorCode per position, same length as TextBfr
+    std::vector<std::uint8_t> Color;   // one ColorCode per position, exactly BfrSize long
     int BfrSize = 0;                   // positions in use
     int CharCnt = 0;                   // text bytes, CRs included
     int GapPtr = 0;                    // first gap position
@@ -29,6 +29,8 @@ public:
     // Moves the gap so that it starts at the place of ptr; a ptr inside the gap (or at its end)
     // already is that place. Returns the shift, negative towards the start.
     int moveGapTo(int ptr);
+    // Grows the buffer when k bytes would not leave the gap at least one byte.
+    void makeRoom(int k);
     // Writes k bytes (no zeros among them) at GapPtr, growing the buffer by 10, or by k + 10 for
     // more than 10 bytes, whenever k is not below the free space; the gap therefore never empties.
     void insertAtGap(std::string_view text);

@@ -29,8 +29,6 @@ clsEditorBox::clsEditorBox(const AppSettings& settings, EditorServices services)
         m_services.autoComplete = &m_noAutoComplete;
     if (!m_services.files)
         m_services.files = &m_noFiles;
-    if (!m_services.coloring)
-        m_services.coloring = &m_noColoring;
     BfrInit();
 }
 
@@ -56,6 +54,7 @@ void clsEditorBox::pInit(int InstanceIdx, const QString& FilePathWName, const QS
 void clsEditorBox::BfrInit()
 {
     m_bfr.reset();
+    m_colorAll = true;
     f.CaretPtr = 0;
     f.LineLen = 0;
     f.LineLenLimit = std::clamp(m_settings.General.LineLenMax, kLineLenMin, kLineLenMax);
@@ -93,7 +92,13 @@ int clsEditorBox::BfrTextInsert(std::string_view Text)
         return 0;
     }
     m_bfr.moveGapTo(f.CaretPtr);
+    m_bfr.makeRoom(int(cleaned.size()));
+    const int from = m_bfr.GapPtr;
+    if (!m_colorAll)
+        m_colors.beforeEdit(gapText(), from, from);
     m_bfr.insertAtGap(cleaned);
+    if (!m_colorAll)
+        m_colors.afterEdit(gapText(), m_bfr.Color, from, m_bfr.GapPtr);
     f.CaretPtr = m_bfr.GapPtr;
     return f.CaretPtr;
 }
@@ -109,7 +114,13 @@ int clsEditorBox::BfrTextDelete(int Count)
     f.CaretPtr = m_bfr.GapPtr;
     if (m_bfr.CharCnt == 0)
         return 0;
+    const int from = Count < 0 ? m_bfr.GapPtr - std::min(-Count, m_bfr.GapPtr) : m_bfr.PstGapPtr;
+    const int to = Count < 0 ? m_bfr.GapPtr : std::min(m_bfr.PstGapPtr + Count, m_bfr.BfrSize);
+    if (!m_colorAll)
+        m_colors.beforeEdit(gapText(), from, to);
     m_bfr.eraseAtGap(Count);
+    if (!m_colorAll)
+        m_colors.afterEdit(gapText(), m_bfr.Color, m_bfr.GapPtr, m_bfr.GapPtr);
     f.CaretPtr = m_bfr.GapPtr;
     ++f.EditCnt;
     return 0;
@@ -156,6 +167,7 @@ int clsEditorBox::BfrTextMultiLineInsert(std::string_view Prefix)
     if (caret < 0)
         caret = int(text.size());
     m_bfr.assign(text, int(text.size()) + 1);
+    m_colorAll = true;
     f.CaretPtr = caret;
     return lines;
 }
@@ -172,6 +184,7 @@ int clsEditorBox::BfrLoadText(std::string& work, int count)
         BufferText::BfrTabExpand(std::string_view(work).substr(0, std::size_t(cleaned)),
                                  f.TabExpand);
     m_bfr.assign(text, size + 1);
+    m_colorAll = true;
     f.CaretPtr = m_bfr.GapPtr;
     f.SlctStartPtr = f.SlctEndPtr = f.SlctLen = 0;
     f.TextLineCnt = f.CleanCounts[1];
@@ -254,14 +267,24 @@ void clsEditorBox::ExtentsNotice(bool Force)
 
 void clsEditorBox::repaint() { m_services.notices->pEditor_Redraw(); }
 
+GapText clsEditorBox::gapText() const
+{
+    return {m_bfr.TextBfr.data(), m_bfr.BfrSize, m_bfr.GapPtr, m_bfr.PstGapPtr};
+}
+
+// Edits colour the lines they touch as they happen; the drawing colours the whole text only
+// after it was replaced. A whole-text flag as well as the edit count decides, because a save
+// sets the count back to 0 and it may then meet the count of the last colouring again.
 void clsEditorBox::recolorIfNeeded()
 {
-    if (f.EditCnt == f.EditCntColored)
+    if (f.EditCnt == f.EditCntColored && !m_colorAll)
         return;
     f.EditCntColored = f.EditCnt;
-    m_services.coloring->colorize(bytes(), m_bfr.CharCnt,
-                                  {m_bfr.Color.data(), std::size_t(m_bfr.BfrSize)},
-                                  f.TextLineCnt, f.TextColMax);
+    if (m_colorAll)
+        m_colors.colorizeAll(gapText(), m_bfr.Color);
+    m_colorAll = false;
+    f.TextLineCnt = m_colors.lineCount();
+    f.TextColMax = m_colors.longestLine();
 }
 
 void clsEditorBox::pDrawBackground(EditorDrawing& drawing) { drawing.drawBackground(*this); }

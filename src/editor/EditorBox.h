@@ -6,6 +6,7 @@
 #include "editor/buffer/BufferText.h"
 #include "editor/buffer/GapBuffer.h"
 #include "editor/outline/EditorOutline.h"
+#include "editor/syntax/SyntaxColorTracker.h"
 #include "editor/undo/EditorUndoRing.h"
 
 #include <QString>
@@ -142,6 +143,7 @@ private:
     void ExtentsNotice(bool Force);
     void repaint();
     void recolorIfNeeded();
+    GapText gapText() const;
     BufferText::Bytes bytes() const { return m_bfr.bytes(); }
     int tabWidth() const;
     // Keys (EditorBoxKeys.cpp).
@@ -172,10 +174,13 @@ private:
     HealthEvents m_noHealth;
     AutoCompleteHooks m_noAutoComplete;
     EditorFileIO m_noFiles;
-    EditorColoring m_noColoring;
 
     EditorBoxFields f;
     GapBuffer m_bfr;
     EditorUndoRing m_undo;
     EditorOutline m_outline;
+    SyntaxColorTracker m_colors;
+    // Set when the whole text was replaced (load, block prefix, undo): the next drawing colours
+    // it all, and edits until then need no edit-by-edit colouring.
+    bool m_colorAll = true;
 };

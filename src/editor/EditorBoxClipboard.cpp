@@ -26,12 +26,9 @@ std::string clipboardBytes(const QString& text)
 
 void clsEditorBox::UndoSnapshot()
 {
-    const int size = m_bfr.BfrSize;
-    if (size == 0)
+    if (m_bfr.BfrSize == 0)
         return;
-    EditorUndoRing::Snapshot& record = m_undo.next();
-    record.Bytes.assign(m_bfr.TextBfr.begin(), m_bfr.TextBfr.begin() + size);
-    record.Size = size;
+    EditorUndoRing::Snapshot& record = m_undo.store(bytes(), m_bfr.DirtyFrom, m_bfr.DirtyTo);
     record.CaretPtr = f.CaretPtr;
     record.GapPtr = m_bfr.GapPtr;
     record.PstGapPtr = m_bfr.PstGapPtr;
@@ -40,6 +37,7 @@ void clsEditorBox::UndoSnapshot()
     record.SlctEndPtr = f.SlctEndPtr;
     record.SlctLen = f.SlctLen;
     m_undo.commit();
+    m_bfr.clearDirty();
 }
 
 // An undo counts as an edit, so the next drawing recolours.
@@ -49,12 +47,13 @@ void clsEditorBox::pUndo()
     if (!record)
         return;
     if (record->Size > 0) {
-        m_bfr.restore({record->Bytes.data(), std::size_t(record->Size)}, record->GapPtr,
-                      record->PstGapPtr, record->CharCnt);
+        m_bfr.restore(record->bytes(), record->GapPtr, record->PstGapPtr, record->CharCnt);
+        m_bfr.clearDirty();
         f.CaretPtr = record->CaretPtr;
         f.SlctStartPtr = record->SlctStartPtr;
         f.SlctEndPtr = record->SlctEndPtr;
         f.SlctLen = record->SlctLen;
+        m_colorAll = true;
     }
     ++f.EditCnt;
     CaretUpdate();

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -87,17 +85,6 @@ public:
     virtual int pFileWriteBytes(const QString& path, std::string_view bytes) { return -1; }
 };
 
-// The colouring engine: rewrites the colour codes of the whole buffer (gap bytes are 0, the
-// colour buffer has the text buffer's positions) and counts the lines and the longest line.
-class EditorColoring {
-public:
-    virtual ~EditorColoring() = default;
-    virtual void colorize(std::span<const std::uint8_t> text, int charCnt,
-                          std::span<std::uint8_t> color, int& lineCnt, int& colMax)
-    {
-    }
-};
-
 // The services one document uses; a null member means the do-nothing default.
 struct EditorServices {
     EditorNotices* notices = nullptr;
@@ -105,7 +92,6 @@ struct EditorServices {
     HealthEvents* health = nullptr;
     AutoCompleteHooks* autoComplete = nullptr;
     EditorFileIO* files = nullptr;
-    EditorColoring* coloring = nullptr;
     Clipboard* clipboard = nullptr;
     const TextMeasure* measure = nullptr; // null measures every cell as 0 by 0
 };

@@ -33,8 +33,8 @@ protected:
     void makeBox()
     {
         box = std::make_unique<clsEditorBox>(
-            settings, EditorServices{&notices, &sound, &health, &autoComplete, &files, &coloring,
-                                     &clipboard, &measure});
+            settings, EditorServices{&notices, &sound, &health, &autoComplete, &files, &clipboard,
+                                     &measure});
         box->pSetFontHeight(kFontHeight);
         box->pSetPosAndSize(0, 0, 800, 400);
         box->pInit(0, "", "Untitled1.py");
@@ -126,8 +126,15 @@ protected:
     RecordingHealthEvents health;
     FakeAutoComplete autoComplete;
     FakeEditorFiles files;
-    CountingColoring coloring;
     FakeClipboard clipboard;
     FakeTextMeasure measure;
     std::unique_ptr<clsEditorBox> box;
+};
+
+// Draws nothing; pDrawText still brings the colour codes up to date first.
+class NoDrawing final : public EditorDrawing {
+public:
+    void drawBackground(const clsEditorBox&) override {}
+    void drawText(const clsEditorBox&) override { ++texts; }
+    int texts = 0;
 };

@@ -42,6 +42,12 @@ protected:
                 ASSERT_TRUE(byte == 13 || (byte >= 32 && byte <= 126)) << "byte at " << i;
             }
         }
+        NoDrawing drawing;
+        box->pDrawText(drawing);
+        std::vector<std::uint8_t> full;
+        SyntaxColorTracker().colorizeAll({b.TextBfr.data(), b.BfrSize, b.GapPtr, b.PstGapPtr},
+                                         full);
+        ASSERT_EQ(b.Color, full) << "edit-by-edit colouring equals a whole-text colouring";
         const int caret = box->fields().CaretPtr;
         ASSERT_FALSE(caret > b.GapPtr && caret <= b.PstGapPtr) << "caret inside the gap";
         ASSERT_EQ(text(), model.text);

@@ -150,22 +150,22 @@ TEST_F(EditorDocumentTest, BackspaceAtTheStartCountsAsAnEditButDeletesNothing)
     EXPECT_EQ(box->pGetEditCnt(), 0);
 }
 
-TEST_F(EditorDocumentTest, DrawingRecoloursOnlyAfterAnEdit)
+TEST_F(EditorDocumentTest, DrawingColoursTheTextAndTheEditsKeepItColoured)
 {
-    struct NoDrawing final : EditorDrawing {
-        void drawBackground(const clsEditorBox&) override {}
-        void drawText(const clsEditorBox&) override { ++texts; }
-        int texts = 0;
-    } drawing;
-    load("a\rb");
+    NoDrawing drawing;
+    load("if x:\r    y = 'a'\r");
+    EXPECT_EQ(box->buffer().Color[1], 0) << "loading leaves the colouring to the drawing";
     box->pDrawText(drawing);
+    EXPECT_EQ(box->buffer().Color[1], 2) << "the keyword's code on its last byte";
+    EXPECT_EQ(box->fields().TextLineCnt, 3);
+    click(4, 0);
+    type(" or z");
     box->pDrawText(drawing);
-    EXPECT_EQ(coloring.runs, 1);
-    EXPECT_EQ(box->buffer().Color[1], 1) << "codes land in the colour buffer";
-    type("c");
-    box->pDrawText(drawing);
-    EXPECT_EQ(coloring.runs, 2);
-    EXPECT_EQ(drawing.texts, 3);
+    const GapBuffer& b = box->buffer();
+    std::vector<std::uint8_t> full;
+    SyntaxColorTracker().colorizeAll({b.TextBfr.data(), b.BfrSize, b.GapPtr, b.PstGapPtr}, full);
+    EXPECT_EQ(b.Color, full);
+    EXPECT_EQ(drawing.texts, 2);
 }
 
 } // namespace

@@ -117,18 +117,3 @@ public:
     QStringList readOnly;
     int writes = 0;
 };
-
-// Counts the colourings and marks every CR with code 1, so tests see the codes arrive.
-class CountingColoring final : public EditorColoring {
-public:
-    void colorize(std::span<const std::uint8_t> text, int charCnt, std::span<std::uint8_t> color,
-                  int& lineCnt, int& colMax) override
-    {
-        ++runs;
-        lastCharCnt = charCnt;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            color[i] = text[i] == 13 ? 1 : 0;
-    }
-    int runs = 0;
-    int lastCharCnt = -1;
-};

@@ -2,6 +2,7 @@
 #include "editor/buffer/GapBuffer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -12,8 +13,28 @@ constexpr int kGrowth = 10;
 
 } // namespace
 
+void GapBuffer::markDirty(int from, int to)
+{
+    if (from >= to)
+        return;
+    if (DirtyFrom >= DirtyTo) {
+        DirtyFrom = from;
+        DirtyTo = to;
+        return;
+    }
+    DirtyFrom = std::min(DirtyFrom, from);
+    DirtyTo = std::max(DirtyTo, to);
+}
+
+void GapBuffer::markAllDirty()
+{
+    DirtyFrom = 0;
+    DirtyTo = INT_MAX;
+}
+
 void GapBuffer::reset()
 {
+    markAllDirty();
     TextBfr.assign(kInitialSize, 0);
     Color.assign(kInitialSize, 0);
     BfrSize = kInitialSize;
@@ -30,6 +51,10 @@ int GapBuffer::moveGapTo(int ptr)
     else if (ptr > PstGapPtr)
         shift = std::min(ptr, BfrSize) - PstGapPtr;
     const int gap = gapSize();
+    if (shift < 0)
+        markDirty(GapPtr + shift, PstGapPtr);
+    else if (shift > 0)
+        markDirty(GapPtr, PstGapPtr + shift);
     if (shift < 0) {
         const int n = -shift;
         // The n bytes before the gap move to its far end; their old places become gap.
@@ -56,6 +81,7 @@ int GapBuffer::moveGapTo(int ptr)
 void GapBuffer::grow(int by)
 {
     const int oldSize = BfrSize;
+    markDirty(PstGapPtr, oldSize + by);
     TextBfr.resize(std::size_t(oldSize + by + 1), 0);
     Color.resize(std::size_t(oldSize + by), 0);
     const int tail = oldSize - PstGapPtr;
@@ -82,6 +108,7 @@ void GapBuffer::insertAtGap(std::string_view text)
     if (k == 0)
         return;
     makeRoom(k);
+    markDirty(GapPtr, GapPtr + k);
     std::memcpy(&TextBfr[GapPtr], text.data(), std::size_t(k));
     GapPtr += k;
     CharCnt += k;
@@ -92,11 +119,13 @@ int GapBuffer::eraseAtGap(int count)
     int erased = 0;
     if (count > 0) {
         erased = std::min(count, BfrSize - PstGapPtr);
+        markDirty(PstGapPtr, PstGapPtr + erased);
         std::memset(&TextBfr[PstGapPtr], 0, std::size_t(erased));
         std::memset(&Color[PstGapPtr], 0, std::size_t(erased));
         PstGapPtr += erased;
     } else if (count < 0) {
         erased = std::min(-count, GapPtr);
+        markDirty(GapPtr - erased, GapPtr);
         GapPtr -= erased;
         std::memset(&TextBfr[GapPtr], 0, std::size_t(erased));
         std::memset(&Color[GapPtr], 0, std::size_t(erased));
@@ -108,6 +137,7 @@ int GapBuffer::eraseAtGap(int count)
 void GapBuffer::assign(std::string_view text, int size)
 {
     const int length = int(text.size());
+    markAllDirty();
     TextBfr.assign(std::size_t(size), 0);
     Color.assign(std::size_t(size), 0);
     if (length > 0)
@@ -121,6 +151,7 @@ void GapBuffer::assign(std::string_view text, int size)
 void GapBuffer::restore(std::span<const std::uint8_t> bytes, int gapPtr, int pstGapPtr,
                         int charCnt)
 {
+    markAllDirty();
     TextBfr.assign(bytes.begin(), bytes.end());
     Color.assign(bytes.size(), 0);
     BfrSize = int(bytes.size());

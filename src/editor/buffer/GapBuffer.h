@@ -20,6 +20,9 @@ public:
     int CharCnt = 0;                   // text bytes, CRs included
     int GapPtr = 0;                    // first gap position
     int PstGapPtr = 0;                 // first position after the gap
+    // The positions whose bytes changed since clearDirty(), for the undo snapshots.
+    int DirtyFrom = 0;
+    int DirtyTo = 0;
 
     // The empty buffer of a fresh document: 20 bytes, all gap.
     void reset();
@@ -42,9 +45,12 @@ public:
     void assign(std::string_view text, int size);
     // Puts back an exact copy taken earlier (undo): the array is exactly size bytes.
     void restore(std::span<const std::uint8_t> bytes, int gapPtr, int pstGapPtr, int charCnt);
+    void clearDirty() { DirtyFrom = DirtyTo = 0; }
     // The text without the gap.
     std::string text() const;
 
 private:
     void grow(int by);
+    void markDirty(int from, int to);
+    void markAllDirty();
 };

@@ -5,6 +5,7 @@
 #include "editor/EditorServices.h"
 #include "editor/buffer/BufferText.h"
 #include "editor/buffer/GapBuffer.h"
+#include "editor/find/EditorFindState.h"
 #include "editor/outline/EditorOutline.h"
 #include "editor/syntax/SyntaxColorTracker.h"
 #include "editor/undo/EditorUndoRing.h"
@@ -94,6 +95,9 @@ public:
     // Recolours first when the text changed since the last colouring.
     void pDrawBackground(EditorDrawing& drawing);
     void pDrawText(EditorDrawing& drawing);
+    // A new search (both false), Find Next or Find Previous with the shared find state; the
+    // match becomes a forward selection and the status goes to the find window.
+    void pFind(EditorFindState& State, bool FindNext, bool FindPrevious);
     void pInsertBlankLines(int BlankLineNum);
     void pInsertText(std::string_view Text);
     void pMouseDblClick(int Button, int Shift, double x, double y);
@@ -166,6 +170,7 @@ private:
     void UndoSnapshot();
     void UndoReset() { m_undo.reset(); }
     int LibWordAtCaret();
+    int FindStep(EditorFindState& State);
 
     const AppSettings& m_settings;
     EditorServices m_services;

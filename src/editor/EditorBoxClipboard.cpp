@@ -1,7 +1,8 @@
 // Undo snapshots, cut, copy and paste with the system and local clipboards, the selected text for
-// the find window, the outline and the library look-up at the caret.
+// the find window, search, the outline and the library look-up at the caret.
 #include "editor/EditorBox.h"
 
+#include "editor/find/TextSearch.h"
 #include "platform/Clipboard.h"
 
 #include <algorithm>
@@ -125,6 +126,35 @@ std::string clsEditorBox::pGetSelectedText() const
             text.push_back(char(m_bfr.TextBfr[std::size_t(i)]));
     }
     return text;
+}
+
+void clsEditorBox::pFind(EditorFindState& State, bool FindNext, bool FindPrevious)
+{
+    TextSearch::prepareFind(State, FindNext, FindPrevious);
+    const int result = FindStep(State);
+    m_services.notices->pEditor_FindStatus(TextSearch::concludeFind(State, result));
+}
+
+// The match is selected as if dragged forwards, so typing or Backspace acts on it, and stands on
+// the third visible line when the text is longer than the view.
+int clsEditorBox::FindStep(EditorFindState& State)
+{
+    if (State.SearchText.isEmpty())
+        return -1;
+    const int found = TextSearch::search(m_bfr.TextBfr.data(), m_bfr.BfrSize, State);
+    if (found < 1)
+        return found;
+    State.MatchLine = BufferText::BfrLineOfPtr(bytes(), State.MatchPtr);
+    f.SlctStartPtr = State.MatchPtr;
+    f.SlctEndPtr = State.MatchEndPtr;
+    f.SlctLen = -int(State.SearchText.size());
+    f.CaretPtr = State.MatchEndPtr;
+    if (f.TextLineCnt > f.LinesInView)
+        f.ViewLineStart = std::max(State.MatchLine - 2, 0);
+    m_services.notices->pEditor_ViewChanged(false);
+    CaretUpdate();
+    repaint();
+    return found;
 }
 
 int clsEditorBox::pGetOutlineItemNum() { return m_outline.scan(bytes()); }

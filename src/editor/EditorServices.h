@@ -42,6 +42,8 @@ public:
         return false;
     }
     virtual std::string pEditor_LocalClipboardGet(int clipboardId) { return {}; }
+    // The result text of a search, for the find window's status line.
+    virtual void pEditor_FindStatus(const QString& text) {}
     // Where the view should draw the caret, in pixels of the main window's client area.
     virtual void setCaretPos(int x, int y) {}
     // The editor's context menu; libInfoWanted adds its "Show Library Info" item.

@@ -32,6 +32,7 @@ public:
         return true;
     }
     std::string pEditor_LocalClipboardGet(int clipboardId) override { return local[clipboardId]; }
+    void pEditor_FindStatus(const QString& text) override { findStatus << text; }
     void setCaretPos(int x, int y) override
     {
         caretX = x;
@@ -48,6 +49,7 @@ public:
     std::vector<int> lastStatus;
     std::vector<bool> saveMarks;
     QStringList outlineUpdates;
+    QStringList findStatus;
     std::map<int, std::string> local;
     bool refuseLocal = false; // a full local clipboard
     int caretX = 0, caretY = 0;

@@ -176,7 +176,7 @@ private:
     EditorServices m_services;
     EditorNotices m_noNotices;
     EditorSound m_noSound;
-    HealthEvents m_noHealth;
+    NoHealthEvents m_noHealth;
     AutoCompleteHooks m_noAutoComplete;
     EditorFileIO m_noFiles;
 

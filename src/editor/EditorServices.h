@@ -3,22 +3,14 @@
 // is simply silent; the owners override what they serve and tests record the calls.
 #pragma once
 
+#include "effects/HealthEvent.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
 
 class Clipboard;
 class TextMeasure;
-
-// The codes of the health value's events.
-enum class HealthEvent {
-    heRun = 0,        // a run started, +50
-    heError = 1,      // a run error, -50
-    heKeyTyped = 2,   // a key produced a character, +1
-    heBackspace = 3,  // Backspace, -2
-    heSecondTick = 4, // one second passed, -1
-    heReload = 5,     // reload the value from the settings
-};
 
 // The editor module (document table, view, tool windows) as one document sees it.
 class EditorNotices {
@@ -57,11 +49,10 @@ public:
     virtual void pPlayAsterisk() {}
 };
 
-// The health value of the playful score.
-class HealthEvents {
+// The health value when no health module is attached: events go nowhere.
+class NoHealthEvents final : public HealthEvents {
 public:
-    virtual ~HealthEvents() = default;
-    virtual void pHealthEvent(HealthEvent code) {}
+    void pHealthEvent(HealthEvent) override {}
 };
 
 // The auto-complete library and its pop-ups.

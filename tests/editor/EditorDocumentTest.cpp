@@ -168,4 +168,21 @@ TEST_F(EditorDocumentTest, DrawingColoursTheTextAndTheEditsKeepItColoured)
     EXPECT_EQ(drawing.texts, 2);
 }
 
+TEST_F(EditorDocumentTest, UndoAfterASaveIsColouredAgain)
+{
+    NoDrawing drawing;
+    load("x = 1");
+    type("y");
+    box->pDrawText(drawing);
+    files.files.clear();
+    box->pFileSave("/saved.py", false);
+    box->pUndo();
+    box->pDrawText(drawing);
+    const GapBuffer& b = box->buffer();
+    std::vector<std::uint8_t> full;
+    SyntaxColorTracker().colorizeAll({b.TextBfr.data(), b.BfrSize, b.GapPtr, b.PstGapPtr}, full);
+    EXPECT_EQ(b.Color, full);
+    EXPECT_NE(std::count(full.begin(), full.end(), 0), std::ptrdiff_t(full.size()));
+}
+
 } // namespace

@@ -122,6 +122,35 @@ TEST_F(EditorKeysTest, BlockTabAndCommentPrefixEverySelectedLine)
     }
 }
 
+TEST_F(EditorKeysTest, BlockPrefixDoesNotDependOnWhereTheGapLies)
+{
+    for (bool gapBeforeSelection : {false, true}) {
+        SCOPED_TRACE(gapBeforeSelection);
+        makeBox();
+        load("a\rbb\rcc\rdd");
+        if (gapBeforeSelection) {
+            click(0, 1);
+            type("x");
+            key(8);
+        }
+        EditorFindState find;
+        find.SearchText = "bb\rcc";
+        box->pFind(find, false, false);
+        ASSERT_EQ(box->pGetSelectedCharCnt(), 5);
+        type("\t");
+        EXPECT_EQ(shown(), "a|    bb|    cc|dd");
+    }
+}
+
+TEST_F(EditorKeysTest, BlockPrefixKeepsABackwardSelectionsCaretAtItsStart)
+{
+    load("a\rb\rc\rd");
+    drag(0, 3, 0, 1);
+    type("#");
+    EXPECT_EQ(shown(), "a|#b|#c|#d");
+    EXPECT_EQ(caretIndex(), 3) << "after the first prefix, before b";
+}
+
 TEST_F(EditorKeysTest, CommentIsAddedEvenOverAnExistingOne)
 {
     load("#a\r#b\rc");

@@ -156,6 +156,8 @@ private:
     void clearSelection();
     bool hasSelection() const { return f.SlctStartPtr != f.SlctEndPtr; }
     std::uint8_t charOfKey(int keyCode, bool capsLock, bool shiftDown) const;
+    void backspaceKey(int shift);
+    bool commandKey(int keyCode, int shift, std::uint8_t& ch);
     void ArrowKey(int KeyCode);
     void verticalArrow(int delta);
     std::string AutoIndentText(int KeyCode, std::uint8_t Char, int Mode);
@@ -164,6 +166,7 @@ private:
     // Caret, mouse and view (EditorBoxCaret.cpp).
     void CaretUpdate();
     int PointToPtr(int X, int Y, bool IsPixels);
+    int lineStartBefore(int row, int& line) const;
     void placeCaretPixels();
     void FontMetricsUpdate();
     // Undo, clipboard, outline and library (EditorBoxClipboard.cpp).

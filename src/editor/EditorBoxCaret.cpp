@@ -21,7 +21,8 @@ constexpr int kCaretBelowCellTop = 2;
 void countLines(const std::uint8_t* from, const std::uint8_t* to, int& c, int& l, int& m)
 {
     while (from < to) {
-        const auto* cr = static_cast<const std::uint8_t*>(std::memchr(from, kCr, std::size_t(to - from)));
+        const auto* cr =
+            static_cast<const std::uint8_t*>(std::memchr(from, kCr, std::size_t(to - from)));
         if (!cr) {
             c += int(to - from);
             return;
@@ -80,23 +81,14 @@ void clsEditorBox::placeCaretPixels()
 // the line's end, a line beyond the text gives the text's end. Rows above the first and columns
 // left of the first are taken as the first, so a drag out of the text's top or left edge stops
 // there. A stop just behind the gap gives GapPtr.
-int clsEditorBox::PointToPtr(int X, int Y, bool IsPixels)
+// Skips whole lines a CR at a time: the start of the row, or of the last line when the text has
+// fewer lines; line is set to the line reached.
+int clsEditorBox::lineStartBefore(int row, int& line) const
 {
-    int column = X, row = Y;
-    if (IsPixels) {
-        if (f.CharWidth == 0)
-            f.CharWidth = kFallbackCharWidth;
-        if (f.LineVertSpacing == 0)
-            f.LineVertSpacing = kFallbackLineSpacing;
-        column = (X - f.Left - f.TextMarginX + 4) / f.CharWidth + f.ViewColStart;
-        row = (Y - f.Top - f.TextMarginY) / f.LineVertSpacing + f.ViewLineStart;
-    }
-    column = std::max(column, 0);
-    row = std::max(row, 0);
     const std::uint8_t* data = m_bfr.TextBfr.data();
     const int size = m_bfr.BfrSize;
-    // Whole lines before the target row are skipped a CR at a time.
-    int line = 0, i = 0, lineStart = 0;
+    int i = 0, lineStart = 0;
+    line = 0;
     while (line < row && i < size) {
         if (i == m_bfr.GapPtr) {
             i = m_bfr.PstGapPtr;
@@ -113,8 +105,28 @@ int clsEditorBox::PointToPtr(int X, int Y, bool IsPixels)
         lineStart = i;
         ++line;
     }
-    int col = 0, zeros = 0;
-    for (i = lineStart; i < size;) {
+    return lineStart;
+}
+
+int clsEditorBox::PointToPtr(int X, int Y, bool IsPixels)
+{
+    int column = X, row = Y;
+    if (IsPixels) {
+        if (f.CharWidth == 0)
+            f.CharWidth = kFallbackCharWidth;
+        if (f.LineVertSpacing == 0)
+            f.LineVertSpacing = kFallbackLineSpacing;
+        column = (X - f.Left - f.TextMarginX + 4) / f.CharWidth + f.ViewColStart;
+        row = (Y - f.Top - f.TextMarginY) / f.LineVertSpacing + f.ViewLineStart;
+    }
+    column = std::max(column, 0);
+    row = std::max(row, 0);
+    const std::uint8_t* data = m_bfr.TextBfr.data();
+    const int size = m_bfr.BfrSize;
+    int line = 0;
+    const int lineStart = lineStartBefore(row, line);
+    int col = 0, zeros = 0, i = lineStart;
+    while (i < size) {
         if (i == m_bfr.GapPtr) {
             zeros = m_bfr.gapSize();
             i = m_bfr.PstGapPtr;

@@ -46,43 +46,19 @@ void clsEditorBox::pKeyPress(int KeyCode, bool CapsLock, int Shift)
     if (f.MouseSelecting == 1 || KeyCode == vkShift || KeyCode == vkControl ||
         KeyCode == vkCapital)
         return;
-    const bool shiftDown = (Shift & kShiftBit) != 0;
-    const bool ctrlDown = (Shift & kCtrlBit) != 0;
     bool handled = false;
     if (KeyCode == vkBack) {
-        if (hasSelection()) {
-            EditCmd(8, Shift, 0);
-        } else {
-            const int n = (shiftDown || ctrlDown) ? BufferText::BfrWordBackLen(bytes(), f.CaretPtr)
-                                                  : 1;
-            if (n > 0)
-                BfrTextDelete(-n);
-        }
-        m_services.health->pHealthEvent(HealthEvent::heBackspace);
+        backspaceKey(Shift);
         handled = true;
     }
-    if (ctrlDown)
+    // Ctrl combinations type nothing; the shortcuts were served before the key came here.
+    if (Shift & kCtrlBit)
         KeyCode = 0;
     std::uint8_t ch = 0;
-    if (KeyCode == vkEscape) {
-        EditCmd(6, Shift, 0);
+    if (commandKey(KeyCode, Shift, ch))
         handled = true;
-    } else if (KeyCode >= vkLeft && KeyCode <= vkDown) {
-        if (!shiftDown) {
-            EditCmd(9, Shift, 0);
-            ArrowKey(KeyCode);
-            handled = true;
-        }
-    } else if (KeyCode == vkTab) {
-        if (hasSelection() && BfrTextMultiLineInsert(std::string(std::size_t(f.TabExpand), ' '))) {
-            EditCmd(11, Shift, 0);
-            handled = true;
-        } else {
-            ch = kTab;
-        }
-    } else if (KeyCode != vkDelete) {
-        ch = charOfKey(KeyCode, CapsLock, shiftDown);
-    }
+    else if (KeyCode != vkDelete && KeyCode != vkTab)
+        ch = charOfKey(KeyCode, CapsLock, (Shift & kShiftBit) != 0);
     if (ch != 0)
         handled = typeCharacter(KeyCode, ch) || handled;
     else if (m_settings.Editor.AutoIndent)
@@ -93,6 +69,44 @@ void clsEditorBox::pKeyPress(int KeyCode, bool CapsLock, int Shift)
     CaretUpdate();
     ExtentsNotice(false);
     repaint();
+}
+
+void clsEditorBox::backspaceKey(int shift)
+{
+    if (hasSelection()) {
+        EditCmd(8, shift, 0);
+    } else {
+        const bool wordWise = (shift & (kShiftBit | kCtrlBit)) != 0;
+        const int n = wordWise ? BufferText::BfrWordBackLen(bytes(), f.CaretPtr) : 1;
+        if (n > 0)
+            BfrTextDelete(-n);
+    }
+    m_services.health->pHealthEvent(HealthEvent::heBackspace);
+}
+
+// Escape, the arrows (not with Shift) and Tab over a block of lines are commands; a Tab that is
+// no block command types a TAB (ch). Returns true when a command was carried out.
+bool clsEditorBox::commandKey(int keyCode, int shift, std::uint8_t& ch)
+{
+    if (keyCode == vkEscape) {
+        EditCmd(6, shift, 0);
+        return true;
+    }
+    if (keyCode >= vkLeft && keyCode <= vkDown) {
+        if (shift & kShiftBit)
+            return false;
+        EditCmd(9, shift, 0);
+        ArrowKey(keyCode);
+        return true;
+    }
+    if (keyCode == vkTab) {
+        if (hasSelection() && BfrTextMultiLineInsert(std::string(std::size_t(f.TabExpand), ' '))) {
+            EditCmd(11, shift, 0);
+            return true;
+        }
+        ch = kTab;
+    }
+    return false;
 }
 
 void clsEditorBox::autoCompleteBeforeKey(std::uint8_t ch)

@@ -1,0 +1,102 @@
+// Speed of the editor engine: one typed character in a long Python file (the key, the insertion,
+// the undo snapshot, the recolouring the next drawing makes and the caret update), and loading a
+// 5 MB file from disk.
+#include "editor/DocumentFileIO.h"
+#include "editor/EditorBox.h"
+#include "shell/AppSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A Python program of the given number of lines, with classes, functions, strings, comments and
+// numbers, about 30 bytes a line.
+std::string pythonText(int lines)
+{
+    static const char* const kBlock[] = {
+        "class Point(object):",
+        "    \"\"\"A point in the plane.\"\"\"",
+        "    def __init__(self, x, y):",
+        "        self.x = x  # the abscissa",
+        "        self.y = y * 2.5 + 10",
+        "    def norm(self):",
+        "        return (self.x ** 2 + self.y ** 2) ** 0.5",
+        "print('value:', Point(3, 4).norm(), \"done\")",
+        "for i in range(10):",
+        "    if i % 2 == 0 and i > 3: print(str(i))",
+    };
+    std::string text;
+    text.reserve(std::size_t(lines) * 32);
+    for (int i = 0; i < lines; ++i) {
+        text += kBlock[i % 10];
+        text += '\r';
+    }
+    return text;
+}
+
+// Draws nothing; pDrawText still brings the colours up to date first, as the view's repaint does.
+class NoDrawing final : public EditorDrawing {
+public:
+    void drawBackground(const clsEditorBox&) override {}
+    void drawText(const clsEditorBox&) override {}
+};
+
+void typedCharacter(benchmark::State& state)
+{
+    AppSettings settings;
+    clsEditorBox box(settings, EditorServices{});
+    box.pInit(0, "", "bench.py");
+    box.pSetPosAndSize(0, 0, 800, 600);
+    const int lines = int(state.range(0));
+    box.pFileOpenSample(pythonText(lines), "bench");
+    box.pHighlightLine(lines / 2);
+    NoDrawing drawing;
+    box.pDrawText(drawing);
+    int typed = 0;
+    for (auto _ : state) {
+        // Enter every 40 keys keeps the line below its length limit.
+        const int keyCode = (++typed % 40 == 0) ? 13 : 'A' + typed % 26;
+        box.pKeyPress(keyCode, false, 0);
+        box.pDrawText(drawing);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(typedCharacter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void loadFiveMegabytes(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.py");
+    std::string onDisk;
+    for (char c : pythonText(5 * 1024 * 1024 / 32)) {
+        onDisk.push_back(c);
+        if (c == '\r')
+            onDisk.push_back('\n');
+    }
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the file");
+        file.write(onDisk.data(), qint64(onDisk.size()));
+    }
+    AppSettings settings;
+    DocumentFileIO files;
+    clsEditorBox box(settings, EditorServices{.files = &files});
+    box.pInit(0, path, "big.py");
+    NoDrawing drawing;
+    for (auto _ : state) {
+        box.pFileOpen(path);
+        box.pDrawText(drawing);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(QFile(path).size()));
+}
+BENCHMARK(loadFiveMegabytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,301 @@
+// The caret's column, line and pixel place, positions to pointers, mouse selection, scrolling and
+// the view metrics.
+#include "editor/EditorBox.h"
+
+#include "editor/modTextSize.h"
+#include "platform/Rounding.h"
+#include "shell/AppSettings.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint8_t kCr = 13;
+constexpr int kFallbackCharWidth = 8;
+constexpr int kFallbackLineSpacing = 12;
+constexpr int kCaretBelowCellTop = 2;
+
+// Line counting over one stretch of text without zeros: c is the column, l the line and m the
+// longest line that a CR ended.
+void countLines(const std::uint8_t* from, const std::uint8_t* to, int& c, int& l, int& m)
+{
+    while (from < to) {
+        const auto* cr =
+            static_cast<const std::uint8_t*>(std::memchr(from, kCr, std::size_t(to - from)));
+        if (!cr) {
+            c += int(to - from);
+            return;
+        }
+        c += int(cr - from);
+        m = std::max(m, c);
+        ++l;
+        c = 0;
+        from = cr + 1;
+    }
+}
+
+} // namespace
+
+// One pass over the text gives the caret's column and line (taken where the walk reaches
+// CaretPtr), the line count and the longest line. It never scrolls.
+void clsEditorBox::CaretUpdate()
+{
+    const std::uint8_t* data = m_bfr.TextBfr.data();
+    const int caret = std::clamp(f.CaretPtr, 0, m_bfr.BfrSize);
+    int c = 0, l = 0, m = 0;
+    int caretColumn = 0, caretLine = 0;
+    bool caretSeen = false;
+    const int stretches[2][2] = {{0, m_bfr.GapPtr}, {m_bfr.PstGapPtr, m_bfr.BfrSize}};
+    for (const auto& stretch : stretches) {
+        const int from = stretch[0], to = stretch[1];
+        if (!caretSeen && caret < from) {
+            caretColumn = c, caretLine = l, caretSeen = true;
+        }
+        if (!caretSeen && caret >= from && caret < to) {
+            countLines(data + from, data + caret, c, l, m);
+            caretColumn = c, caretLine = l, caretSeen = true;
+            countLines(data + caret, data + to, c, l, m);
+        } else {
+            countLines(data + from, data + to, c, l, m);
+        }
+    }
+    if (!caretSeen)
+        caretColumn = c, caretLine = l;
+    f.TextColMax = m;
+    f.TextLineCnt = l + 1;
+    f.CaretColumn = caretColumn;
+    f.CaretPosLine = caretLine;
+    placeCaretPixels();
+}
+
+void clsEditorBox::placeCaretPixels()
+{
+    f.CaretX = (f.CaretColumn - f.ViewColStart) * f.CharWidth + f.Left + f.TextMarginX;
+    f.CaretY = (f.CaretPosLine - f.ViewLineStart) * f.LineVertSpacing + f.Top + f.TextMarginY +
+               kCaretBelowCellTop;
+    m_services.notices->setCaretPos(f.CaretX, f.CaretY);
+}
+
+// The pointer of a column and line (or of a pixel position): a column beyond the line's end gives
+// the line's end, a line beyond the text gives the text's end. Rows above the first and columns
+// left of the first are taken as the first, so a drag out of the text's top or left edge stops
+// there. A stop just behind the gap gives GapPtr.
+// Skips whole lines a CR at a time: the start of the row, or of the last line when the text has
+// fewer lines; line is set to the line reached.
+int clsEditorBox::lineStartBefore(int row, int& line) const
+{
+    const std::uint8_t* data = m_bfr.TextBfr.data();
+    const int size = m_bfr.BfrSize;
+    int i = 0, lineStart = 0;
+    line = 0;
+    while (line < row && i < size) {
+        if (i == m_bfr.GapPtr) {
+            i = m_bfr.PstGapPtr;
+            continue;
+        }
+        const int stretchEnd = i < m_bfr.GapPtr ? m_bfr.GapPtr : size;
+        const auto* cr = static_cast<const std::uint8_t*>(
+            std::memchr(data + i, kCr, std::size_t(stretchEnd - i)));
+        if (!cr) {
+            i = stretchEnd;
+            continue;
+        }
+        i = int(cr - data) + 1;
+        lineStart = i;
+        ++line;
+    }
+    return lineStart;
+}
+
+int clsEditorBox::PointToPtr(int X, int Y, bool IsPixels)
+{
+    int column = X, row = Y;
+    if (IsPixels) {
+        if (f.CharWidth == 0)
+            f.CharWidth = kFallbackCharWidth;
+        if (f.LineVertSpacing == 0)
+            f.LineVertSpacing = kFallbackLineSpacing;
+        column = (X - f.Left - f.TextMarginX + 4) / f.CharWidth + f.ViewColStart;
+        row = (Y - f.Top - f.TextMarginY) / f.LineVertSpacing + f.ViewLineStart;
+    }
+    column = std::max(column, 0);
+    row = std::max(row, 0);
+    const std::uint8_t* data = m_bfr.TextBfr.data();
+    const int size = m_bfr.BfrSize;
+    int line = 0;
+    const int lineStart = lineStartBefore(row, line);
+    int col = 0, zeros = 0, i = lineStart;
+    while (i < size) {
+        if (i == m_bfr.GapPtr) {
+            zeros = m_bfr.gapSize();
+            i = m_bfr.PstGapPtr;
+            continue;
+        }
+        const std::uint8_t b = data[i];
+        if (line == row && (col == column || b == kCr))
+            break;
+        if (b == kCr)
+            ++line, col = 0;
+        else
+            ++col;
+        zeros = 0;
+        ++i;
+    }
+    f.CaretColumn = col;
+    f.CaretPosLine = line;
+    placeCaretPixels();
+    return i - zeros;
+}
+
+void clsEditorBox::pMouseDown(int Button, int Shift, double x, double y)
+{
+    f.LastMotion = 1;
+    if (Button == kButtonRight)
+        return;
+    f.MouseSelecting = 1;
+    const int ptr = PointToPtr(roundHalfEven(x), roundHalfEven(y), true);
+    EditCmd(0, Shift, ptr);
+    f.CaretPtr = ptr;
+    StatusUpdate(false);
+    repaint();
+}
+
+void clsEditorBox::pMouseMove(int Button, int Shift, double x, double y)
+{
+    if (f.MouseSelecting != 1)
+        return;
+    const int ptr = PointToPtr(roundHalfEven(x), roundHalfEven(y), true);
+    f.CaretPtr = ptr;
+    EditCmd(1, Shift, ptr);
+    StatusUpdate(false);
+    if (f.CaretPtr != f.LastMousePtr) {
+        f.LastMousePtr = f.CaretPtr;
+        repaint();
+    }
+}
+
+void clsEditorBox::pMouseUp(int Button, int Shift, double x, double y)
+{
+    if (f.MouseSelecting == 1) {
+        EditCmd(2, Shift, PointToPtr(roundHalfEven(x), roundHalfEven(y), true));
+    } else if (Button == kButtonRight) {
+        bool libInfoWanted = false;
+        if (m_settings.AutoComplete.RightClickInfo && LibWordAtCaret() > 0) {
+            m_services.autoComplete->pSetCaretPos(roundHalfEven(x), roundHalfEven(y));
+            libInfoWanted = true;
+        }
+        m_services.notices->showEditorContextMenu(libInfoWanted);
+    }
+    f.MouseSelecting = 0;
+}
+
+void clsEditorBox::pMouseDblClick(int, int, double, double)
+{
+    EditCmd(3, 0, 0);
+    repaint();
+}
+
+void clsEditorBox::pMouseTripleClick()
+{
+    EditCmd(4, 0, 0);
+    repaint();
+}
+
+void clsEditorBox::pScrollEvent(double Value, bool Vert)
+{
+    (Vert ? f.ViewLineStart : f.ViewColStart) = roundHalfEven(Value);
+    CaretUpdate();
+    StatusUpdate(false);
+}
+
+void clsEditorBox::pGetScrollVertValues(int& ViewLineStart, int& TextLineCnt,
+                                        int& LinesInView) const
+{
+    ViewLineStart = f.ViewLineStart;
+    TextLineCnt = f.TextLineCnt;
+    LinesInView = f.LinesInView;
+}
+
+void clsEditorBox::pGetScrollHorzValues(int& ViewColStart, int& TextColMax, int& ColsInView) const
+{
+    ViewColStart = f.ViewColStart;
+    TextColMax = f.TextColMax;
+    ColsInView = f.ColsInView;
+}
+
+void clsEditorBox::pGetContentExtents(int& LineCnt, int& LineLenMax) const
+{
+    LineCnt = f.TextLineCnt;
+    LineLenMax = f.TextColMax;
+}
+
+void clsEditorBox::pGetStatus(int& CaretColumn, int& CaretLine, int& LineCnt, int& LinesInView,
+                              int& ViewLineStart) const
+{
+    CaretColumn = f.CaretColumn;
+    CaretLine = f.CaretPosLine;
+    LineCnt = f.TextLineCnt;
+    LinesInView = f.LinesInView;
+    ViewLineStart = f.ViewLineStart;
+}
+
+void clsEditorBox::pGetLineStatus(int& CaretPosLine, int& ViewLineStart, int& LinesInView,
+                                  int& TextLineCnt, int& LineVertSpacing) const
+{
+    CaretPosLine = f.CaretPosLine;
+    ViewLineStart = f.ViewLineStart;
+    LinesInView = f.LinesInView;
+    TextLineCnt = f.TextLineCnt;
+    LineVertSpacing = f.LineVertSpacing;
+}
+
+void clsEditorBox::pActivate()
+{
+    StatusUpdate(false);
+    m_services.notices->pEditor_ViewChanged(true);
+    m_services.notices->pEditor_OutlineUpdate(f.FileName);
+}
+
+// Puts the caret at the end of the line (before its CR) and the line third from the top.
+void clsEditorBox::pHighlightLine(int LineNum)
+{
+    const int line = std::max(LineNum - 1, 0);
+    int length = 0;
+    int ptr = BufferText::BfrLineToPtr(bytes(), line, length);
+    if (ptr == -1)
+        return;
+    if (ptr > m_bfr.GapPtr && ptr <= m_bfr.PstGapPtr)
+        ptr = m_bfr.GapPtr;
+    f.CaretPtr = ptr;
+    if (f.TextLineCnt > f.LinesInView)
+        f.ViewLineStart = std::clamp(line - 2, 0, f.TextLineCnt);
+    StatusUpdate(false);
+    m_services.notices->pEditor_ViewChanged(false);
+    CaretUpdate();
+    repaint();
+}
+
+void clsEditorBox::pRefreshCaretPos() { m_services.notices->setCaretPos(f.CaretX, f.CaretY); }
+
+void clsEditorBox::pSetPosAndSize(int Left, int Top, int Width, int Height)
+{
+    f.Left = Left;
+    f.Top = Top;
+    f.Width = Width;
+    f.Height = Height;
+    FontMetricsUpdate();
+}
+
+// The cell is the extent of "0"; the last row may be cut.
+void clsEditorBox::FontMetricsUpdate()
+{
+    int w = 0, h = 0;
+    if (m_services.measure)
+        modTextSize(*m_services.measure).pGetTextSize(QStringLiteral("0"), f.FontName,
+                                                      f.FontHeight, false, w, h);
+    f.CharWidth = w;
+    f.LineVertSpacing = h;
+    f.ColsInView = std::max(f.Width / std::max(w, 2) - 1, 1);
+    f.LinesInView = std::max((f.Height - 3) / std::max(h, 4) + 1, 1);
+}

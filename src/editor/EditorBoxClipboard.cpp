@@ -1,0 +1,181 @@
+// Undo snapshots, cut, copy and paste with the system and local clipboards, the selected text for
+// the find window, search, the outline and the library look-up at the caret.
+#include "editor/EditorBox.h"
+
+#include "editor/find/TextSearch.h"
+#include "platform/Clipboard.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSystemClipboard = 0;
+constexpr int kSelectedTextMax = 100;
+
+// Clipboard text to bytes: printable ASCII stays, every other character becomes a byte that the
+// clean-up drops (never a stand-in like "?", which would look like typed text).
+std::string clipboardBytes(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(std::size_t(text.size()));
+    for (QChar ch : text)
+        bytes.push_back(ch.unicode() < 128 ? char(ch.unicode()) : char(0x80));
+    return bytes;
+}
+
+} // namespace
+
+void clsEditorBox::UndoSnapshot()
+{
+    if (m_bfr.BfrSize == 0)
+        return;
+    EditorUndoRing::Snapshot& record = m_undo.store(bytes(), m_bfr.DirtyFrom, m_bfr.DirtyTo);
+    record.CaretPtr = f.CaretPtr;
+    record.GapPtr = m_bfr.GapPtr;
+    record.PstGapPtr = m_bfr.PstGapPtr;
+    record.CharCnt = m_bfr.CharCnt;
+    record.SlctStartPtr = f.SlctStartPtr;
+    record.SlctEndPtr = f.SlctEndPtr;
+    record.SlctLen = f.SlctLen;
+    m_undo.commit();
+    m_bfr.clearDirty();
+}
+
+// An undo counts as an edit, so the next drawing recolours.
+void clsEditorBox::pUndo()
+{
+    const EditorUndoRing::Snapshot* record = m_undo.undo();
+    if (!record)
+        return;
+    if (record->Size > 0) {
+        m_bfr.restore(record->bytes(), record->GapPtr, record->PstGapPtr, record->CharCnt);
+        m_bfr.clearDirty();
+        f.CaretPtr = record->CaretPtr;
+        f.SlctStartPtr = record->SlctStartPtr;
+        f.SlctEndPtr = record->SlctEndPtr;
+        f.SlctLen = record->SlctLen;
+        m_colorAll = true;
+    }
+    ++f.EditCnt;
+    CaretUpdate();
+    repaint();
+}
+
+// A Cut deletes only what a clipboard took: a full local clipboard refuses the text, and the
+// selection then stays.
+void clsEditorBox::pClipboardCopyCut(int ClipboardId, bool Cut)
+{
+    if (!hasSelection())
+        return;
+    const std::string text = BufferText::BfrSelCopyCRLF(bytes(), f.SlctStartPtr,
+                                                        f.SlctEndPtr - f.SlctStartPtr);
+    bool taken = false;
+    if (ClipboardId == kSystemClipboard) {
+        if (m_services.clipboard) {
+            m_services.clipboard->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+            taken = true;
+        }
+    } else {
+        taken = m_services.notices->pEditor_LocalClipboardSet(ClipboardId, text);
+    }
+    if (!Cut || !taken)
+        return;
+    EditCmd(10, 0, 0);
+    CaretUpdate();
+    ExtentsNotice(false);
+    repaint();
+}
+
+// A paste over a selection stores two snapshots (the deletion's and the insertion's).
+void clsEditorBox::pClipboardPaste(int ClipboardId)
+{
+    std::string work;
+    if (ClipboardId == kSystemClipboard) {
+        if (!m_services.clipboard)
+            return;
+        const QString text = m_services.clipboard->text();
+        if (text.isEmpty() || text.size() > f.PasteLenMax)
+            return;
+        work = clipboardBytes(text);
+    } else {
+        work = m_services.notices->pEditor_LocalClipboardGet(ClipboardId);
+        if (work.empty() || int(work.size()) > f.PasteLenMax)
+            return;
+    }
+    const int length = BufferText::BfrTextClean(work, int(work.size()), f.CleanCounts);
+    if (length == 0)
+        return;
+    if (hasSelection())
+        EditCmd(10, 0, 0);
+    ++f.EditCnt;
+    UndoSnapshot();
+    BfrTextInsert(std::string_view(work).substr(0, std::size_t(length)));
+    CaretUpdate();
+    ExtentsNotice(false);
+    repaint();
+}
+
+std::string clsEditorBox::pGetSelectedText() const
+{
+    const int n = pGetSelectedCharCnt();
+    std::string text;
+    if (n == 0 || n > kSelectedTextMax || f.SlctStartPtr >= m_bfr.BfrSize)
+        return text;
+    for (int i = f.SlctStartPtr; i < m_bfr.BfrSize && int(text.size()) < n; ++i) {
+        if (m_bfr.TextBfr[std::size_t(i)] != 0)
+            text.push_back(char(m_bfr.TextBfr[std::size_t(i)]));
+    }
+    return text;
+}
+
+void clsEditorBox::pFind(EditorFindState& State, bool FindNext, bool FindPrevious)
+{
+    TextSearch::prepareFind(State, FindNext, FindPrevious);
+    const int result = FindStep(State);
+    m_services.notices->pEditor_FindStatus(TextSearch::concludeFind(State, result));
+}
+
+// The match is selected as if dragged forwards, so typing or Backspace acts on it, and stands on
+// the third visible line when the text is longer than the view.
+int clsEditorBox::FindStep(EditorFindState& State)
+{
+    if (State.SearchText.isEmpty())
+        return -1;
+    const int found = TextSearch::search(m_bfr.TextBfr.data(), m_bfr.BfrSize, State);
+    if (found < 1)
+        return found;
+    State.MatchLine = BufferText::BfrLineOfPtr(bytes(), State.MatchPtr);
+    f.SlctStartPtr = State.MatchPtr;
+    f.SlctEndPtr = State.MatchEndPtr;
+    f.SlctLen = -int(State.SearchText.size());
+    f.CaretPtr = State.MatchEndPtr;
+    if (f.TextLineCnt > f.LinesInView)
+        f.ViewLineStart = std::max(State.MatchLine - 2, 0);
+    m_services.notices->pEditor_ViewChanged(false);
+    CaretUpdate();
+    repaint();
+    return found;
+}
+
+int clsEditorBox::pGetOutlineItemNum() { return m_outline.scan(bytes()); }
+
+std::string clsEditorBox::pGetOutlineItem(int ItemIndex) const
+{
+    return m_outline.item(ItemIndex);
+}
+
+// The word at the caret may hold full stops ("math.sq"): the library keeps the text before the
+// first one.
+int clsEditorBox::LibWordAtCaret()
+{
+    const BufferText::Bounds word = BufferText::BfrWordBounds(bytes(), f.CaretPtr);
+    const std::string text = BufferText::BfrTextGetTextUsingPtrs(bytes(), word.start, word.end);
+    return std::max(m_services.autoComplete->pFindLibrary(text), 0);
+}
+
+void clsEditorBox::pShowLibInfo()
+{
+    const int library = LibWordAtCaret();
+    if (library > 0)
+        m_services.autoComplete->pShowLibrary(f.CaretX, f.CaretY, library);
+}

@@ -1,0 +1,287 @@
+// Key input by virtual-key code, the editing-command dispatcher and the arrow keys.
+#include "editor/EditorBox.h"
+
+#include "shell/AppSettings.h"
+
+#include <array>
+
+namespace {
+
+// US-layout tables: the editor never consults the keyboard layout.
+constexpr std::array<char, 10> kShiftedDigits = {')', '!', '@', '#', '$', '%', '^', '&', '*', '('};
+constexpr std::array<char, 14> kPunctuation = {';', '=', ',', '-', '.', '/', '`',
+                                               ':', '+', '<', '_', '>', '?', '~'};
+constexpr std::array<char, 8> kBrackets = {'[', '\\', ']', '\'', '{', '|', '}', '"'};
+
+constexpr int vkBack = 8, vkTab = 9, vkReturn = 13, vkShift = 16, vkControl = 17;
+constexpr int vkCapital = 20, vkEscape = 27, vkSpace = 32, vkLeft = 37, vkUp = 38;
+constexpr int vkRight = 39, vkDown = 40, vkDelete = 46;
+constexpr std::uint8_t kCr = 13;
+constexpr std::uint8_t kTab = 9;
+
+bool isLetter(std::uint8_t ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+
+} // namespace
+
+// Returns 0 for a key that types nothing (the numeric keypad among them).
+std::uint8_t clsEditorBox::charOfKey(int keyCode, bool capsLock, bool shiftDown) const
+{
+    if (keyCode >= 'A' && keyCode <= 'Z')
+        return std::uint8_t(capsLock != shiftDown ? keyCode : keyCode + 32);
+    if (keyCode >= '0' && keyCode <= '9')
+        return std::uint8_t(shiftDown ? kShiftedDigits[std::size_t(keyCode - '0')] : keyCode);
+    if (keyCode == vkSpace)
+        return ' ';
+    if (keyCode >= 186 && keyCode <= 192)
+        return std::uint8_t(kPunctuation[std::size_t(keyCode - 186 + (shiftDown ? 7 : 0))]);
+    if (keyCode >= 219 && keyCode <= 222)
+        return std::uint8_t(kBrackets[std::size_t(keyCode - 219 + (shiftDown ? 4 : 0))]);
+    if (keyCode == vkReturn)
+        return kCr;
+    return 0;
+}
+
+void clsEditorBox::pKeyPress(int KeyCode, bool CapsLock, int Shift)
+{
+    if (f.MouseSelecting == 1 || KeyCode == vkShift || KeyCode == vkControl ||
+        KeyCode == vkCapital)
+        return;
+    bool handled = false;
+    if (KeyCode == vkBack) {
+        backspaceKey(Shift);
+        handled = true;
+    }
+    // Ctrl combinations type nothing; the shortcuts were served before the key came here.
+    if (Shift & kCtrlBit)
+        KeyCode = 0;
+    std::uint8_t ch = 0;
+    if (commandKey(KeyCode, Shift, ch))
+        handled = true;
+    else if (KeyCode != vkDelete && KeyCode != vkTab)
+        ch = charOfKey(KeyCode, CapsLock, (Shift & kShiftBit) != 0);
+    if (ch != 0)
+        handled = typeCharacter(KeyCode, ch) || handled;
+    else if (m_settings.Editor.AutoIndent)
+        AutoIndentText(KeyCode, ch, 0);
+    if (!handled)
+        return;
+    // The caret is placed before the notices, so that the status strip shows the new column.
+    CaretUpdate();
+    ExtentsNotice(false);
+    repaint();
+}
+
+void clsEditorBox::backspaceKey(int shift)
+{
+    if (hasSelection()) {
+        EditCmd(8, shift, 0);
+    } else {
+        const bool wordWise = (shift & (kShiftBit | kCtrlBit)) != 0;
+        const int n = wordWise ? BufferText::BfrWordBackLen(bytes(), f.CaretPtr) : 1;
+        if (n > 0)
+            BfrTextDelete(-n);
+    }
+    m_services.health->pHealthEvent(HealthEvent::heBackspace);
+}
+
+// Escape, the arrows (not with Shift) and Tab over a block of lines are commands; a Tab that is
+// no block command types a TAB (ch). Returns true when a command was carried out.
+bool clsEditorBox::commandKey(int keyCode, int shift, std::uint8_t& ch)
+{
+    if (keyCode == vkEscape) {
+        EditCmd(6, shift, 0);
+        return true;
+    }
+    if (keyCode >= vkLeft && keyCode <= vkDown) {
+        if (shift & kShiftBit)
+            return false;
+        EditCmd(9, shift, 0);
+        ArrowKey(keyCode);
+        return true;
+    }
+    if (keyCode == vkTab) {
+        if (hasSelection() && BfrTextMultiLineInsert(std::string(std::size_t(f.TabExpand), ' '))) {
+            EditCmd(11, shift, 0);
+            return true;
+        }
+        ch = kTab;
+    }
+    return false;
+}
+
+void clsEditorBox::autoCompleteBeforeKey(std::uint8_t ch)
+{
+    if (!m_settings.AutoComplete.Enabled)
+        return;
+    if (isLetter(ch)) {
+        m_services.autoComplete->pTimerStop();
+    } else if (ch == '.') {
+        const std::string word = BufferText::WordBeforeCaret(bytes(), f.CaretPtr);
+        if (!word.empty() && m_services.autoComplete->pFindLibrary(word) > 0)
+            m_services.autoComplete->pTimerStart(f.CaretX, f.CaretY);
+    }
+}
+
+// Types one character: a comment mark over a block of lines prefixes them instead; otherwise the
+// selection is replaced, brackets and quotes may get their partner, and Enter may indent.
+bool clsEditorBox::typeCharacter(int keyCode, std::uint8_t ch)
+{
+    autoCompleteBeforeKey(ch);
+    const EditorSettings& editor = m_settings.Editor;
+    if (editor.MultiLineComment && (ch == '#' || ch == '/') && hasSelection() &&
+        BfrTextMultiLineInsert(ch == '#' ? "#" : "//")) {
+        EditCmd(11, 0, 0);
+        return true;
+    }
+    if (editor.AutoIndent)
+        AutoIndentText(keyCode, ch, 0);
+    if (hasSelection())
+        EditCmd(10, 0, 0);
+    char closing = 0;
+    if (editor.AutoEnclosure && (ch == '(' || ch == '['))
+        closing = ch == '(' ? ')' : ']';
+    if (editor.AutoQuote && (ch == '"' || ch == '\''))
+        closing = char(ch);
+    std::string text(1, char(ch));
+    if (closing)
+        text.push_back(closing);
+    if (editor.AutoIndent) {
+        const std::string indent = AutoIndentText(keyCode, ch, 1);
+        if (!indent.empty())
+            text = indent;
+    }
+    ++f.EditCnt;
+    UndoSnapshot();
+    const int inserted = BfrTextInsert(text);
+    m_services.health->pHealthEvent(HealthEvent::heKeyTyped);
+    if (closing && inserted != 0)
+        ArrowKey(vkLeft);
+    return true;
+}
+
+// Mode 0 lets Left, Escape and Backspace end the indent; mode 1 gives the text for a typed
+// character: after ":" every Enter brings one TAB, until the indent is ended.
+std::string clsEditorBox::AutoIndentText(int KeyCode, std::uint8_t Char, int Mode)
+{
+    if (Mode == 0) {
+        if (KeyCode == vkLeft || KeyCode == vkEscape || KeyCode == vkBack)
+            f.AutoIndentState = 0;
+        return {};
+    }
+    if (f.AutoIndentState == 0 && f.LastTypedChar == ':' && Char == kCr)
+        f.AutoIndentState = 1;
+    std::string result;
+    if (f.AutoIndentState == 1 && Char == kCr)
+        result = "\r\t";
+    f.LastTypedChar = Char;
+    return result;
+}
+
+void clsEditorBox::clearSelection() { f.SlctStartPtr = f.SlctEndPtr = f.SlctLen = 0; }
+
+// SlctLen is negative when the selection runs forwards from the anchor (the caret at its end)
+// and positive backwards; its size leaves out the gap when the selection spans it.
+void clsEditorBox::selectFromAnchor(int anchor, int ptr)
+{
+    if (anchor == ptr) {
+        clearSelection();
+        return;
+    }
+    const int sign = anchor < ptr ? 1 : -1;
+    f.SlctStartPtr = std::min(anchor, ptr);
+    f.SlctEndPtr = std::max(anchor, ptr);
+    int length = f.SlctStartPtr - f.SlctEndPtr;
+    if (f.SlctStartPtr <= m_bfr.GapPtr && f.SlctEndPtr > m_bfr.PstGapPtr)
+        length += m_bfr.gapSize();
+    f.SlctLen = length * sign;
+}
+
+void clsEditorBox::EditCmd(int Cmd, int Shift, int Ptr)
+{
+    switch (Cmd) {
+    case 0:
+        if (Shift & kShiftBit) {
+            selectFromAnchor(f.SlctAnchorPtr, Ptr);
+        } else {
+            f.SlctAnchorPtr = Ptr;
+            clearSelection();
+        }
+        break;
+    case 1:
+    case 2:
+        selectFromAnchor(f.SlctAnchorPtr, Ptr);
+        break;
+    case 3:
+    case 4: {
+        const BufferText::Bounds run = Cmd == 3 ? BufferText::BfrWordBounds(bytes(), f.CaretPtr)
+                                                : BufferText::BfrLineBounds(bytes(), f.CaretPtr);
+        f.CaretPtr = run.end;
+        CaretUpdate();
+        selectFromAnchor(run.start, run.end);
+        break;
+    }
+    case 7:
+        f.CaretPtr = m_bfr.BfrSize;
+        selectFromAnchor(0, m_bfr.BfrSize - 1);
+        break;
+    case 8:
+    case 10:
+        BfrTextDelete(f.SlctLen);
+        clearSelection();
+        break;
+    default:
+        clearSelection();
+        break;
+    }
+}
+
+void clsEditorBox::ArrowKey(int KeyCode)
+{
+    const std::span<const std::uint8_t> bfr = bytes();
+    if (KeyCode == vkLeft) {
+        f.LastMotion = 2;
+        if (f.CaretPtr > 0) {
+            --f.CaretPtr;
+            const bool atGap = bfr[std::size_t(f.CaretPtr)] == 0 ||
+                               (f.CaretPtr > 0 && bfr[std::size_t(f.CaretPtr - 1)] == 0);
+            if (atGap)
+                f.CaretPtr = m_bfr.GapPtr;
+        }
+    } else if (KeyCode == vkRight) {
+        f.LastMotion = 3;
+        if (f.CaretPtr < m_bfr.BfrSize) {
+            if (bfr[std::size_t(f.CaretPtr)] != 0)
+                ++f.CaretPtr;
+            else if (f.CaretPtr == m_bfr.GapPtr && m_bfr.PstGapPtr < m_bfr.BfrSize)
+                f.CaretPtr = m_bfr.PstGapPtr + 1;
+        }
+        if (f.CaretColumn > f.ViewColStart + f.ColsInView - 2)
+            f.ViewColStart = f.CaretColumn - f.ColsInView + 2;
+        if (f.CaretColumn < f.ViewColStart)
+            f.ViewColStart = f.CaretColumn;
+    } else if (KeyCode == vkUp && f.CaretPosLine > 0) {
+        verticalArrow(-1);
+    } else if (KeyCode == vkDown && f.CaretPosLine < f.TextLineCnt - 1) {
+        verticalArrow(1);
+    }
+    m_services.notices->pEditor_ViewChanged(false);
+}
+
+// Up and Down keep the goal column over short lines, so a longer line gets it back.
+void clsEditorBox::verticalArrow(int delta)
+{
+    if (f.LastMotion != 4) {
+        f.LastMotion = 4;
+        f.GoalColumn = f.CaretColumn;
+    } else {
+        f.CaretColumn = f.GoalColumn;
+    }
+    f.CaretPosLine += delta;
+    f.CaretPtr = PointToPtr(f.CaretColumn, f.CaretPosLine, false);
+    if (f.CaretPosLine < f.ViewLineStart)
+        f.ViewLineStart = f.CaretPosLine;
+    if (f.CaretPosLine >= f.ViewLineStart + f.LinesInView)
+        f.ViewLineStart = f.CaretPosLine - f.LinesInView + 1;
+}
+
+int clsEditorBox::pGetSelectedCharCnt() const { return f.SlctLen < 0 ? -f.SlctLen : f.SlctLen; }

@@ -1,0 +1,169 @@
+// Caret placement, clicks, drags, double and triple clicks, scrolling and line jumps.
+#include "EditorBoxFixture.h"
+
+namespace {
+
+using EditorCaretTest = EditorBoxFixture;
+
+TEST_F(EditorCaretTest, ClicksClampToTheLineAndTheText)
+{
+    load("hello\rab\rxyz");
+    struct Case {
+        int column;
+        int line;
+        int index;
+    };
+    const Case cases[] = {{2, 0, 2}, {40, 0, 5}, {40, 1, 8}, {1, 2, 10}, {3, 9, 12}, {0, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column << "," << c.line);
+        click(c.column, c.line);
+        EXPECT_EQ(caretIndex(), c.index);
+    }
+}
+
+TEST_F(EditorCaretTest, CaretPixelsFollowTheCellAndTheView)
+{
+    load("hello\rab");
+    box->pSetPosAndSize(30, 40, 800, 400);
+    box->pMouseDown(clsEditorBox::kButtonLeft, 0, 30 + 4 + 2 * 8, 40 + 2 + 16 + 3);
+    box->pMouseUp(clsEditorBox::kButtonLeft, 0, 30 + 4 + 2 * 8, 40 + 2 + 16 + 3);
+    EXPECT_EQ(caretIndex(), 8);
+    EXPECT_EQ(box->fields().CaretX, 30 + 4 + 2 * 8);
+    EXPECT_EQ(box->fields().CaretY, 40 + 2 + 16 + 2);
+    EXPECT_EQ(notices.caretX, box->fields().CaretX);
+    EXPECT_EQ(notices.caretY, box->fields().CaretY);
+}
+
+TEST_F(EditorCaretTest, ClickOnTheCellJustBehindTheGapGivesTheGapStart)
+{
+    load("abcdef");
+    click(3, 0);
+    type("X");
+    click(4, 0);
+    EXPECT_EQ(box->fields().CaretPtr, box->buffer().GapPtr);
+    type("Y");
+    EXPECT_EQ(text(), "abcXYdef");
+}
+
+TEST_F(EditorCaretTest, ScrolledViewCountsColumnsFromItsLeftEdge)
+{
+    load(std::string(40, 'a'));
+    box->pScrollEvent(10.4, false);
+    click(0, 0);
+    EXPECT_EQ(box->fields().CaretColumn, 10);
+    EXPECT_EQ(box->fields().CaretX, 4);
+}
+
+TEST_F(EditorCaretTest, DragForwardAndBackwardSetTheSignOfTheLength)
+{
+    load("l0\rl1\rl2\rl3\rl4\rl5");
+    drag(0, 1, 2, 3);
+    EXPECT_LT(box->fields().SlctLen, 0);
+    EXPECT_EQ(box->pGetSelectedCharCnt(), 8);
+    drag(1, 4, 0, 1);
+    EXPECT_GT(box->fields().SlctLen, 0);
+    EXPECT_EQ(caretIndex(), 3);
+    EXPECT_EQ(box->pGetSelectedText(), "l1\rl2\rl3\rl");
+}
+
+TEST_F(EditorCaretTest, ShiftClickExtendsFromTheAnchor)
+{
+    load("abcdefgh");
+    click(2, 0);
+    click(6, 0, clsEditorBox::kShiftBit);
+    EXPECT_EQ(box->pGetSelectedText(), "cdef");
+}
+
+TEST_F(EditorCaretTest, DragOutOfTheTopOrLeftEdgeStopsAtTheFirstRowOrColumn)
+{
+    load("first line\rsecond line\rthird");
+    box->pMouseDown(clsEditorBox::kButtonLeft, 0, cellX(5), cellY(1));
+    box->pMouseMove(clsEditorBox::kButtonLeft, 0, cellX(3), -40);
+    box->pMouseUp(clsEditorBox::kButtonLeft, 0, cellX(3), -40);
+    EXPECT_EQ(box->pGetSelectedText(), "st line\rsecon");
+    box->pMouseDown(clsEditorBox::kButtonLeft, 0, cellX(5), cellY(1));
+    box->pMouseMove(clsEditorBox::kButtonLeft, 0, -50, cellY(1));
+    box->pMouseUp(clsEditorBox::kButtonLeft, 0, -50, cellY(1));
+    EXPECT_EQ(box->pGetSelectedText(), "secon");
+}
+
+TEST_F(EditorCaretTest, DoubleClickSelectsTheWordAndTripleClickTheLine)
+{
+    load("x = print(value)\rnext");
+    click(6, 0);
+    box->pMouseDblClick(clsEditorBox::kButtonLeft, 0, cellX(6), cellY(0));
+    EXPECT_EQ(box->pGetSelectedText(), "print");
+    click(1, 0);
+    box->pMouseDblClick(clsEditorBox::kButtonLeft, 0, cellX(1), cellY(0));
+    EXPECT_EQ(box->pGetSelectedCharCnt(), 0) << "a space is no word";
+    click(3, 0);
+    box->pMouseTripleClick();
+    EXPECT_EQ(box->pGetSelectedText(), "x = print(value)\r");
+    click(2, 1);
+    box->pMouseTripleClick();
+    EXPECT_EQ(box->pGetSelectedText(), "next");
+}
+
+TEST_F(EditorCaretTest, CaretUpdateCountsLinesAndTheLongestEndedLine)
+{
+    load("ab\rlonger\rlongest line");
+    click(0, 0);
+    key(39);
+    EXPECT_EQ(box->fields().TextLineCnt, 3);
+    EXPECT_EQ(box->fields().TextColMax, 6) << "the last line counts only with its CR";
+    int lines = 0, longest = 0;
+    box->pGetContentExtents(lines, longest);
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(longest, 6);
+}
+
+TEST_F(EditorCaretTest, HighlightLineJumpsToTheLineEndAndScrolls)
+{
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "row" + std::to_string(i) + "\r";
+    load(lines);
+    click(0, 0);
+    box->pHighlightLine(1);
+    EXPECT_EQ(caretIndex(), 4);
+    EXPECT_EQ(box->fields().ViewLineStart, 0);
+    box->pHighlightLine(31);
+    EXPECT_EQ(box->fields().CaretPosLine, 30);
+    EXPECT_EQ(box->fields().ViewLineStart, 28);
+    EXPECT_FALSE(notices.viewChanges.back());
+}
+
+TEST_F(EditorCaretTest, RightClickOpensTheContextMenuWithLibraryInfoOnALibraryName)
+{
+    autoComplete.libraries["math"] = 3;
+    load("import math\rx = 1");
+    click(8, 0);
+    box->pMouseDown(clsEditorBox::kButtonRight, 0, cellX(2), cellY(1));
+    box->pMouseUp(clsEditorBox::kButtonRight, 0, cellX(2), cellY(1));
+    ASSERT_EQ(notices.contextMenus.size(), 1u);
+    EXPECT_TRUE(notices.contextMenus.back()) << "the word at the caret, not at the pointer";
+    ASSERT_EQ(autoComplete.caretPositions.size(), 1u);
+    click(1, 1);
+    box->pMouseUp(clsEditorBox::kButtonRight, 0, cellX(1), cellY(1));
+    EXPECT_FALSE(notices.contextMenus.back());
+}
+
+TEST_F(EditorCaretTest, ActivationReportsStatusViewAndOutline)
+{
+    box->pActivate();
+    EXPECT_TRUE(notices.viewChanges.back());
+    EXPECT_EQ(notices.outlineUpdates.back(), "Untitled1.py");
+}
+
+TEST_F(EditorCaretTest, ViewMetricsComeFromTheCellOfAZero)
+{
+    EXPECT_EQ(box->fields().CharWidth, 8);
+    EXPECT_EQ(box->fields().LineVertSpacing, 16);
+    EXPECT_EQ(box->fields().ColsInView, 99);
+    EXPECT_EQ(box->fields().LinesInView, 25);
+    box->pSetPosAndSize(0, 0, 0, 0);
+    EXPECT_EQ(box->fields().ColsInView, 1);
+    EXPECT_EQ(box->fields().LinesInView, 1);
+}
+
+} // namespace

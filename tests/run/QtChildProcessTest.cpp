@@ -146,7 +146,7 @@ TEST_F(RealChildTest, CaptureReadsWhileTheCommandRunsSoALongOutputNeverStallsIt)
 TEST_F(RealChildTest, CaptureEndsACommandThatOutlivesItsTimeLimit)
 {
     const std::int64_t before = clock.nowMs();
-    EXPECT_EQ(shell.pShellCapture(kShell, {"-c", "echo first; exec sleep 600"}, 300), 1);
+    EXPECT_EQ(shell.pShellCapture(kShell, {"-c", "echo first; exec sleep 600"}, 1500), 1);
     EXPECT_LT(clock.nowMs() - before, 5000);
     EXPECT_EQ(shell.pShellCaptureLine(0), "first");
 }

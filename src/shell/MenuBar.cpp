@@ -171,9 +171,9 @@ MenuBarModel buildMenuBar(const EditorCommands& editor, const MenuBarSources& so
     return model;
 }
 
-void MenuBar::load(const MenuBarSources& sources, const ToolServices& tools)
+void MenuBar::load(const MenuBarSources& sources, const ToolServices& tools, bool appQuitting)
 {
-    m_model = buildMenuBar(m_editor, sources, tools);
+    m_model = appQuitting ? MenuBarModel{} : buildMenuBar(m_editor, sources, tools);
     m_shown = false;
     m_awayCount = 0;
     m_focusTaken = false;

@@ -73,7 +73,8 @@ public:
     }
 
     // Builds every menu from the state of this moment and resets the per-opening variables.
-    void load(const MenuBarSources& sources, const ToolServices& tools);
+    // While the program is quitting nothing is built: the menus stay empty.
+    void load(const MenuBarSources& sources, const ToolServices& tools, bool appQuitting = false);
     const MenuBarModel& model() const { return m_model; }
 
     // True when the window is to be shown now; false while it is shown already.

@@ -248,3 +248,12 @@ TEST_F(MenuBarTest, PointerComingBackRestartsTheCount)
         EXPECT_FALSE(bar.tick({900, 900}, window).close);
     EXPECT_TRUE(bar.tick({900, 900}, window).close);
 }
+
+TEST_F(MenuBarTest, NothingIsBuiltWhileTheProgramQuits)
+{
+    bar.load(sources, tools, true);
+    EXPECT_TRUE(bar.model().menus.empty());
+    EXPECT_FALSE(bar.choose(0, 0));
+    bar.load(sources, tools, false);
+    EXPECT_EQ(bar.model().menus.size(), 6u);
+}

@@ -2,16 +2,12 @@
 #include "shell/AppMenuBarSources.h"
 
 #include "editor/syntax/EditorColorSchemes.h"
+#include "shell/modFileRecents.h"
 
 QStringList AppMenuBarSources::recentFiles() const
 {
-    QStringList files;
-    for (const QString& file : m_settings.RecentFiles.File) {
-        const QString trimmed = file.trimmed();
-        if (!trimmed.isEmpty())
-            files << trimmed;
-    }
-    return files;
+    m_recents.pRecentCount();
+    return m_recents.list();
 }
 
 int AppMenuBarSources::currentColorScheme() const

@@ -6,15 +6,17 @@
 #include "shell/MenuBar.h"
 
 class EditorColorSchemes;
+class modFileRecents;
 
 class AppMenuBarSources final : public MenuBarSources {
 public:
-    AppMenuBarSources(const AppSettings& settings, const EditorColorSchemes& schemes)
-        : m_settings(settings), m_schemes(schemes)
+    AppMenuBarSources(const AppSettings& settings, modFileRecents& recents,
+                      const EditorColorSchemes& schemes)
+        : m_settings(settings), m_recents(recents), m_schemes(schemes)
     {
     }
 
-    // [Recent Files] File1 to File10 trimmed, the empty ones left out, File1 first.
+    // The recent-files list, reloaded from the settings at each opening of the menu.
     QStringList recentFiles() const override;
     int currentColorScheme() const override;
     QStringList builtInSchemeNames() const override;
@@ -23,5 +25,6 @@ public:
 
 private:
     const AppSettings& m_settings;
+    modFileRecents& m_recents;
     const EditorColorSchemes& m_schemes;
 };

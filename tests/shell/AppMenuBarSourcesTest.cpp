@@ -6,6 +6,7 @@
 #include "fakes/FakeDesktopLauncher.h"
 #include "fakes/RecordingCommandTargets.h"
 #include "shell/IniSectionSaver.h"
+#include "shell/modFileRecents.h"
 #include "shell/modIniFileQV.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ TEST(AppMenuBarSources, ListsRecentFilesAndEverySchemeFromTheSettings)
     settings.CustomColorSchemes[2].Name = "Day";
     settings.Editor.ColorScheme = 6;
 
-    AppMenuBarSources sources(settings, schemes);
+    modFileRecents recents(settings, saver);
+    AppMenuBarSources sources(settings, recents, schemes);
     EXPECT_EQ(sources.recentFiles(), QStringList({"/home/s/b.py", "/home/s/a.py"}));
 
     CommandLog log;

@@ -212,34 +212,51 @@ void modIniFileQV::handleKey(Pass& pass, const IniKey& key, const QByteArray& se
         return;
     switch (pass.mode) {
     case IniRwMode::Defaults:
-        if (key.kind == IniKind::Long)
-            key.longField(m_settings) = key.longDefault;
-        else if (key.kind == IniKind::YesNo)
-            key.yesNoField(m_settings) = key.yesNoDefault;
-        else
-            key.textField(m_settings) = textDefault(key, sectionName);
+        setDefault(key, sectionName);
         return;
     case IniRwMode::Write:
-        if (!key.written)
-            return;
-        if (key.kind == IniKind::Long)
-            pass.file.setValue(sectionName, key.key, QByteArray::number(key.longField(m_settings)));
-        else if (key.kind == IniKind::YesNo)
-            pass.file.setValue(sectionName, key.key, key.yesNoField(m_settings) ? "y" : "n");
-        else
-            pass.file.setValue(sectionName, key.key, fileValue(key.textField(m_settings)));
+        if (key.written)
+            writeKey(pass, key, sectionName);
         return;
     case IniRwMode::Read:
-        break;
+        readKey(pass, key, sectionName);
+        return;
     case IniRwMode::Skeleton:
         return;
     }
+}
+
+void modIniFileQV::setDefault(const IniKey& key, const QByteArray& sectionName)
+{
+    if (key.kind == IniKind::Long)
+        key.longField(m_settings) = key.longDefault;
+    else if (key.kind == IniKind::YesNo)
+        key.yesNoField(m_settings) = key.yesNoDefault;
+    else
+        key.textField(m_settings) = textDefault(key, sectionName);
+}
+
+void modIniFileQV::writeKey(Pass& pass, const IniKey& key, const QByteArray& sectionName)
+{
+    QByteArray value;
+    if (key.kind == IniKind::Long)
+        value = QByteArray::number(key.longField(m_settings));
+    else if (key.kind == IniKind::YesNo)
+        value = key.yesNoField(m_settings) ? "y" : "n";
+    else
+        value = fileValue(key.textField(m_settings));
+    pass.file.setValue(sectionName, key.key, value);
+}
+
+void modIniFileQV::readKey(Pass& pass, const IniKey& key, const QByteArray& sectionName)
+{
     if (key.kind == IniKind::Long) {
         readLong(pass, key, sectionName);
     } else if (key.kind == IniKind::YesNo) {
-        const QString fallback = key.yesNoDefault ? "y" : "n";
+        // Any "y" makes it true, else any "n" false: "Yes", "any", "No", "none"; "1" and "0"
+        // keep the default.
         QString text;
-        pIniFile_GetString(pass, sectionName, key.key, text, fallback);
+        pIniFile_GetString(pass, sectionName, key.key, text, key.yesNoDefault ? "y" : "n");
         bool& field = key.yesNoField(m_settings);
         if (text.contains('y', Qt::CaseInsensitive))
             field = true;

@@ -69,6 +69,9 @@ public:
 private:
     struct Pass;
     void handleKey(Pass& pass, const IniKey& key, const QByteArray& sectionName);
+    void setDefault(const IniKey& key, const QByteArray& sectionName);
+    void writeKey(Pass& pass, const IniKey& key, const QByteArray& sectionName);
+    void readKey(Pass& pass, const IniKey& key, const QByteArray& sectionName);
     void readLong(Pass& pass, const IniKey& key, const QByteArray& sectionName);
     bool schemeIsSet(const IniKey& key);
     QString textDefault(const IniKey& key, const QByteArray& sectionName) const;

@@ -1,8 +1,11 @@
-// QV Coder: settles the platform and fonts, then opens the first window.
+// QV Coder: settles the platform and fonts, then opens the launcher, the first window.
+#include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
+#include "platform/ProgramHome.h"
+#include "shell/modIniFileQV.h"
+#include "shell/ui/frmMain.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
@@ -11,9 +14,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("QV Coder");
     installFontSubstitutes();
 
-    QLabel window("QV Coder");
-    window.setWindowTitle("QV Coder");
-    window.resize(400, 200);
-    window.show();
+    SystemClock clock;
+    modIniFileQV settings(resolveProgramHome(currentProgramHomeInputs()));
+    ShellState shell;
+    PlaceholderDocuments documents;
+    RunServices run;
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}};
+
+    frmMain launcher(context);
+    launcher.show();
     return app.exec();
 }

@@ -75,3 +75,33 @@ struct SampleServices {
 
 // The code sample chosen last in the File menu.
 using ChosenSample = std::function<int()>;
+
+// The editor's share of the main window's events: keys, dropped files, the two button rows and
+// the window's size. modEditor implements it; each does nothing by default.
+class EditorInput {
+public:
+    virtual ~EditorInput() = default;
+    virtual void pEditor_KeyDown(int keyCode, bool capsLock, int shift) {}
+    // mode 0 opens a file by its name, as a dropped file is opened.
+    virtual void pEditor_FileOpen(const QString& name, int mode) {}
+    virtual void pEditor_Run() {}
+    virtual void pEditor_Undo() {}
+    virtual void pEditor_Zoom(int step) {}
+    virtual void pEditor_FormResize(int width, int height, bool init, bool live, bool done) {}
+};
+
+// Stands in for the document table until the editor view is wired in: one unmodified document,
+// slots free, nothing to save, and every input ignored.
+class PlaceholderDocuments final : public DocumentHost, public EditorInput {
+public:
+    void pEditor_Init() override {}
+    int pEditor_GetDocSlotsFree() const override { return 9; }
+    int pEditor_GetModifiedDocCnt() const override { return 0; }
+    int pEditor_GetEditCnt() const override { return 0; }
+    void pEditor_FileSave(bool) override {}
+    void pEditor_DocClose() override {}
+    void pEditor_OpenSample(const std::string&, const QString&) override {}
+    void pEditor_FileOpenDialog() override {}
+    void pEditor_EvalTick() override {}
+    void pEditor_ReleaseAll() override {}
+};

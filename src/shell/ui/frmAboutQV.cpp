@@ -1,0 +1,90 @@
+// The about box: its own drawing, the start-up switch and dragging by the left button.
+#include "shell/ui/frmAboutQV.h"
+
+#include "shell/AppSettings.h"
+#include "shell/IniSectionSaver.h"
+#include "shell/ui/ShellButtonRow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+frmAboutQV::frmAboutQV(QWidget* owner, AppSettings& settings, IniSectionSaver& saver)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_settings(settings), m_saver(saver)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("About QV Coder");
+    setFixedSize(586, 403);
+    m_buttons = new ShellButtonRow(this);
+    m_buttons->setButtons({"Don't show again", "Close"}, {130, 60}, {2});
+    m_buttons->move(width() - m_buttons->width() - 16, height() - 19 - 14);
+    m_buttons->button(0)->setCheckable(true);
+    connect(m_buttons, &ShellButtonRow::BtnClick, this, &frmAboutQV::ctlBtnClose_BtnClick);
+    showCheckState();
+}
+
+int frmAboutQV::checkState() const
+{
+    return m_settings.Startup.Fast ? 3 : 2;
+}
+
+void frmAboutQV::showCheckState()
+{
+    m_buttons->button(0)->setChecked(checkState() == 3);
+}
+
+void frmAboutQV::ctlBtnClose_BtnClick(int ButtonIdx)
+{
+    if (ButtonIdx == 0) {
+        m_settings.Startup.Fast = !m_settings.Startup.Fast;
+        showCheckState();
+        m_saver.pIniFile_SaveSections(isecSTARTUP);
+    } else if (ButtonIdx == 1) {
+        emit closed();
+        close();
+    }
+}
+
+void frmAboutQV::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, QColor(16, 40, 64));
+    sky.setColorAt(1, QColor(16, 16, 16));
+    painter.fillRect(rect(), sky);
+    painter.setPen(QColor(16, 128, 139));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    QFont title("Arial");
+    title.setPixelSize(40);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 90, width(), 60), Qt::AlignCenter, "QV Coder");
+    QFont line("Arial");
+    line.setPixelSize(16);
+    painter.setFont(line);
+    painter.drawText(QRect(0, 160, width(), 60), Qt::AlignCenter,
+                     "Write Python, run it, and watch it work.");
+}
+
+void frmAboutQV::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint grab = event->position().toPoint();
+    mlngDragX = grab.x();
+    mlngDragY = grab.y();
+    mblnDragging = true;
+}
+
+void frmAboutQV::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!mblnDragging)
+        return;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        mblnDragging = false;
+        return;
+    }
+    move(event->globalPosition().toPoint() - QPoint(mlngDragX, mlngDragY));
+}

@@ -1,0 +1,38 @@
+// The program's own message box: one box, shown modeless beside its owner and reused for every
+// request, so a burst of requests never opens a pile of windows.
+#pragma once
+
+#include "shell/app/MsgBoxRequest.h"
+
+#include <QWidget>
+
+class QLabel;
+class ShellButtonRow;
+
+class frmMessage final : public QWidget {
+    Q_OBJECT
+public:
+    // The box is a tool window of owner; request is the program's one request record.
+    frmMessage(QWidget* owner, MsgBoxRequest& request);
+
+    // Shows the box for owner at owner's top-left plus (left, top) with what the request asks.
+    void pUpdate(QWidget* owner, int left, int top);
+    // The answer to a click on a button; public for tests.
+    void ctlButtonGroup1_BtnClick(int ButtonIdx);
+    // Closing the box puts it away for the next request, as an answer does.
+    void unload();
+
+    QString caption() const { return windowTitle(); }
+    QString notesText() const;
+    const QFont& notesFont() const;
+    ShellButtonRow* buttons() const { return m_buttons; }
+
+private:
+    void closeEvent(QCloseEvent* event) override;
+
+    MsgBoxRequest& m_request;
+    QLabel* m_picture = nullptr;
+    QLabel* m_notes = nullptr;
+    ShellButtonRow* m_buttons = nullptr;
+    QFont m_designFont;
+};

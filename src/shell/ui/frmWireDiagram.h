@@ -1,0 +1,96 @@
+// The main window "QV Coder": document tabs, the editor area, the Run and Undo buttons, the icon
+// row, key and drop routing, the 100 ms timers and the close sequence. Its logic lives in
+// MainWindowCore; this window translates events and shows what the engine asks for.
+#pragma once
+
+#include "platform/KeyCodes.h"
+#include "shell/app/MainWindowCore.h"
+#include "shell/ui/ShellContext.h"
+#include "shell/ui/frmAboutQV.h"
+#include "shell/ui/frmMessage.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QTabBar;
+class ShellButtonRow;
+
+class frmWireDiagram final : public QWidget, public MainWindowView, public MsgReturn {
+    Q_OBJECT
+public:
+    // The window is created hidden, owned by the launcher; its load runs here.
+    frmWireDiagram(QWidget* launcher, ShellContext& context);
+    ~frmWireDiagram() override;
+
+    // Public members other parts call.
+    void pCaptionSet(const QString& text);
+    void pUpdateMode(int mode);
+    void pFileTabTask(int task, int tabIdx, const QString& tabText);
+    void pPromptToSave(int action) { m_core->pPromptToSave(action); }
+    void pShowStandardMessage(int msgType, const QString& text);
+    void pShowMessage(const QString& text, bool show) { m_core->pShowMessage(text, show); }
+    void pShowMessageForUpload(const QString& text) { m_core->pShowMessageForUpload(text); }
+    void pHealthBarTask(int task, int shield, int health);
+    void pMsgReturn(int ButtonIdx, int MsgType) override { m_core->pMsgReturn(ButtonIdx, MsgType); }
+
+    // The close sequence now, then the window goes; what the launcher's unload calls.
+    void unload();
+    // One tick of the 100 ms timers at the clock's time.
+    void tmrEval_Timer();
+
+    MainWindowCore& core() { return *m_core; }
+    frmMessage* messageBox() const { return m_message; }
+    frmAboutQV* aboutBox() const { return m_about; }
+    QTabBar* tabStrip() const { return m_tabs; }
+    ShellButtonRow* runRow() const { return m_runRow; }
+    QString caption2() const;
+    bool caretShown() const { return m_caretShown; }
+
+    // MainWindowView
+    bool isForegroundWindow() const override;
+    void pCaretUpdate(bool show, bool recreate) override;
+    void showAboutBox() override;
+    void pShowUploadBalloon(int kind) override {}
+    void showMessageBox() override;
+    void unloadMainWindow() override;
+    void unloadWindow(const char* name) override;
+    void showHealthBar(int shieldPercent, int healthPercent) override {}
+    void updateHealthBar(int shieldPercent, int healthPercent) override {}
+    void unloadHealthBar() override {}
+
+signals:
+    // The window has run its close sequence and is going away.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    MainWindowParts coreParts();
+    void relayout(int width, int height);
+
+    ShellContext& m_context;
+    std::unique_ptr<MainWindowCore> m_core;
+    QTabBar* m_tabs = nullptr;
+    ShellButtonRow* m_runRow = nullptr;
+    ShellButtonRow* m_iconRow = nullptr;
+    QLabel* m_caption2 = nullptr;
+    QPointer<frmMessage> m_message;
+    QPointer<frmAboutQV> m_about;
+    QTimer m_tmrEval;
+    CapsLockState m_capsLock;
+    bool m_caretShown = false;
+    bool m_unloadPending = false;
+    bool m_unloaded = false;
+};

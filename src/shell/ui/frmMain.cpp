@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -40,10 +41,21 @@ int launcherTileCount(int extent, int tile)
     return int(roundHalfEven(double(extent) / tile)) + 1;
 }
 
-frmMain::frmMain(ShellContext& context) : QWidget(nullptr), m_context(context)
+frmMain::frmMain(ShellContext& context)
+    : QWidget(nullptr, Qt::FramelessWindowHint), m_context(context)
 {
     setWindowTitle("Quorvane");
     setFixedSize(560, 357);
+    // The launcher draws its own title strip: help (which does nothing), minimize and close.
+    m_titleButtons = new ShellButtonRow(this);
+    m_titleButtons->setButtons({"?", "_", "x"}, {20, 20, 20}, {2, 2}, 18);
+    m_titleButtons->move(width() - m_titleButtons->width() - 4, 2);
+    connect(m_titleButtons, &ShellButtonRow::BtnClick, this, [this](int index) {
+        if (index == 1)
+            showMinimized();
+        else if (index == 2)
+            close();
+    });
     addLabel("Quorvane", 20, 30, 28);
     addLabel("Project", 20, 90, 14);
     addLabel("Hardware", 20, 120, 14);
@@ -109,6 +121,21 @@ void frmMain::paintEvent(QPaintEvent*)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             painter.drawPixmap(kTileWidth * c, kTileHeight * r, tile);
+    painter.fillRect(QRect(0, 0, width(), 22), QColor(16, 128, 139));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, width() - 80, 22), Qt::AlignVCenter | Qt::AlignLeft, "Quorvane");
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -22,16 +22,22 @@ public:
     frmWireDiagram* mainWindow();
     frmWireDiagram* loadedMainWindow() const { return m_main; }
     ShellButtonRow* buttons() const { return m_buttons; }
+    ShellButtonRow* titleButtons() const { return m_titleButtons; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The launcher has no system title bar; it is dragged by any free spot.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void addLabel(const QString& text, int x, int y, int pixelSize);
 
     ShellContext& m_context;
     ShellButtonRow* m_buttons = nullptr;
+    ShellButtonRow* m_titleButtons = nullptr;
+    QPoint m_dragOffset;
     QPointer<frmWireDiagram> m_main;
 };
 

@@ -2,6 +2,8 @@
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramHome.h"
+#include "platform/SpecialFolders.h"
+#include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/frmMain.h"
 
@@ -15,11 +17,18 @@ int main(int argc, char** argv)
     installFontSubstitutes();
 
     SystemClock clock;
-    modIniFileQV settings(resolveProgramHome(currentProgramHomeInputs()));
+    const QString home = resolveProgramHome(currentProgramHomeInputs());
+    modIniFileQV settings(home);
     ShellState shell;
     PlaceholderDocuments documents;
     RunServices run;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}};
+    SysFolders folders;
+    StandardSpecialFolders special;
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}};
+    context.dataFolderSetup = [&] {
+        modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
+                                              special);
+    };
 
     frmMain launcher(context);
     launcher.show();

@@ -16,4 +16,5 @@ struct ShellContext {
     RunServices& run;
     CloseServices close;     // empty members do nothing
     SampleServices samples;  // empty: Open Sample opens nothing
+    std::function<void()> dataFolderSetup; // the start-up search for the data folder
 };

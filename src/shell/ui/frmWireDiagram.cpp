@@ -52,6 +52,7 @@ MainWindowParts frmWireDiagram::coreParts()
     MainWindowParts parts{m_context.documents, *this, m_context.shell, m_context.run,
                           {}, m_context.close, m_context.samples, {}};
     parts.startup.appStartup = [&settings] { settings.AppStartup(); };
+    parts.startup.dataFolderSetup = m_context.dataFolderSetup;
     parts.startup.createSettingsIfMissing = [&settings] { settings.pIniFile_CreateIfMissing(); };
     parts.startup.settingsCountdownTick = [&settings] { settings.tick(); };
     parts.startup.startupFast = [&settings] { return settings.appSettings().Startup.Fast; };

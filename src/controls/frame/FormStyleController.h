@@ -85,6 +85,7 @@ public:
     const FormEdgeTracker& tracker() const { return m_tracker; }
     const CaptionButtonRow& row() const { return m_row; }
     bool sizeSubclass() const { return m_sizeSubclass; }
+    bool resizable() const { return m_resizable; }
     int activationCount() const { return m_activationCount; }
 
 private:

@@ -1,0 +1,147 @@
+// The larger windows' frame on a real (offscreen) frameless window: the bar it paints, the edges
+// it lays over the host, and moving and resizing through mouse events.
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/FrameSheetIds.h"
+#include "controls/art/FrameSheets.h"
+#include "controls/ui/frame/FrameEdgeOverlay.h"
+#include "controls/ui/frame/ctlFormStyle.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FramedWindow {
+    art::ArtRegistry art;
+    QWidget host;
+    ctlFormStyle* frame = nullptr;
+    QPoint cursor;
+
+    FramedWindow()
+    {
+        art::addFrameSheets(art);
+        host.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        host.setGeometry(100, 100, 704, 400);
+        host.show();
+        frame = new ctlFormStyle(&host, art);
+        frame->setCursorSource([this] { return cursor; });
+        frame->setProbeArt(true);
+        frame->Client(&host);
+        frame->uCaption("QV Coder");
+        frame->uMenuButton(true);
+        frame->uMinimizeButton(true);
+        frame->uMaximizeButton(true);
+        frame->uBorderPctBoxs(true);
+        frame->uUseBotRightPctBox(true);
+        frame->uResizable(true);
+        frame->pRefresh();
+        frame->pUpdateSizeLimits(362, 1800, 200, 1000);
+    }
+
+    // Sends a mouse event at a screen point to a widget of the window.
+    void send(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+              Qt::MouseButtons buttons)
+    {
+        cursor = global;
+        QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    void click(QPoint local)
+    {
+        const QPoint global = frame->mapToGlobal(local);
+        send(frame, QEvent::MouseMove, global, Qt::NoButton, Qt::NoButton);
+        send(frame, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+        send(frame, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
+    }
+
+    QString probeAt(const char* sheet, QPoint local) const
+    {
+        return art.probeCellAt(QString(sheet), frame->titleImage().pixel(local));
+    }
+};
+
+} // namespace
+
+TEST(ctlFormStyle, PaintsItsBarAcrossTheHostAndItsEdgesOverIt)
+{
+    FramedWindow w;
+    EXPECT_EQ(w.frame->geometry(), QRect(0, 0, 704, 21));
+    EXPECT_EQ(w.probeAt(art::sheets::TitleBarWin, {704 - 2, 20}), "rightCap");
+    EXPECT_EQ(w.probeAt(art::sheets::MenuPic, {60, 18}), "image0");
+    const int row = 704 - 113 - 6;
+    EXPECT_EQ(w.probeAt("ctlFormStyle/imgButtonMidSection2", {row + 9 + 12 + 11 + 12 + 11 + 5, 9}),
+              "cell1");
+    FrameEdgeOverlay* edges = w.frame->edgeOverlay();
+    ASSERT_NE(edges, nullptr);
+    EXPECT_TRUE(edges->isVisible());
+    EXPECT_TRUE(edges->mask().contains(QPoint(1, 200)));    // left strip
+    EXPECT_TRUE(edges->mask().contains(QPoint(702, 200)));  // right strip
+    EXPECT_TRUE(edges->mask().contains(QPoint(300, 398)));  // bottom
+    EXPECT_TRUE(edges->mask().contains(QPoint(704 - 12, 400 - 30))); // grip box
+    EXPECT_FALSE(edges->mask().contains(QPoint(300, 200))); // the content stays the host's
+    const QImage shot = edges->grab().toImage();
+    EXPECT_EQ(w.art.probeCellAt(QString(art::sheets::FrameWin), shot.pixel(1, 200)), "leftStrip");
+    EXPECT_EQ(w.art.probeCellAt(QString(art::sheets::FrameWin), shot.pixel(300, 398)), "bottomBand");
+}
+
+TEST(ctlFormStyle, TheHostMovesByADragOnTheBar)
+{
+    FramedWindow w;
+    const QPoint start = w.frame->mapToGlobal(QPoint(300, 10));
+    w.send(w.frame, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    w.send(w.frame, QEvent::MouseMove, start + QPoint(-180, 40), Qt::NoButton, Qt::LeftButton);
+    w.send(w.frame, QEvent::MouseButtonRelease, start + QPoint(-180, 40), Qt::LeftButton,
+           Qt::NoButton);
+    EXPECT_EQ(w.host.geometry(), QRect(-80, 140, 704, 400));
+}
+
+TEST(ctlFormStyle, TheRightEdgeResizesAtTheTicksAndOnRelease)
+{
+    FramedWindow w;
+    int started = 0;
+    std::vector<int> resized;
+    std::vector<int> done;
+    QObject::connect(w.frame, &ctlFormStyle::ResizeStart, [&] { ++started; });
+    QObject::connect(w.frame, &ctlFormStyle::Resize, [&](int width, int) { resized.push_back(width); });
+    QObject::connect(w.frame, &ctlFormStyle::ResizeDone, [&](int width, int) { done.push_back(width); });
+    QWidget* edges = w.frame->edgeOverlay();
+    const QPoint press(100 + 702, 100 + 200);
+    w.send(edges, QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(w.host.cursor().shape(), Qt::SizeHorCursor);
+    w.send(edges, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    w.send(edges, QEvent::MouseMove, press + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    w.frame->Timer1_Timer();
+    EXPECT_EQ(w.host.width(), 764);
+    w.send(edges, QEvent::MouseMove, press + QPoint(2000, 0), Qt::NoButton, Qt::LeftButton);
+    w.send(edges, QEvent::MouseButtonRelease, press + QPoint(2000, 0), Qt::LeftButton,
+           Qt::NoButton);
+    EXPECT_EQ(w.host.width(), 1800); // WidthMax; the last movement came before any tick
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(resized, (std::vector<int>{764, 1800}));
+    EXPECT_EQ(done, (std::vector<int>{1800}));
+    EXPECT_EQ(w.frame->width(), 1800); // the bar follows the host
+}
+
+TEST(ctlFormStyle, CaptionButtonsAndKeysBecomeSignals)
+{
+    FramedWindow w;
+    int help = 0;
+    int close = 0;
+    std::vector<std::pair<int, int>> keys;
+    QObject::connect(w.frame, &ctlFormStyle::HelpShow, [&] { ++help; });
+    QObject::connect(w.frame, &ctlFormStyle::CloseRequest, [&] { ++close; });
+    QObject::connect(w.frame, &ctlFormStyle::KeyDown,
+                     [&](int key, int shift) { keys.emplace_back(key, shift); });
+    const int row = 704 - 113 - 6;
+    w.click({row + 10, 8});
+    EXPECT_EQ(help, 1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
+    QApplication::sendEvent(w.frame, &key);
+    EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{65, 1}}));
+    w.click({row + 100, 8});
+    EXPECT_EQ(close, 1);
+}

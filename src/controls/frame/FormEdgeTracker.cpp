@@ -14,17 +14,16 @@ struct Edges {
     }
 };
 
-// Below the minimum gives the minimum, then above the maximum gives the maximum.
-int clampDelta(int delta, int minimum, int maximum)
-{
-    if (delta < minimum)
-        delta = minimum;
-    if (delta > maximum)
-        delta = maximum;
-    return delta;
-}
-
 } // namespace
+
+int clampToRange(int value, int minimum, int maximum)
+{
+    if (value < minimum)
+        value = minimum;
+    if (value > maximum)
+        value = maximum;
+    return value;
+}
 
 void FormEdgeTracker::setObjectExtents(int right, int bottom)
 {
@@ -91,8 +90,8 @@ std::optional<QPoint> FormEdgeTracker::moveTo(QPoint cursor) const
 
 void FormEdgeTracker::trackHeld(QPoint cursor)
 {
-    const int dx = clampDelta(cursor.x() - m_startCursor.x(), m_dxMin, m_dxMax);
-    const int dy = clampDelta(cursor.y() - m_startCursor.y(), m_dyMin, m_dyMax);
+    const int dx = clampToRange(cursor.x() - m_startCursor.x(), m_dxMin, m_dxMax);
+    const int dy = clampToRange(cursor.y() - m_startCursor.y(), m_dyMin, m_dyMax);
     const int startRight = m_start.x() + m_start.width();
     const int minWidth = m_extentRight > 0 ? ExtentMargin + m_extentRight : 0;
     const int minHeight = m_extentBottom > 0 ? ExtentMargin + m_extentBottom : 0;

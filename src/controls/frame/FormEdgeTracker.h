@@ -21,6 +21,10 @@ struct SizeLimits {
     int heightMax = 750;
 };
 
+// Below the minimum gives the minimum, then above the maximum gives the maximum (so a range whose
+// minimum lies above its maximum gives the maximum).
+int clampToRange(int value, int minimum, int maximum);
+
 class FormEdgeTracker {
 public:
     static constexpr int EdgeBand = 5;     // width of the edge hit band

@@ -17,15 +17,6 @@ constexpr QSize StayOnTopSize{29, 21};
 constexpr QSize CheckSize{13, 13};
 constexpr int MaxActivations = 100;
 
-int clampTo(int value, int minimum, int maximum)
-{
-    if (value < minimum)
-        value = minimum;
-    if (value > maximum)
-        value = maximum;
-    return value;
-}
-
 } // namespace
 
 FormStyleController::FormStyleController(FormHost& host, FormStyleClient& client)
@@ -120,8 +111,8 @@ void FormStyleController::pUpdatePosSize(int left, int top, int width, int heigh
                                          bool updateWindow)
 {
     const SizeLimits& l = m_tracker.limits;
-    const QRect rect(left, top, clampTo(width, l.widthMin, l.widthMax),
-                     clampTo(height, l.heightMin, l.heightMax));
+    const QRect rect(left, top, clampToRange(width, l.widthMin, l.widthMax),
+                     clampToRange(height, l.heightMin, l.heightMax));
     m_tracker.setCurrent(rect);
     m_tracker.setPending(rect);
     if (updateWindow)
@@ -134,7 +125,7 @@ void FormStyleController::pUpdateSize(int width, int height)
 {
     const SizeLimits& l = m_tracker.limits;
     QRect rect = m_tracker.current();
-    rect.setSize({clampTo(width, l.widthMin, l.widthMax), clampTo(height, l.heightMin, l.heightMax)});
+    rect.setSize({clampToRange(width, l.widthMin, l.widthMax), clampToRange(height, l.heightMin, l.heightMax)});
     m_tracker.setCurrent(rect);
     if (m_refreshed)
         frameRedraw(3);

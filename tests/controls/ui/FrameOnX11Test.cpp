@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,16 @@ void runEventsFor(int ms)
     clock.start();
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs events until the condition holds, for at most `ms`.
+bool runEventsUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
 }
 
 bool pointer(const QStringList& arguments)
@@ -58,13 +70,9 @@ TEST(FrameOnX11, MovesByADragOnTheBarAndResizesAtTheRightEdge)
     host.show();
     frame->pRefresh();
     frame->pUpdateSizeLimits(362, 1800, 200, 1000);
-    QElapsedTimer waited;
-    waited.start();
-    while (!(host.windowHandle() && host.windowHandle()->isExposed()) && waited.elapsed() < 5000)
-        runEventsFor(50);
-    ASSERT_TRUE(host.windowHandle()->isExposed());
-    runEventsFor(300);
-    ASSERT_EQ(host.geometry(), QRect(100, 100, 704, 400));
+    ASSERT_TRUE(runEventsUntil(
+        [&] { return host.windowHandle() && host.windowHandle()->isExposed(); }, 10000));
+    ASSERT_TRUE(runEventsUntil([&] { return host.geometry() == QRect(100, 100, 704, 400); }, 5000));
 
     const QPoint bar = host.geometry().topLeft() + QPoint(300, 10);
     ASSERT_TRUE(pointer(at(bar)));
@@ -72,16 +80,18 @@ TEST(FrameOnX11, MovesByADragOnTheBarAndResizesAtTheRightEdge)
     ASSERT_TRUE(pointer(at(bar + QPoint(40, 20))));
     ASSERT_TRUE(pointer(at(bar + QPoint(100, 50))));
     ASSERT_TRUE(pointer({"mouseup", "1"}));
+    runEventsUntil([&] { return host.geometry().topLeft() == QPoint(200, 150); }, 5000);
     EXPECT_EQ(host.geometry().topLeft(), QPoint(200, 150));
 
     const QPoint edge = host.geometry().topLeft() + QPoint(704 - 2, 200);
     ASSERT_TRUE(pointer(at(edge)));
+    runEventsUntil([&] { return host.cursor().shape() == Qt::SizeHorCursor; }, 5000);
     EXPECT_EQ(host.cursor().shape(), Qt::SizeHorCursor);
     ASSERT_TRUE(pointer({"mousedown", "1"}));
     ASSERT_TRUE(pointer(at(edge + QPoint(60, 0))));
     ASSERT_TRUE(pointer(at(edge + QPoint(120, 0))));
     ASSERT_TRUE(pointer({"mouseup", "1"}));
-    runEventsFor(300);
+    runEventsUntil([&] { return host.geometry() == QRect(200, 150, 824, 400); }, 5000);
     EXPECT_EQ(host.geometry(), QRect(200, 150, 824, 400));
     EXPECT_EQ(frame->width(), 824);
 

@@ -100,6 +100,8 @@ public:
     void pFind(EditorFindState& State, bool FindNext, bool FindPrevious);
     void pInsertBlankLines(int BlankLineNum);
     void pInsertText(std::string_view Text);
+    void pInsertText(const char* Text) { pInsertText(std::string_view(Text)); }
+    void pInsertText(const QString& Text) { pInsertText(textBytes(Text)); }
     void pMouseDblClick(int Button, int Shift, double x, double y);
     void pMouseTripleClick();
     void pMouseDown(int Button, int Shift, double x, double y);
@@ -133,6 +135,8 @@ public:
     const GapBuffer& buffer() const { return m_bfr; }
     const EditorUndoRing& undoRing() const { return m_undo; }
     std::string text() const { return m_bfr.text(); }
+    // Text from Qt as document bytes: printable ASCII kept, anything else dropped on insertion.
+    static std::string textBytes(const QString& text);
     // The caret's pointer for a column and line, as a click there would place it.
     int pointerOf(int column, int line) { return PointToPtr(column, line, false); }
 

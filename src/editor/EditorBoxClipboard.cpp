@@ -12,9 +12,11 @@ namespace {
 constexpr int kSystemClipboard = 0;
 constexpr int kSelectedTextMax = 100;
 
-// Clipboard text to bytes: printable ASCII stays, every other character becomes a byte that the
-// clean-up drops (never a stand-in like "?", which would look like typed text).
-std::string clipboardBytes(const QString& text)
+} // namespace
+
+// Printable ASCII stays, every other character becomes a byte that the clean-up drops (never a
+// stand-in like "?", which would look like typed text).
+std::string clsEditorBox::textBytes(const QString& text)
 {
     std::string bytes;
     bytes.reserve(std::size_t(text.size()));
@@ -22,8 +24,6 @@ std::string clipboardBytes(const QString& text)
         bytes.push_back(ch.unicode() < 128 ? char(ch.unicode()) : char(0x80));
     return bytes;
 }
-
-} // namespace
 
 void clsEditorBox::UndoSnapshot()
 {
@@ -41,7 +41,8 @@ void clsEditorBox::UndoSnapshot()
     m_bfr.clearDirty();
 }
 
-// An undo counts as an edit, so the next drawing recolours.
+// An undo counts as an edit, so the next drawing recolours. The extents and status notices tell
+// the view and the tab at once, so an undo back to the saved text clears the save mark.
 void clsEditorBox::pUndo()
 {
     const EditorUndoRing::Snapshot* record = m_undo.undo();
@@ -58,6 +59,7 @@ void clsEditorBox::pUndo()
     }
     ++f.EditCnt;
     CaretUpdate();
+    ExtentsNotice(false);
     repaint();
 }
 
@@ -96,7 +98,7 @@ void clsEditorBox::pClipboardPaste(int ClipboardId)
         const QString text = m_services.clipboard->text();
         if (text.isEmpty() || text.size() > f.PasteLenMax)
             return;
-        work = clipboardBytes(text);
+        work = textBytes(text);
     } else {
         work = m_services.notices->pEditor_LocalClipboardGet(ClipboardId);
         if (work.empty() || int(work.size()) > f.PasteLenMax)

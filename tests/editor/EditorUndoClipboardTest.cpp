@@ -18,6 +18,16 @@ TEST_F(EditorUndoClipboardTest, UndoStepsBackOneSnapshotAtATime)
     EXPECT_EQ(box->pGetEditCnt(), edits) << "an empty ring does nothing";
 }
 
+TEST_F(EditorUndoClipboardTest, UndoBackToNothingClearsTheSaveMarkAndReportsTheExtents)
+{
+    type("a\rb");
+    box->pUndo();
+    box->pUndo();
+    EXPECT_EQ(notices.lastStatus[4], 1) << "one line again";
+    box->pUndo();
+    EXPECT_FALSE(notices.saveMarks.back());
+}
+
 TEST_F(EditorUndoClipboardTest, RingKeepsTheLastFiftySnapshots)
 {
     type(std::string(60, 'q'));
@@ -142,6 +152,12 @@ TEST_F(EditorUndoClipboardTest, ContextMenuInsertionsLeaveNoStaleSelection)
     EXPECT_EQ(box->pGetSelectedCharCnt(), 0);
     box->pInsertBlankLines(6);
     EXPECT_EQ(shown(), "alpha|| beta gamma");
+}
+
+TEST_F(EditorUndoClipboardTest, AutoCompleteChoiceFromQtTextDropsWhatCannotBeStored)
+{
+    box->pInsertText(QString::fromUtf8("sqrt(\u03c0)\n"));
+    EXPECT_EQ(text(), "sqrt()");
 }
 
 TEST_F(EditorUndoClipboardTest, DeleteFromTheMenuTakesTheSelection)

@@ -1,0 +1,167 @@
+// modEditor: the document table and its commands, the editor view (layout, central repaint,
+// gutter, ruler, status strip, zoom) and the routing of keys, mouse and commands to the active
+// document. One object, owned by the main window; the main window implements EditorHost.
+#pragma once
+
+#include "editor/EditorBox.h"
+#include "editor/EditorHost.h"
+#include "editor/view/DocumentFiles.h"
+#include "editor/view/EditorPainter.h"
+#include "editor/view/EditorViewLayout.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+struct AppSettings;
+class Clipboard;
+class TextMeasure;
+
+class modEditor final : public EditorNotices {
+public:
+    static constexpr int kSlotMax = 15;    // slots 0..14
+    static constexpr int kTabPlaces = 10;  // documents the tab strip can show
+    static constexpr int kCaptionMax = 50; // characters of a shortened caption
+
+    // Actions of DocAddDelete.
+    enum DocAction { NewDoc = 0, FileNewCmd = 1, OpenFile = 2, OpenSample = 3, CloseDoc = 5 };
+
+    modEditor(AppSettings& settings, const TextMeasure& measure, Clipboard& clipboard,
+              EditorHost& host);
+    ~modEditor() override;
+
+    // Initialisation and release (modEditorDocs.cpp).
+    void pEditor_Init();
+    // Releases every document and clears the table, so a main window loaded again starts with a
+    // fresh "Untitled1.py".
+    void pEditor_ReleaseAll();
+
+    // The slot manager and the Untitled names.
+    int DocAddDelete(int Slot, const QString& Path, int Action);
+    QString pEditor_NewDocName(const QString& Name, bool Reset);
+
+    // File commands.
+    void pEditor_FileNew();
+    void pEditor_FileOpenDialog();
+    void pEditor_FileOpenRecent(int Index);
+    void pEditor_FileOpen(const QString& Path, bool UpdateFolder);
+    void pEditor_OpenSample(std::string_view Code, const QString& Name);
+    void pEditor_FileSave(bool SaveAs);
+    void pEditor_DocClose();
+    void pEditor_FileTabClick(int TabIdx);
+    void pEditor_CaptionSet(const QString& Text, bool NoShorten);
+
+    // Accessors.
+    QString pEditor_GetFileName() const;
+    QString pEditor_GetFilePathWName() const;
+    int pEditor_GetEditCnt() const;
+    int pEditor_GetDocSlotsFree() const;
+    int pEditor_GetModifiedDocCnt() const;
+    int pEditor_GetOpenCntOfPath(const QString& Path) const;
+    bool pEditor_MenuItemEnabled(PopUpItemId ItemId) const;
+    // The most documents open at once: [General] DocNumMax within 3..15, and never more than the
+    // tab strip can show.
+    int docNumMax() const;
+    int docCount() const { return mlngEditDocCnt; }
+    int activeSlot() const { return mlngEditDocActive; }
+    QString fileFolder() const { return mstrFileFolder; }
+    // The document in a slot; null for a slot that holds none.
+    clsEditorBox* document(int slot);
+    const clsEditorBox* activeDocument() const;
+
+    // The view (modEditorView.cpp).
+    void pEditor_FormResize(int Width, int Height);
+    void pEditor_Layout();
+    void pEditor_Redraw() override;
+    void pEditor_Refresh() { pEditor_Redraw(); }
+    void pEditor_ZoomSet(int Step, bool Init);
+    void pEditor_Zoom(int Step) { pEditor_ZoomSet(Step, false); }
+    void pEditor_ViewChanged(bool Relayout) override;
+    void pEditor_StatusValuesSet(int Slot, int CaretColumn, int CaretLine, int TopLine,
+                                 int LineCnt, int RowsPerPage, int CharCnt) override;
+    void pEditor_GetScrollVertValues(int& Top, int& LineCnt, int& InView) const;
+    void pEditor_GetScrollHorzValues(int& Left, int& LineLenMax, int& InView) const;
+    ViewScrollBarRect pEditor_GetScrollBarRect(bool Vertical) const;
+    // The live colours of the colour scheme, for every document; then a repaint.
+    void pEditor_SetColors(const EditorColors& colors);
+    const EditorViewLayout& layout() const { return m_layout; }
+    int zoomIdx() const { return m_zoomIdx; }
+    QString zoomLabel() const;
+    // The status strip's first text: "Col:00  Line:001".
+    QString statusCaretText() const;
+
+    // Input routing (modEditorInput.cpp).
+    void pEditor_KeyDown(int KeyCode, bool CapsLock, int Shift);
+    void pEditor_KeyCtrl(int KeyCode, bool ShiftHeld);
+    void pEditor_KeyFunction(int FKey, bool ShiftHeld);
+    void pEditor_KeySound(int Key, bool CtrlHeld);
+    void pEditor_MouseDown(int Button, int Shift, double X, double Y);
+    void pEditor_MouseMove(int Button, int Shift, double X, double Y);
+    void pEditor_MouseUp(int Button, int Shift, double X, double Y);
+    void pEditor_MouseDblClick();
+    void pEditor_MouseTripleClick();
+    void pEditor_ScrollEvent(double Value, bool Vert);
+    void pEditor_ClipboardCopyCut(int ClipboardId, bool Cut);
+    void pEditor_ClipboardPaste(int ClipboardId);
+    void pEditor_MenuCopyPaste(int Cmd);
+    void pEditor_Undo();
+    void pEditor_PopUpMenuEvent(int Context, PopUpItemId Command);
+    void pEditor_InsertText(std::string_view Text);
+    void pEditor_OutlineGoToLine(const QString& ItemText);
+    int pEditor_GetOutlineItemNum();
+    std::string pEditor_GetOutlineItem(int Index);
+
+    // What a document tells the module (EditorNotices).
+    void pEditor_TabNeedToSave(int slot, bool needToSave) override;
+    void pEditor_OutlineUpdate(const QString& fileName) override;
+    bool pEditor_LocalClipboardSet(int clipboardId, const std::string& text) override;
+    std::string pEditor_LocalClipboardGet(int clipboardId) override;
+    void setCaretPos(int x, int y) override;
+
+private:
+    clsEditorBox* active();
+    std::unique_ptr<clsEditorBox> makeDocument();
+    int takeSlot(bool& isNew);
+    void closeSlot(int Slot);
+    bool openIsRefused(const QString& Path);
+    bool sameFile(const QString& a, const QString& b) const;
+    bool saveTo(clsEditorBox& doc, const QString& path);
+    QString saveAsPath();
+    void tellDroppedBytes(const clsEditorBox& doc, const QString& path);
+    void drawRuler(DrawSurface& surface);
+    void drawGutter(DrawSurface& surface);
+    void drawStatusBar(DrawSurface& surface);
+    void drawCaret(DrawSurface& surface);
+
+    AppSettings& m_settings;
+    const TextMeasure& m_measure;
+    Clipboard& m_clipboard;
+    EditorHost& m_host;
+    DocumentFiles m_files;
+    EditorServices m_services;
+
+    // EditorDocTable.
+    std::vector<std::unique_ptr<clsEditorBox>> mclsEditBox; // grows one slot at a time
+    std::array<bool, kSlotMax> mblnEditDocUsed{};
+    int mlngEditDocCnt = 0;
+    int mlngEditDocActive = 0;
+    // UntitledNames.
+    QString m_baseName = QStringLiteral("Untitled");
+    QString m_extension = QStringLiteral("py");
+    std::array<bool, kSlotMax> m_numberUsed{};
+
+    QString mstrCurFilePathWName;
+    QString mstrCurFileName;
+    QString mstrFileFolder; // the folder of the last opened or saved file, "/" at its end
+    bool mblnEditorInitDone = false;
+
+    // EditorViewState.
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    int m_zoomIdx = 0;
+    EditorViewLayout m_layout;
+    ViewStatus m_status;
+    EditorColors m_colors = BuiltInSchemes::kColors[0];
+    int m_caretX = 0;
+    int m_caretY = 0;
+};

@@ -1,0 +1,222 @@
+// modEditor's input routing: keys with the Ctrl shortcuts and the key sound, mouse and scroll
+// events, clipboards, the editor's context menu and the tool windows' calls.
+#include "editor/modEditor.h"
+
+#include "shell/AppSettings.h"
+
+namespace {
+
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyShift = 16, kKeyCtrl = 17, kKeyCapsLock = 20;
+constexpr int kKeyF1 = 112, kKeyF16 = 127;
+constexpr int kKeyX = 88;
+constexpr int kSoundEveryKey = 1, kSoundDeletesOnly = 2;
+
+} // namespace
+
+void modEditor::pEditor_KeyDown(int KeyCode, bool CapsLock, int Shift)
+{
+    if (KeyCode == kKeyShift || KeyCode == kKeyCtrl || KeyCode == kKeyCapsLock)
+        return;
+    const bool ctrl = (Shift & clsEditorBox::kCtrlBit) != 0;
+    const bool shiftHeld = (Shift & clsEditorBox::kShiftBit) != 0;
+    if (ctrl)
+        pEditor_KeyCtrl(KeyCode, shiftHeld);
+    else
+        m_host.closeAutoCompletePopUps();
+    if (KeyCode >= kKeyF1 && KeyCode <= kKeyF16) {
+        pEditor_KeyFunction(KeyCode - (kKeyF1 - 1), shiftHeld);
+        return;
+    }
+    // A Ctrl shortcut may have closed or replaced the document.
+    if (clsEditorBox* doc = active())
+        doc->pKeyPress(KeyCode, CapsLock, Shift);
+    pEditor_KeySound(KeyCode & 0xFF, ctrl);
+}
+
+void modEditor::pEditor_KeyCtrl(int KeyCode, bool ShiftHeld)
+{
+    switch (KeyCode) {
+    case 'X': pEditor_ClipboardCopyCut(0, true); break;
+    case 'C': pEditor_ClipboardCopyCut(0, false); break;
+    case 'V': pEditor_ClipboardPaste(0); break;
+    case 'Z': pEditor_Undo(); break;
+    case 'F': m_host.pFindShow(); break;
+    case 'I':
+        if (clsEditorBox* doc = active())
+            doc->pShowLibInfo();
+        break;
+    case 'D': m_host.effectToggleDance(); break;
+    case 'M': m_host.effectToggleMoshPit(); break;
+    case 'O': m_host.pPromptToSave(SaveTask::OpenFile); break;
+    case 'S': pEditor_FileSave(ShiftHeld); break;
+    case 187: pEditor_ZoomSet(1, false); break;
+    case 189: pEditor_ZoomSet(-1, false); break;
+    case '0': pEditor_ZoomSet(0, false); break;
+    default: break;
+    }
+}
+
+void modEditor::pEditor_KeyFunction(int FKey, bool)
+{
+    if (FKey == 5)
+        m_host.pEditor_Run();
+}
+
+void modEditor::pEditor_KeySound(int Key, bool CtrlHeld)
+{
+    const int mode = m_settings.Sound.Mode;
+    const bool sounds = mode == kSoundEveryKey ||
+                        (mode == kSoundDeletesOnly &&
+                         (Key == kKeyBackspace || (CtrlHeld && Key == kKeyX)));
+    if (sounds)
+        m_host.pKeyPressTone(Key);
+}
+
+void modEditor::pEditor_MouseDown(int Button, int Shift, double X, double Y)
+{
+    m_host.effectStop();
+    if (clsEditorBox* doc = active())
+        doc->pMouseDown(Button, Shift, X, Y);
+}
+
+void modEditor::pEditor_MouseMove(int Button, int Shift, double X, double Y)
+{
+    if (clsEditorBox* doc = active())
+        doc->pMouseMove(Button, Shift, X, Y);
+}
+
+void modEditor::pEditor_MouseUp(int Button, int Shift, double X, double Y)
+{
+    if (clsEditorBox* doc = active())
+        doc->pMouseUp(Button, Shift, X, Y);
+}
+
+void modEditor::pEditor_MouseDblClick()
+{
+    if (clsEditorBox* doc = active())
+        doc->pMouseDblClick(0, 0, 0, 0);
+}
+
+void modEditor::pEditor_MouseTripleClick()
+{
+    if (clsEditorBox* doc = active())
+        doc->pMouseTripleClick();
+}
+
+void modEditor::pEditor_ScrollEvent(double Value, bool Vert)
+{
+    m_host.effectStop();
+    if (clsEditorBox* doc = active())
+        doc->pScrollEvent(Value, Vert);
+    pEditor_Redraw();
+}
+
+void modEditor::pEditor_ClipboardCopyCut(int ClipboardId, bool Cut)
+{
+    if (clsEditorBox* doc = active())
+        doc->pClipboardCopyCut(ClipboardId, Cut);
+}
+
+void modEditor::pEditor_ClipboardPaste(int ClipboardId)
+{
+    if (clsEditorBox* doc = active())
+        doc->pClipboardPaste(ClipboardId);
+}
+
+void modEditor::pEditor_MenuCopyPaste(int Cmd)
+{
+    if (Cmd != int(MenuCommand::Copy) && Cmd != int(MenuCommand::Paste))
+        return;
+    m_host.effectStop();
+    if (Cmd == int(MenuCommand::Copy))
+        pEditor_ClipboardCopyCut(0, false);
+    else
+        pEditor_ClipboardPaste(0);
+}
+
+void modEditor::pEditor_Undo()
+{
+    if (clsEditorBox* doc = active())
+        doc->pUndo();
+}
+
+// Undo here is the document's own undo, the same as Ctrl+Z and the main menu's Undo.
+void modEditor::pEditor_PopUpMenuEvent(int Context, PopUpItemId Command)
+{
+    clsEditorBox* doc = active();
+    if (Context != 0 || !doc)
+        return;
+    const int item = int(Command);
+    switch (Command) {
+    case PopUpItemId::Undo: pEditor_Undo(); break;
+    case PopUpItemId::Cut: pEditor_ClipboardCopyCut(0, true); break;
+    case PopUpItemId::Copy: pEditor_ClipboardCopyCut(0, false); break;
+    case PopUpItemId::Paste: pEditor_ClipboardPaste(0); break;
+    case PopUpItemId::Delete: doc->pDeleteMenuEvent(); break;
+    case PopUpItemId::CopyToClipboard1:
+    case PopUpItemId::CopyToClipboard2:
+    case PopUpItemId::CopyToClipboard3:
+        pEditor_ClipboardCopyCut(item - int(PopUpItemId::CopyToClipboard1) + 1, false);
+        break;
+    case PopUpItemId::PasteFromClipboard1:
+    case PopUpItemId::PasteFromClipboard2:
+    case PopUpItemId::PasteFromClipboard3:
+        pEditor_ClipboardPaste(item - int(PopUpItemId::PasteFromClipboard1) + 1);
+        break;
+    case PopUpItemId::Find: m_host.pFindShow(); break;
+    case PopUpItemId::ShowLibraryInfo: m_host.showLibInfoAtCaret(); break;
+    case PopUpItemId::InsertBlankLine:
+    case PopUpItemId::Insert2BlankLines:
+    case PopUpItemId::Insert3BlankLines:
+        doc->pInsertBlankLines(item - int(PopUpItemId::InsertBlankLine) + 1);
+        break;
+    case PopUpItemId::ShowOutline: m_host.showOutline(); break;
+    case PopUpItemId::ShowClipboard: m_host.showClipboards(); break;
+    default: break;
+    }
+}
+
+void modEditor::pEditor_InsertText(std::string_view Text)
+{
+    if (clsEditorBox* doc = active())
+        doc->pInsertText(Text);
+    m_host.focusMainWindow();
+}
+
+// An outline entry starts with its line number and a blank: "12 def run():".
+void modEditor::pEditor_OutlineGoToLine(const QString& ItemText)
+{
+    const int blank = ItemText.indexOf(' ');
+    if (blank < 1)
+        return;
+    bool ok = false;
+    const int line = ItemText.left(blank).toInt(&ok);
+    clsEditorBox* doc = active();
+    if (ok && doc)
+        doc->pHighlightLine(line);
+}
+
+int modEditor::pEditor_GetOutlineItemNum()
+{
+    clsEditorBox* doc = active();
+    return doc ? doc->pGetOutlineItemNum() : 0;
+}
+
+std::string modEditor::pEditor_GetOutlineItem(int Index)
+{
+    clsEditorBox* doc = active();
+    return doc ? doc->pGetOutlineItem(Index) : std::string();
+}
+
+void modEditor::pEditor_OutlineUpdate(const QString& fileName) { m_host.outlineUpdate(fileName); }
+
+bool modEditor::pEditor_LocalClipboardSet(int clipboardId, const std::string& text)
+{
+    return m_host.localClipboardSet(clipboardId, text);
+}
+
+std::string modEditor::pEditor_LocalClipboardGet(int clipboardId)
+{
+    return m_host.localClipboardGet(clipboardId);
+}

@@ -1,0 +1,43 @@
+// QPainter drawing for the editor view; text in the font the measurement used, so glyphs stand
+// on the measured cell grid.
+#include "editor/ui/QtDrawSurface.h"
+
+#include "editor/QtTextMeasure.h"
+#include "platform/QtColor.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+void QtDrawSurface::clear()
+{
+    const QRect all = m_painter.window();
+    m_painter.fillRect(all, Qt::black);
+}
+
+void QtDrawSurface::fillRect(const QRect& rect, Color color)
+{
+    m_painter.fillRect(rect, toQColor(color));
+}
+
+void QtDrawSurface::line(int x1, int y1, int x2, int y2, Color color)
+{
+    m_painter.setPen(QPen(toQColor(color), 1));
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void QtDrawSurface::text(int x, int y, const QString& text, const SurfaceFont& font, Color color,
+                         Align align)
+{
+    if (text.isEmpty() || font.pixelHeight < 1)
+        return;
+    const QFont qfont = measuredFont(font.name, font.pixelHeight, font.bold);
+    m_painter.setFont(qfont);
+    m_painter.setPen(toQColor(color));
+    const QFontMetrics metrics(qfont);
+    const int left = align == Align::Right ? x - metrics.horizontalAdvance(text) : x;
+    m_painter.drawText(left, y + metrics.ascent(), text);
+}
+
+void QtDrawSurface::setClip(const QRect& rect) { m_painter.setClipRect(rect); }
+
+void QtDrawSurface::resetClip() { m_painter.setClipping(false); }

@@ -1,0 +1,23 @@
+// The editor view's drawing surface over a QPainter on the main window's backing image.
+#pragma once
+
+#include "editor/view/DrawSurface.h"
+
+class QPainter;
+
+class QtDrawSurface final : public DrawSurface {
+public:
+    // painter must stay active while the surface is used.
+    explicit QtDrawSurface(QPainter& painter) : m_painter(painter) {}
+
+    void clear() override;
+    void fillRect(const QRect& rect, Color color) override;
+    void line(int x1, int y1, int x2, int y2, Color color) override;
+    void text(int x, int y, const QString& text, const SurfaceFont& font, Color color,
+              Align align) override;
+    void setClip(const QRect& rect) override;
+    void resetClip() override;
+
+private:
+    QPainter& m_painter;
+};

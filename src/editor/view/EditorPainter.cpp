@@ -1,0 +1,130 @@
+// Drawing of one document: background, guide, band, coloured runs and the selection.
+#include "editor/view/EditorPainter.h"
+
+#include "controls/modColorConversions.h"
+#include "platform/ByteText.h"
+
+namespace {
+
+constexpr std::uint8_t kCr = 13;
+constexpr int kBelowArea = 3; // the background reaches 3 pixels below the area's height
+
+// Everything of a document is drawn inside its own area, so text scrolled sideways and a band
+// of a caret line out of view never paint over the gutter, ruler or status strip.
+QRect areaOf(const EditorBoxFields& f)
+{
+    return QRect(f.Left, f.Top, f.Width, f.Height + kBelowArea);
+}
+
+} // namespace
+
+void EditorPainter::pSetColors(const EditorColors& colors)
+{
+    m_colors = colors;
+    const Color background = colorAt(colors, EditorColorIndex::Background);
+    int hue = 0, sat = 0, value = 0;
+    modColorConversions::pColorToHSV(background, hue, sat, value, false);
+    m_currentLine = modColorConversions::pColorAdjust(background, value < 128 ? 70 : -10, 0);
+}
+
+Color EditorPainter::codeColor(int code) const
+{
+    if (code == 0)
+        return Color::fromRgb(255, 255, 255);
+    if (code >= toByte(ColorCode::Selected))
+        return Color::fromRgb(0, 0, 0);
+    return colorOfCode(m_colors, ColorCode(code));
+}
+
+void EditorPainter::drawBackground(const clsEditorBox& box)
+{
+    const EditorBoxFields& f = box.fields();
+    m_surface.setClip(areaOf(f));
+    m_surface.fillRect(areaOf(f), colorAt(m_colors, EditorColorIndex::Background));
+    const int x = f.Left + f.TextMarginX + kGuideColumn * f.CharWidth;
+    m_surface.line(x, f.Top, x, f.Top + f.Height + kBelowArea, m_currentLine);
+    m_surface.resetClip();
+}
+
+Color EditorPainter::colorAtOrAfter(const GapBuffer& bfr, int ptr) const
+{
+    for (int p = ptr; p < bfr.BfrSize; ++p) {
+        if (bfr.TextBfr[std::size_t(p)] != 0 && bfr.Color[std::size_t(p)] != 0)
+            return codeColor(bfr.Color[std::size_t(p)]);
+    }
+    return codeColor(0);
+}
+
+void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font, int charWidth)
+{
+    if (!run.bytes.empty())
+        m_surface.text(run.x, y, fromSingleBytes(run.bytes), font, color);
+    run.x += charWidth * int(run.bytes.size());
+    run.bytes.clear();
+}
+
+void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
+                                 const EditorBoxFields& f)
+{
+    m_surface.fillRect(QRect(x, y, f.CharWidth, f.LineVertSpacing),
+                       colorAt(m_colors, EditorColorIndex::SelectedBack));
+    m_surface.text(x, y, fromSingleBytes(std::string(1, char(byte))), font,
+                   colorAt(m_colors, EditorColorIndex::Selected));
+}
+
+// The walk colours a run by the code on its last byte (the colouriser marks a token's end), so
+// one text call draws a whole token; selected bytes are drawn one by one on their background.
+// A run cut by a line end or by the text's end keeps the colour of the run before it; one cut by
+// the selection takes the colour of the token it belongs to.
+void EditorPainter::drawText(const clsEditorBox& box)
+{
+    const EditorBoxFields& f = box.fields();
+    const GapBuffer& bfr = box.buffer();
+    m_surface.setClip(areaOf(f));
+    const int bandY = (f.CaretPosLine - f.ViewLineStart) * f.LineVertSpacing + f.Top +
+                      f.TextMarginY;
+    m_surface.fillRect(QRect(f.Left, bandY, f.Width, f.LineVertSpacing), m_currentLine);
+
+    const SurfaceFont font{f.FontName, f.FontHeight, false};
+    const int originX = f.Left + f.TextMarginX - f.ViewColStart * f.CharWidth;
+    const int lastLine = f.ViewLineStart + std::min(f.TextLineCnt, f.LinesInView);
+    Color last = codeColor(toByte(ColorCode::Norm));
+    Run run{{}, originX};
+    int line = 0;
+    for (int p = 0; p < bfr.BfrSize && line <= lastLine; ++p) {
+        const std::uint8_t byte = bfr.TextBfr[std::size_t(p)];
+        if (byte == 0)
+            continue;
+        const bool visible = line >= f.ViewLineStart;
+        const int y = f.Top + f.TextMarginY + (line - f.ViewLineStart) * f.LineVertSpacing;
+        if (byte == kCr) {
+            if (visible)
+                flush(run, y, last, font, f.CharWidth);
+            run.x = originX;
+            ++line;
+            continue;
+        }
+        if (!visible)
+            continue;
+        if (p >= f.SlctStartPtr && p < f.SlctEndPtr) {
+            if (!run.bytes.empty()) {
+                last = colorAtOrAfter(bfr, p);
+                flush(run, y, last, font, f.CharWidth);
+            }
+            drawSelected(byte, run.x, y, font, f);
+            run.x += f.CharWidth;
+            continue;
+        }
+        run.bytes.push_back(char(byte));
+        const int code = bfr.Color[std::size_t(p)];
+        if (code != 0) {
+            last = codeColor(code);
+            flush(run, y, last, font, f.CharWidth);
+        }
+    }
+    if (line <= lastLine && line >= f.ViewLineStart) {
+        const int y = f.Top + f.TextMarginY + (line - f.ViewLineStart) * f.LineVertSpacing;
+        flush(run, y, last, font, f.CharWidth);
+    }
+    m_surface.resetClip();
+}

@@ -33,13 +33,14 @@ bool modEditor::openIsRefused(const QString& Path)
 
 void modEditor::tellDroppedBytes(const clsEditorBox& doc, const QString& path)
 {
-    const int dropped = doc.fields().CleanCounts[kDroppedIdx];
+    // The read hands the clean-up one 0 byte past the file's end, which it counts as dropped.
+    const int dropped = doc.fields().CleanCounts[kDroppedIdx] - 1;
     if (dropped <= 0)
         return;
     m_host.showAlert(QStringLiteral("Open File"),
                      QString::number(dropped) +
-                         QStringLiteral(dropped == 1 ? " byte that the editor cannot hold was"
-                                                     : " bytes that the editor cannot hold were") +
+                         QString::fromLatin1(dropped == 1 ? " byte that the editor cannot hold was"
+                                                          : " bytes that the editor cannot hold were") +
                          QStringLiteral(" left out of\r\n") + path +
                          QStringLiteral("\r\nSaving the document writes the file without them."));
 }

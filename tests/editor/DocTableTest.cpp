@@ -1,0 +1,288 @@
+// The document table: Untitled names, slots and limits, open and save round trips, failures
+// and the tab's save mark.
+#include "ModEditorFixture.h"
+
+#include <unistd.h>
+
+namespace {
+
+using Tab = FakeEditorHost::TabTask;
+
+class DocTableTest : public ModEditorFixture {};
+
+TEST_F(DocTableTest, StartGivesOneUntitledDocumentInSlotZero)
+{
+    EXPECT_EQ(editor.docCount(), 1);
+    EXPECT_EQ(host.tabsOf(1), QList<Tab>({{1, 0, "Untitled1.py"}}));
+    EXPECT_EQ(host.caption, "Untitled1.py");
+}
+
+TEST_F(DocTableTest, UntitledNumbersAreGivenLowestFirstAndFreedOnClose)
+{
+    editor.pEditor_FileNew();
+    editor.pEditor_FileNew();
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled3.py");
+    editor.pEditor_FileTabClick(1);
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled2.py");
+    editor.pEditor_DocClose();
+    editor.pEditor_FileNew();
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled2.py");
+    EXPECT_EQ(editor.docCount(), 3);
+}
+
+TEST_F(DocTableTest, ClosingTheOnlyDocumentEmptiesItAsUntitledOne)
+{
+    editor.pEditor_FileNew(); // Untitled2 in slot 1
+    editor.pEditor_FileTabClick(0);
+    editor.pEditor_DocClose();
+    type("abc");
+    editor.pEditor_DocClose();
+    EXPECT_EQ(editor.docCount(), 1);
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled1.py");
+    EXPECT_EQ(activeText(), "");
+    EXPECT_EQ(host.tabs.back(), (Tab{3, 1, "Untitled1.py"}));
+}
+
+TEST_F(DocTableTest, ClosingTheActiveDocumentRaisesTheHighestOpenSlot)
+{
+    editor.pEditor_FileNew();
+    editor.pEditor_FileNew();
+    editor.pEditor_FileTabClick(1);
+    host.tabs.clear();
+    editor.pEditor_DocClose();
+    EXPECT_EQ(editor.activeSlot(), 2);
+    EXPECT_EQ(host.tabs, QList<Tab>({{2, 1, ""}, {4, 2, ""}}));
+}
+
+TEST_F(DocTableTest, TheLimitRefusesNewDocumentsAndSaysSo)
+{
+    struct Case {
+        int docNumMax;
+        int expectedMax;
+    };
+    // More than the tab strip's ten places would leave documents without a tab to reach them.
+    type("x"); // an empty first document would be reused rather than refused
+    for (const Case c : {Case{3, 3}, Case{10, 10}, Case{15, 10}, Case{1, 3}}) {
+        SCOPED_TRACE(c.docNumMax);
+        settings.General.DocNumMax = c.docNumMax;
+        host.standardMessages.clear();
+        while (editor.docCount() < c.expectedMax)
+            editor.pEditor_FileNew();
+        const int active = editor.activeSlot();
+        editor.pEditor_FileNew();
+        editor.pEditor_OpenSample("x = 1\r", "Sample.py");
+        EXPECT_EQ(editor.docCount(), c.expectedMax);
+        EXPECT_EQ(editor.activeSlot(), active);
+        EXPECT_EQ(host.standardMessages, QList<int>({1, 1}));
+        while (editor.docCount() > 1)
+            editor.pEditor_DocClose();
+    }
+}
+
+TEST_F(DocTableTest, OpeningIntoTheEmptyStartDocumentReusesSlotZero)
+{
+    const QString path = writeFile("a.py", "x = 1\r\ny = 2\r\n");
+    editor.pEditor_FileOpen(path, true);
+    EXPECT_EQ(editor.docCount(), 1);
+    EXPECT_EQ(host.tabsOf(3).back(), (Tab{3, 0, "a.py"}));
+    EXPECT_EQ(activeText(), "x = 1\ry = 2\r");
+    EXPECT_EQ(editor.pEditor_GetFilePathWName(), path);
+    EXPECT_EQ(host.recentAdded, QStringList({path}));
+    EXPECT_EQ(editor.fileFolder(), dir.path() + "/");
+}
+
+TEST_F(DocTableTest, LineEndsAreReadAsCrAndWrittenAsCrLf)
+{
+    const QString path = writeFile("b.py", "a\nb\rc\r\nd");
+    editor.pEditor_FileOpen(path, true);
+    EXPECT_EQ(activeText(), "a\rb\rc\rd");
+    EXPECT_TRUE(host.alerts.isEmpty());
+    type("e");
+    editor.pEditor_FileSave(false);
+    EXPECT_EQ(readFile(path), QByteArray("a\r\nb\r\nc\r\nde"));
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+}
+
+TEST_F(DocTableTest, TheTabSaveMarkFollowsEditsAndSaves)
+{
+    const QString path = writeFile("c.py", "x\r\n");
+    editor.pEditor_FileOpen(path, true);
+    host.tabs.clear();
+    type("y");
+    editor.pEditor_FileSave(false);
+    EXPECT_EQ(host.tabsOf(7), QList<Tab>({{7, 0, "y"}, {7, 0, ""}}));
+}
+
+TEST_F(DocTableTest, SaveAsWritesTheChosenFileAndRenamesTheTab)
+{
+    type("print");
+    host.saveAnswer = dir.filePath("new.py");
+    ctrlKey('S');
+    EXPECT_EQ(host.dialogTitle, "Save File As");
+    EXPECT_EQ(host.proposed, "Untitled1.py");
+    EXPECT_EQ(host.dialogFilters, documentDialogFilters());
+    EXPECT_EQ(readFile(dir.filePath("new.py")), QByteArray("print"));
+    EXPECT_EQ(host.tabs.back(), (Tab{3, 0, "new.py"}));
+    EXPECT_TRUE(host.caption.endsWith("/new.py"));
+    EXPECT_LE(host.caption.size(), 50);
+    ctrlKey('S', true);
+    EXPECT_EQ(host.saveDialogs, 2);
+}
+
+TEST_F(DocTableTest, ACancelledSaveAsChangesNothing)
+{
+    type("x");
+    host.saveAnswer.reset();
+    editor.pEditor_FileSave(true);
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled1.py");
+}
+
+TEST_F(DocTableTest, OneFileIsNeverOpenTwice)
+{
+    const QString path = writeFile("d.py", "x\r\n");
+    ASSERT_TRUE(QFile::link(path, dir.filePath("link.py")));
+    for (const QString& other :
+         {path, dir.path() + "/./d.py", dir.path() + "/../" + QDir(dir.path()).dirName() + "/d.py",
+          dir.filePath("link.py")}) {
+        SCOPED_TRACE(other.toStdString());
+        editor.pEditor_FileOpen(path, true);
+        host.balloons.clear();
+        editor.pEditor_FileOpen(other, true);
+        EXPECT_EQ(host.balloons, QStringList({""}));
+        EXPECT_EQ(editor.pEditor_GetOpenCntOfPath(path), 1);
+    }
+}
+
+TEST_F(DocTableTest, SaveAsOntoAFileOpenInAnotherDocumentIsRefused)
+{
+    const QString path = writeFile("e.py", "keep\r\n");
+    editor.pEditor_FileOpen(path, true);
+    editor.pEditor_FileNew();
+    type("other");
+    host.saveAnswer = path;
+    editor.pEditor_FileSave(true);
+    EXPECT_EQ(host.balloons, QStringList({""}));
+    EXPECT_EQ(readFile(path), QByteArray("keep\r\n"));
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+}
+
+TEST_F(DocTableTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoDocument)
+{
+    QDir(dir.path()).mkdir("folder.py");
+    QStringList paths = {dir.filePath("missing.py"), dir.filePath("folder.py")};
+    if (geteuid() != 0) { // permissions do not stop root
+        const QString locked = writeFile("locked.py", "x");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        paths << locked;
+    }
+    editor.pEditor_FileNew();
+    type("keep");
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        host.alerts.clear();
+        host.tabs.clear();
+        editor.pEditor_FileOpen(path, true);
+        ASSERT_EQ(host.alerts.size(), 1);
+        EXPECT_TRUE(host.alerts[0].contains(path));
+        EXPECT_TRUE(host.tabs.isEmpty());
+        EXPECT_EQ(editor.docCount(), 2);
+        EXPECT_EQ(editor.pEditor_GetOpenCntOfPath(path), 0);
+        EXPECT_EQ(activeText(), "keep");
+    }
+}
+
+TEST_F(DocTableTest, AnEmptyFileOpensAsAnEmptyDocument)
+{
+    const QString path = writeFile("empty.py", "");
+    editor.pEditor_FileNew();
+    editor.pEditor_FileOpen(path, true);
+    EXPECT_TRUE(host.alerts.isEmpty());
+    EXPECT_EQ(editor.pEditor_GetFilePathWName(), path);
+}
+
+TEST_F(DocTableTest, DroppedBytesAreCountedInANotice)
+{
+    const QString path = writeFile("f.py", QByteArray("a\x80" "b\x01" "c\xff\r\n", 8));
+    editor.pEditor_FileOpen(path, true);
+    EXPECT_EQ(activeText(), "abc\r");
+    ASSERT_EQ(host.alerts.size(), 1);
+    EXPECT_TRUE(host.alerts[0].contains("3 bytes")) << host.alerts[0].toStdString();
+    EXPECT_TRUE(host.alerts[0].contains(path));
+}
+
+TEST_F(DocTableTest, AFailedSaveIsReportedAndTheDocumentStaysUnsaved)
+{
+    type("x");
+    const QString path = dir.filePath("no/such/folder/g.py");
+    host.saveAnswer = path;
+    host.tabs.clear();
+    editor.pEditor_FileSave(true);
+    ASSERT_EQ(host.alerts.size(), 1);
+    EXPECT_TRUE(host.alerts[0].contains(path));
+    EXPECT_GT(host.alerts[0].size(), QString("Save File: The file could not be saved:\r\n").size() +
+                                         path.size() + 2);
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+    EXPECT_TRUE(host.tabsOf(3).isEmpty());
+    EXPECT_TRUE(host.tabsOf(7).isEmpty());
+}
+
+TEST_F(DocTableTest, SavingASampleNeverOverwritesAFileWithoutAsking)
+{
+    editor.pEditor_FileOpen(writeFile("h.py", "x\r\n"), true); // sets the folder
+    const QString existing = writeFile("Sample1.py", "mine\r\n");
+    editor.pEditor_OpenSample("print(1)\r", "Sample1.py");
+    host.saveAnswer.reset();
+    editor.pEditor_FileSave(false);
+    EXPECT_EQ(host.saveDialogs, 1);
+    EXPECT_EQ(readFile(existing), QByteArray("mine\r\n"));
+
+    editor.pEditor_OpenSample("print(2)\r", "Sample2.py");
+    editor.pEditor_FileSave(false);
+    EXPECT_EQ(host.saveDialogs, 1);
+    EXPECT_EQ(readFile(dir.filePath("Sample2.py")), QByteArray("print(2)\r\n"));
+}
+
+TEST_F(DocTableTest, OpenDialogStartsInTheProjectsFolderWithTheDocumentFilters)
+{
+    host.projectsFolder = dir.path() + "/";
+    host.openAnswer = writeFile("i.py", "z\r\n");
+    editor.pEditor_FileOpenDialog();
+    EXPECT_EQ(host.dialogTitle, "Open File");
+    EXPECT_EQ(host.dialogFolder, dir.path() + "/");
+    EXPECT_EQ(activeText(), "z\r");
+    host.recent = QStringList({"", writeFile("j.py", "w\r\n")});
+    editor.pEditor_FileOpenRecent(1);
+    EXPECT_EQ(activeText(), "w\r");
+    EXPECT_EQ(editor.docCount(), 2);
+}
+
+TEST_F(DocTableTest, MenuItemsAreEnabledByWhatTheyNeed)
+{
+    type("abc");
+    EXPECT_FALSE(editor.pEditor_MenuItemEnabled(PopUpItemId::Copy));
+    selectFirstCharacters(1);
+    for (PopUpItemId id : {PopUpItemId::Cut, PopUpItemId::Copy, PopUpItemId::Delete,
+                           PopUpItemId::CopyToClipboard3})
+        EXPECT_TRUE(editor.pEditor_MenuItemEnabled(id)) << int(id);
+    EXPECT_FALSE(editor.pEditor_MenuItemEnabled(PopUpItemId::Paste));
+    clipboard.setText("t");
+    EXPECT_TRUE(editor.pEditor_MenuItemEnabled(PopUpItemId::Paste));
+    EXPECT_FALSE(editor.pEditor_MenuItemEnabled(PopUpItemId::PasteFromClipboard2));
+    host.localLen = 1;
+    EXPECT_TRUE(editor.pEditor_MenuItemEnabled(PopUpItemId::PasteFromClipboard2));
+    EXPECT_FALSE(editor.pEditor_MenuItemEnabled(PopUpItemId::Find));
+}
+
+TEST_F(DocTableTest, ReleasingAllLetsTheNextLoadStartAfresh)
+{
+    editor.pEditor_FileNew();
+    editor.pEditor_ReleaseAll();
+    EXPECT_EQ(editor.activeDocument(), nullptr);
+    editor.pEditor_KeyDown('A', false, 0); // no document: nothing happens
+    editor.pEditor_FormResize(800, 600);
+    EXPECT_EQ(editor.docCount(), 1);
+    EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled1.py");
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Input routing: the key dispatcher, Ctrl shortcuts, function keys, the key sound, the editor's
+// context menu and the outline's line jumps.
+#include "ModEditorFixture.h"
+
+namespace {
+
+class EditorInputTest : public ModEditorFixture {};
+
+TEST_F(EditorInputTest, ModifierKeysAloneDoNothing)
+{
+    settings.Sound.Mode = 1;
+    for (int key : {16, 17, 20})
+        editor.pEditor_KeyDown(key, false, key == 16 ? 1 : key == 17 ? 2 : 0);
+    EXPECT_EQ(activeText(), "");
+    EXPECT_TRUE(host.tones.isEmpty());
+    EXPECT_EQ(host.popUpsClosed, 0);
+}
+
+TEST_F(EditorInputTest, KeySoundFollowsTheSoundMode)
+{
+    struct Case {
+        int mode;
+        QList<int> tones;
+    };
+    // Typing "a", Backspace, then Ctrl+X.
+    for (const Case& c : {Case{0, {}}, Case{1, {'A', 8, 'X'}}, Case{2, {8, 'X'}}}) {
+        SCOPED_TRACE(c.mode);
+        settings.Sound.Mode = c.mode;
+        host.tones.clear();
+        type("a");
+        editor.pEditor_KeyDown(8, false, 0);
+        ctrlKey('X');
+        EXPECT_EQ(host.tones, c.tones);
+    }
+}
+
+TEST_F(EditorInputTest, F5RunsAndOtherFunctionKeysNeverReachTheDocument)
+{
+    for (int key = 112; key <= 127; ++key)
+        editor.pEditor_KeyDown(key, false, 0);
+    EXPECT_EQ(host.runs, 1);
+    EXPECT_EQ(activeText(), "");
+    EXPECT_EQ(editor.pEditor_GetEditCnt(), 0);
+}
+
+TEST_F(EditorInputTest, CtrlShortcutsReachTheirCommands)
+{
+    ctrlKey('O');
+    EXPECT_EQ(host.prompts, QList<int>({int(SaveTask::OpenFile)}));
+    ctrlKey('F');
+    EXPECT_EQ(host.findShown, 1);
+    type("abc");
+    selectFirstCharacters(2);
+    ctrlKey('C');
+    EXPECT_EQ(clipboard.text(), "ab");
+    ctrlKey('X');
+    EXPECT_EQ(activeText(), "c");
+    ctrlKey('V');
+    ctrlKey('V');
+    EXPECT_EQ(activeText(), "ababc");
+    EXPECT_EQ(host.popUpsClosed, 3); // the plain keys "a", "b", "c"
+}
+
+TEST_F(EditorInputTest, ContextMenuUndoUndoesAsCtrlZDoes)
+{
+    type("ab cd");
+    ctrlKey('Z');
+    const std::string byCtrlZ = activeText();
+    ASSERT_NE(byCtrlZ, "ab cd");
+    editor.pEditor_FileNew();
+    type("ab cd");
+    editor.pEditor_PopUpMenuEvent(0, PopUpItemId::Undo);
+    EXPECT_EQ(activeText(), byCtrlZ);
+}
+
+TEST_F(EditorInputTest, ContextMenuEditsTheActiveDocument)
+{
+    type("xy");
+    editor.pEditor_PopUpMenuEvent(0, PopUpItemId::Insert2BlankLines);
+    EXPECT_EQ(activeText(), "xy\r\r");
+    editor.pEditor_PopUpMenuEvent(1, PopUpItemId::Insert3BlankLines); // not the editor's menu
+    EXPECT_EQ(activeText(), "xy\r\r");
+    selectFirstCharacters(1);
+    editor.pEditor_PopUpMenuEvent(0, PopUpItemId::Copy);
+    EXPECT_EQ(clipboard.text(), "x");
+    editor.pEditor_PopUpMenuEvent(0, PopUpItemId::Delete);
+    EXPECT_EQ(activeText(), "y\r\r");
+    editor.pEditor_PopUpMenuEvent(0, PopUpItemId::Find);
+    EXPECT_EQ(host.findShown, 1);
+}
+
+TEST_F(EditorInputTest, MenuCopyAndPasteUseTheSystemClipboard)
+{
+    clipboard.setText("pasted");
+    editor.pEditor_MenuCopyPaste(int(MenuCommand::Paste));
+    editor.pEditor_MenuCopyPaste(int(MenuCommand::Undo)); // not a copy or paste
+    EXPECT_EQ(activeText(), "pasted");
+}
+
+TEST_F(EditorInputTest, OutlineEntriesJumpToTheirLineNumber)
+{
+    editor.pEditor_OpenSample("a\rb\rc\rd\re\r", "Outline.py");
+    editor.pEditor_OutlineGoToLine("3 def c():");
+    const int line = editor.activeDocument()->fields().CaretPosLine;
+    EXPECT_NE(line, 5);
+    editor.pEditor_OutlineGoToLine("x3 def c():");
+    editor.pEditor_OutlineGoToLine(" 4 def");
+    EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, line);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The editor view: zoom levels, layout and gutter width, and what the central repaint draws
+// (colours at their cells, selection, caret line band, guide, gutter numbers, status strip).
+#include "ModEditorFixture.h"
+
+#include "editor/view/EditorZoom.h"
+#include "fakes/RecordingSurface.h"
+
+namespace {
+
+using Op = RecordingSurface::Op;
+using Kind = RecordingSurface::Kind;
+
+const EditorColors& dark() { return BuiltInSchemes::kColors[0]; }
+Color scheme(EditorColorIndex index) { return colorAt(dark(), index); }
+
+TEST(EditorZoomTest, LevelsGiveTheirLabelsAndFontHeights)
+{
+    struct Level {
+        int idx;
+        const char* label;
+        int height;
+    };
+    const Level levels[] = {{-5, "62%", 9},   {-4, "69%", 10},  {-3, "77%", 11}, {-2, "85%", 12},
+                            {-1, "92%", 13},  {0, "100%", 14},  {1, "115%", 16}, {2, "125%", 18},
+                            {3, "150%", 21},  {4, "175%", 24},  {5, "200%", 28}, {6, "250%", 35},
+                            {7, "300%", 42}};
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.idx);
+        EXPECT_EQ(EditorZoom::label(l.idx), l.label);
+        EXPECT_EQ(EditorZoom::zoomedHeight(14, l.idx), l.height);
+    }
+}
+
+class EditorViewTest : public ModEditorFixture {
+protected:
+    // A fresh drawing of the active document.
+    const RecordingSurface& redraw()
+    {
+        host.drawn.ops.clear();
+        editor.pEditor_Redraw();
+        return host.drawn;
+    }
+    // The text op that holds word, and the x of the word's first cell.
+    static std::pair<std::optional<Op>, int> cellOf(const RecordingSurface& s, const QString& word,
+                                            int from = 0)
+    {
+        const QList<Op> texts = s.texts();
+        for (int i = from; i < texts.size(); ++i) {
+            const int at = texts[i].text.indexOf(word);
+            if (at >= 0 && texts[i].font.name == "Consolas" && texts[i].font.pixelHeight == 14)
+                return {texts[i], texts[i].x + at * kCellWidth};
+        }
+        return {std::nullopt, 0};
+    }
+    int textX(int column) const { return editor.layout().textLeft + 4 + column * kCellWidth; }
+    int textY(int line) const { return editor.layout().textTop + 2 + line * kCellHeight; }
+};
+
+TEST_F(EditorViewTest, LayoutPlacesGutterTextAreaAndScrollBars)
+{
+    const EditorViewLayout& v = editor.layout();
+    // Gutter font 11: the fake's cell is 5 wide, "0000" 20, plus twice the offset of 6.
+    EXPECT_EQ(v.gutterFontSize, 11);
+    EXPECT_EQ(v.gutterWidth, 32);
+    EXPECT_EQ(v.textLeft, 35);
+    EXPECT_EQ(v.textTop, 48);
+    EXPECT_EQ(v.textWidth, 800 - 35 - 21);
+    EXPECT_EQ(v.textHeight, 600 - 48 - 20);
+    EXPECT_FALSE(editor.pEditor_GetScrollBarRect(false).Visible);
+    const ViewScrollBarRect vertical = editor.pEditor_GetScrollBarRect(true);
+    EXPECT_EQ(vertical.X, 35 + 744);
+    EXPECT_EQ(vertical.Length, v.textHeight);
+}
+
+TEST_F(EditorViewTest, ALongLineShowsTheHorizontalBarAndShortensTheTextArea)
+{
+    editor.pEditor_OpenSample(std::string(120, 'x') + "\r", "Long.py");
+    editor.pEditor_Layout();
+    EXPECT_TRUE(editor.pEditor_GetScrollBarRect(false).Visible);
+    EXPECT_EQ(editor.layout().textHeight, 600 - 48 - 20 - 17);
+}
+
+TEST_F(EditorViewTest, ASmallClientHeightKeepsThePreviousLayout)
+{
+    editor.pEditor_FormResize(500, 40);
+    EXPECT_EQ(editor.layout().clientHeight, 600);
+    EXPECT_EQ(editor.layout().clientWidth, 800);
+}
+
+TEST_F(EditorViewTest, ZoomStepsStopAtTheEndsAndResetToNormal)
+{
+    for (int i = 0; i < 7; ++i)
+        ctrlKey(189);
+    EXPECT_EQ(editor.zoomLabel(), "62%");
+    EXPECT_EQ(host.fontHeights.back(), 9);
+    editor.pEditor_Zoom(0);
+    EXPECT_EQ(editor.zoomLabel(), "100%");
+    for (int i = 0; i < 9; ++i)
+        ctrlKey(187);
+    EXPECT_EQ(editor.zoomLabel(), "300%");
+    EXPECT_EQ(editor.activeDocument()->fields().FontHeight, 42);
+    ctrlKey('0');
+    EXPECT_EQ(host.fontHeights.back(), 14);
+    EXPECT_TRUE(redraw().findText("Zoom:100%"));
+}
+
+TEST_F(EditorViewTest, TokensAreDrawnInTheirColoursAtTheirCells)
+{
+    editor.pEditor_OpenSample("def f():\r    return 1\r", "Colours.py");
+    const RecordingSurface& s = redraw();
+    const auto [def, defX] = cellOf(s, "def");
+    ASSERT_TRUE(def.has_value());
+    EXPECT_EQ(def->color, scheme(EditorColorIndex::Keyword));
+    EXPECT_EQ(defX, textX(0));
+    EXPECT_EQ(def->y, textY(0));
+    const auto [ret, retX] = cellOf(s, "return");
+    ASSERT_TRUE(ret.has_value());
+    EXPECT_EQ(ret->color, scheme(EditorColorIndex::Keyword));
+    EXPECT_EQ(retX, textX(4));
+    EXPECT_EQ(ret->y, textY(1));
+    const auto [one, oneX] = cellOf(s, "1");
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(one->color, scheme(EditorColorIndex::Number));
+    EXPECT_EQ(oneX, textX(11));
+    const auto [paren, parenX] = cellOf(s, "()");
+    ASSERT_TRUE(paren.has_value());
+    EXPECT_EQ(paren->color, scheme(EditorColorIndex::Bracket));
+    EXPECT_EQ(parenX, textX(5));
+    // Everything of the document stays inside its area.
+    const QRect area(35, 48, 744, 532 + 3);
+    EXPECT_EQ(def->clip, area);
+}
+
+TEST_F(EditorViewTest, SelectedCharactersAreDrawnOneByOneOnTheSelectionBackground)
+{
+    struct Case {
+        int from;
+        int count;
+    };
+    for (const Case c : {Case{0, 1}, Case{0, 2}}) {
+        SCOPED_TRACE(c.count);
+        editor.pEditor_OpenSample("def f():\r", "Sel.py");
+        selectFirstCharacters(c.count);
+        const RecordingSurface& s = redraw();
+        for (int col = 0; col < c.count; ++col) {
+            const Op* ch = s.findText(QString("def").mid(col, 1));
+            ASSERT_TRUE(ch);
+            EXPECT_EQ(ch->color, scheme(EditorColorIndex::Selected));
+            EXPECT_EQ(ch->x, textX(col));
+            bool backed = false;
+            for (const Op& fill : s.fills())
+                backed |= fill.rect == QRect(textX(col), textY(0), kCellWidth, kCellHeight) &&
+                          fill.color == scheme(EditorColorIndex::SelectedBack);
+            EXPECT_TRUE(backed);
+        }
+        // The rest of the keyword keeps the keyword's colour.
+        const auto [rest, restX] = cellOf(s, QString("def").mid(c.count));
+        ASSERT_TRUE(rest.has_value());
+        EXPECT_EQ(rest->color, scheme(EditorColorIndex::Keyword));
+        EXPECT_EQ(restX, textX(c.count));
+        editor.pEditor_DocClose();
+    }
+}
+
+TEST_F(EditorViewTest, TheCaretLineBandGuideAndCaretAreDrawn)
+{
+    editor.pEditor_OpenSample("a\rb\rc\r", "Band.py");
+    const RecordingSurface& s = redraw();
+    const int caretLine = editor.activeDocument()->fields().CaretPosLine;
+    bool bandSeen = false, caretSeen = false;
+    for (const Op& fill : s.fills()) {
+        bandSeen |= fill.rect == QRect(35, textY(caretLine), 744, kCellHeight);
+        caretSeen |= fill.rect.width() == 2 && fill.rect.x() == textX(0) &&
+                     fill.color == scheme(EditorColorIndex::Normal);
+    }
+    EXPECT_TRUE(bandSeen);
+    EXPECT_TRUE(caretSeen);
+    bool guideSeen = false;
+    for (const Op& line : s.lines())
+        guideSeen |= line.rect.left() == textX(80) && line.rect.top() == 48 &&
+                     line.rect.bottom() == 48 + 532 + 3;
+    EXPECT_TRUE(guideSeen);
+
+    host.caretVisible = false;
+    for (const Op& fill : redraw().fills())
+        EXPECT_NE(fill.rect.width(), 2);
+}
+
+TEST_F(EditorViewTest, GutterNumbersAreColouredByCaretLineTextAndPastTheEnd)
+{
+    editor.pEditor_OpenSample("a\rb\rc", "Gutter.py");
+    editor.pEditor_ScrollEvent(2, true);
+    const RecordingSurface& s = redraw();
+    const Op* last = s.findText("0003");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->y, 48 + 3);
+    EXPECT_EQ(last->align, DrawSurface::Align::Right);
+    EXPECT_EQ(last->x, 3 + 32 - 5);
+    EXPECT_EQ(last->font.name, "Arial Narrow");
+    // The caret stands at the end of the text, on line 3.
+    EXPECT_EQ(last->color, Color::fromRgb(255, 255, 255));
+    const Op* below = s.findText("0004");
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->color, Color::fromRgb(80, 80, 80));
+    EXPECT_EQ(below->y, 48 + 3 + kCellHeight);
+
+    editor.pEditor_FileNew();
+    editor.pEditor_OpenSample("a\rb\rc", "Gutter2.py");
+    editor.pEditor_ScrollEvent(0, true);
+    type("\r");
+    editor.pEditor_ScrollEvent(0, true);
+    const Op* textLine = redraw().findText("0001");
+    ASSERT_TRUE(textLine);
+    EXPECT_EQ(textLine->color, Color::fromRgb(160, 160, 160));
+}
+
+TEST_F(EditorViewTest, TheStatusStripShowsCaretZoomCountsAndMode)
+{
+    const RecordingSurface& s = redraw();
+    const Op* caret = s.findText("Col:00  Line:001");
+    ASSERT_TRUE(caret);
+    EXPECT_EQ(caret->x, 30);
+    EXPECT_EQ(caret->y, 600 - 20);
+    EXPECT_TRUE(s.findText("Zoom:100%"));
+    EXPECT_TRUE(s.findText("CRLF"));
+    EXPECT_TRUE(s.findText("Mode: Python"));
+    type("ab\rc");
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    const RecordingSurface& t = redraw();
+    EXPECT_TRUE(t.findText("Col:01  Line:002"));
+    EXPECT_TRUE(t.findText("FileBytes:4  FileLines:2  LineLenMax:2"));
+    EXPECT_TRUE(t.findText("Mode: Circuit Py"));
+}
+
+TEST_F(EditorViewTest, TheRulerMarksTenColumnSteps)
+{
+    const RecordingSurface& s = redraw();
+    const Op* ten = s.findText("10");
+    ASSERT_TRUE(ten);
+    EXPECT_EQ(ten->x, textX(10) - (kCellWidth + 3));
+    EXPECT_EQ(ten->color, Color::fromRgb(0, 0, 0));
+    const Op* ninety = s.findText("90");
+    ASSERT_TRUE(ninety);
+    EXPECT_EQ(ninety->color, Color::fromRgb(96, 96, 96));
+    const Op* last = s.findText("150");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->x, textX(150) - 2 * kCellWidth);
+}
+
+TEST_F(EditorViewTest, NoSurfaceMeansNoDrawing)
+{
+    host.hasSurface = false;
+    host.refreshes = 0;
+    editor.pEditor_Redraw();
+    EXPECT_EQ(host.refreshes, 0);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The editor drawn offscreen through QPainter: colours at the expected pixels of the cells,
+// the selection, the caret line band, the guide line and the gutter.
+#include "editor/QtTextMeasure.h"
+#include "editor/modEditor.h"
+#include "editor/ui/QtDrawSurface.h"
+#include "fakes/FakeClipboard.h"
+#include "platform/QtColor.h"
+#include "shell/AppSettings.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A main window that paints into an image.
+class ImageHost final : public EditorHost {
+public:
+    DrawSurface* surface() override
+    {
+        painter = std::make_unique<QPainter>(&image);
+        qtSurface = std::make_unique<QtDrawSurface>(*painter);
+        return qtSurface.get();
+    }
+    void refresh() override
+    {
+        qtSurface.reset();
+        painter.reset();
+    }
+
+    QImage image{800, 600, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<QtDrawSurface> qtSurface;
+};
+
+Color scheme(EditorColorIndex index) { return colorAt(BuiltInSchemes::kColors[0], index); }
+
+class QtDrawSurfaceTest : public ::testing::Test {
+protected:
+    QtDrawSurfaceTest()
+    {
+        settings.Editor.AutoIndent = false;
+        editor.pEditor_FormResize(800, 600);
+        editor.pEditor_OpenSample("def f():\r    return 1\r\rx\r", "Drawn.py");
+    }
+
+    Color pixel(int x, int y) const { return fromQColor(host.image.pixelColor(x, y)); }
+    int cellX(int column) const
+    {
+        const clsEditorBox& doc = *editor.activeDocument();
+        return doc.fields().Left + 4 + column * doc.fields().CharWidth;
+    }
+    int cellY(int line) const
+    {
+        const clsEditorBox& doc = *editor.activeDocument();
+        return doc.fields().Top + 2 + line * doc.fields().LineVertSpacing;
+    }
+    // Whether some pixel of the cells from column to column + count of a line has this colour.
+    bool cellsHold(int column, int count, int line, Color color) const
+    {
+        const EditorBoxFields& f = editor.activeDocument()->fields();
+        for (int y = cellY(line); y < cellY(line) + f.LineVertSpacing; ++y)
+            for (int x = cellX(column); x < cellX(column + count); ++x)
+                if (pixel(x, y) == color)
+                    return true;
+        return false;
+    }
+
+    AppSettings settings;
+    QtTextMeasure measure;
+    FakeClipboard clipboard;
+    ImageHost host;
+    modEditor editor{settings, measure, clipboard, host};
+};
+
+TEST_F(QtDrawSurfaceTest, CellsHoldTheirTokenColours)
+{
+    editor.pEditor_Redraw();
+    ASSERT_GT(editor.activeDocument()->fields().CharWidth, 0);
+    EXPECT_TRUE(cellsHold(0, 3, 0, scheme(EditorColorIndex::Keyword)));
+    EXPECT_TRUE(cellsHold(4, 6, 1, scheme(EditorColorIndex::Keyword)));
+    EXPECT_TRUE(cellsHold(11, 1, 1, scheme(EditorColorIndex::Number)));
+    EXPECT_FALSE(cellsHold(11, 1, 1, scheme(EditorColorIndex::Keyword)));
+    // An empty line shows the plain background.
+    EXPECT_EQ(pixel(cellX(20), cellY(2) + 3), scheme(EditorColorIndex::Background));
+}
+
+TEST_F(QtDrawSurfaceTest, SelectionBandGuideAndGutterAreWhereTheyBelong)
+{
+    const EditorBoxFields& f = editor.activeDocument()->fields();
+    const int y = cellY(0) + f.LineVertSpacing / 2;
+    editor.pEditor_MouseDown(clsEditorBox::kButtonLeft, 0, cellX(0) + 1, y);
+    editor.pEditor_MouseMove(clsEditorBox::kButtonLeft, 0, cellX(2) + 1, y);
+    editor.pEditor_MouseUp(clsEditorBox::kButtonLeft, 0, cellX(2) + 1, y);
+    editor.pEditor_Redraw();
+    // The selected cells have the selection background; the third character is not selected.
+    EXPECT_EQ(pixel(cellX(0), cellY(0)), scheme(EditorColorIndex::SelectedBack));
+    EXPECT_EQ(pixel(cellX(1), cellY(0)), scheme(EditorColorIndex::SelectedBack));
+    EXPECT_NE(pixel(cellX(2), cellY(0)), scheme(EditorColorIndex::SelectedBack));
+    EXPECT_TRUE(cellsHold(0, 2, 0, scheme(EditorColorIndex::Selected)));
+    // The caret line's band is lighter than the dark background; the guide has its colour.
+    const Color band = pixel(f.Left + f.Width - 5, cellY(f.CaretPosLine) + 1);
+    const Color background = scheme(EditorColorIndex::Background);
+    EXPECT_GT(band.red() + band.green() + band.blue(),
+              background.red() + background.green() + background.blue());
+    EXPECT_EQ(pixel(cellX(80), cellY(3) + 1), band);
+    // The gutter's own background, and nothing of the text drawn over it.
+    EXPECT_EQ(pixel(5, cellY(2) + 1), Color::fromRgb(25, 25, 30));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// A main window for the editor module that records what it is told and answers dialogs with
+// prepared paths; it draws on a recording surface.
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "fakes/RecordingSurface.h"
+
+#include <QList>
+#include <QStringList>
+
+class FakeEditorHost final : public EditorHost {
+public:
+    struct TabTask {
+        int task = 0;
+        int slot = 0;
+        QString text;
+        friend bool operator==(const TabTask&, const TabTask&) = default;
+    };
+
+    DrawSurface* surface() override
+    {
+        surfaceAsked = true;
+        return hasSurface ? &drawn : nullptr;
+    }
+    void refresh() override { ++refreshes; }
+    bool caretShown() const override { return caretVisible; }
+    void pFileTabTask(int task, int slot, const QString& text) override
+    {
+        tabs.push_back({task, slot, text});
+    }
+    void pCaptionSet(const QString& text) override { caption = text; }
+    void pShowStandardMessage(int messageId, const QString&) override
+    {
+        standardMessages.push_back(messageId);
+    }
+    void pShowErrorMessage(const QString& text) override { balloons.push_back(text); }
+    void showAlert(const QString& title, const QString& text) override
+    {
+        alerts.push_back(title + QStringLiteral(": ") + text);
+    }
+    void pViewScrollsUpdate(int what) override { scrollUpdates.push_back(what); }
+    void pSetFontHeight(int fontHeight) override { fontHeights.push_back(fontHeight); }
+    void pFindShow() override { ++findShown; }
+    void pPromptToSave(SaveTask task) override { prompts.push_back(int(task)); }
+    std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                          const QStringList& filters) override
+    {
+        dialogTitle = title, dialogFolder = folder, dialogFilters = filters;
+        return openAnswer;
+    }
+    std::optional<QString> saveFileDialog(const QString& title, const QString& folder,
+                                          const QString& proposedName,
+                                          const QStringList& filters) override
+    {
+        dialogTitle = title, dialogFolder = folder, dialogFilters = filters;
+        proposed = proposedName;
+        ++saveDialogs;
+        return saveAnswer;
+    }
+    QString folderForPurpose(int) override { return projectsFolder; }
+    QString recentGet(int index) override { return recent.value(index); }
+    void recentAdd(const QString& path) override { recentAdded.push_back(path); }
+    void pEditor_Run() override { ++runs; }
+    void pKeyPressTone(int key) override { tones.push_back(key); }
+    void closeAutoCompletePopUps() override { ++popUpsClosed; }
+    int localClipboardLen(int clipboardId) override { return localLen; }
+
+    // The tab tasks of one kind, in order.
+    QList<TabTask> tabsOf(int task) const
+    {
+        QList<TabTask> out;
+        for (const TabTask& t : tabs)
+            if (t.task == task)
+                out.push_back(t);
+        return out;
+    }
+
+    RecordingSurface drawn;
+    bool hasSurface = true;
+    bool surfaceAsked = false;
+    bool caretVisible = true;
+    int refreshes = 0;
+    QList<TabTask> tabs;
+    QString caption;
+    QList<int> standardMessages;
+    QStringList balloons;
+    QStringList alerts;
+    QList<int> scrollUpdates;
+    QList<int> fontHeights;
+    int findShown = 0;
+    QList<int> prompts;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    QString dialogTitle, dialogFolder, proposed;
+    QStringList dialogFilters;
+    int saveDialogs = 0;
+    QString projectsFolder;
+    QStringList recent;
+    QStringList recentAdded;
+    int runs = 0;
+    QList<int> tones;
+    int popUpsClosed = 0;
+    int localLen = 0;
+};

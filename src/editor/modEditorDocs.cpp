@@ -3,6 +3,7 @@
 
 #include "platform/Clipboard.h"
 #include "shell/AppSettings.h"
+#include "shell/modSysFileFunctions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,17 +12,6 @@
 namespace {
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-// A long path as the caption shows it: its start, "...", and the whole file name.
-QString compactPath(const QString& path, int maxLength)
-{
-    if (path.size() <= maxLength)
-        return path;
-    const QString tail = QStringLiteral(".../") + fileNameOf(path);
-    if (tail.size() >= maxLength)
-        return tail.right(maxLength);
-    return path.left(maxLength - tail.size()) + tail;
-}
 
 } // namespace
 
@@ -198,7 +188,7 @@ void modEditor::pEditor_FileNew()
 
 void modEditor::pEditor_CaptionSet(const QString& Text, bool NoShorten)
 {
-    m_host.pCaptionSet(NoShorten || !Text.contains('/') ? Text : compactPath(Text, kCaptionMax));
+    m_host.pCaptionSet(NoShorten || !Text.contains('/') ? Text : modSysFileFunctions::pPathCompact(Text, kCaptionMax));
 }
 
 void modEditor::pEditor_TabNeedToSave(int slot, bool needToSave)

@@ -188,7 +188,8 @@ void modEditor::pEditor_FileNew()
 
 void modEditor::pEditor_CaptionSet(const QString& Text, bool NoShorten)
 {
-    m_host.pCaptionSet(NoShorten || !Text.contains('/') ? Text : modSysFileFunctions::pPathCompact(Text, kCaptionMax));
+    const bool shorten = !NoShorten && Text.contains('/');
+    m_host.pCaptionSet(shorten ? modSysFileFunctions::pPathCompact(Text, kCaptionMax) : Text);
 }
 
 void modEditor::pEditor_TabNeedToSave(int slot, bool needToSave)

@@ -37,10 +37,10 @@ void modEditor::tellDroppedBytes(const clsEditorBox& doc, const QString& path)
     const int dropped = doc.fields().CleanCounts[kDroppedIdx] - 1;
     if (dropped <= 0)
         return;
+    const char* what = dropped == 1 ? " byte that the editor cannot hold was"
+                                    : " bytes that the editor cannot hold were";
     m_host.showAlert(QStringLiteral("Open File"),
-                     QString::number(dropped) +
-                         QString::fromLatin1(dropped == 1 ? " byte that the editor cannot hold was"
-                                                          : " bytes that the editor cannot hold were") +
+                     QString::number(dropped) + QString::fromLatin1(what) +
                          QStringLiteral(" left out of\r\n") + path +
                          QStringLiteral("\r\nSaving the document writes the file without them."));
 }

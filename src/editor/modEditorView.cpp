@@ -203,8 +203,8 @@ void modEditor::drawStatusBar(DrawSurface& surface)
                  font, kStatusInk);
     surface.text(390, y, QStringLiteral("CRLF"), font, kStatusInk);
     const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;
-    surface.text(460, y, board ? QStringLiteral("Mode: Circuit Py") : QStringLiteral("Mode: Python"),
-                 font, kStatusInk);
+    const QString mode = board ? QStringLiteral("Mode: Circuit Py") : QStringLiteral("Mode: Python");
+    surface.text(460, y, mode, font, kStatusInk);
 }
 
 // The editor draws its own caret: a bar two pixels wide in the text colour, one cell high less

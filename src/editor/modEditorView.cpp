@@ -203,7 +203,8 @@ void modEditor::drawStatusBar(DrawSurface& surface)
                  font, kStatusInk);
     surface.text(390, y, QStringLiteral("CRLF"), font, kStatusInk);
     const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;
-    const QString mode = board ? QStringLiteral("Mode: Circuit Py") : QStringLiteral("Mode: Python");
+    const QString mode = board ? QStringLiteral("Mode: Circuit Py")
+                               : QStringLiteral("Mode: Python");
     surface.text(460, y, mode, font, kStatusInk);
 }
 

@@ -63,6 +63,8 @@ public:
     // Other subsystems.
     virtual void pEditor_Run() {}
     virtual void pKeyPressTone(int key) {}
+    // The system asterisk of an insertion a full line refused.
+    virtual void playAsterisk() {}
     virtual void closeAutoCompletePopUps() {}
     virtual void showLibInfoAtCaret() {}
     virtual void effectStop() {}

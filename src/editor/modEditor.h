@@ -1,6 +1,14 @@
 // modEditor: the document table and its commands, the editor view (layout, central repaint,
 // gutter, ruler, status strip, zoom) and the routing of keys, mouse and commands to the active
 // document. One object, owned by the main window; the main window implements EditorHost.
+//
+// The main window wires it so: its load calls pEditor_FormResize(client width, height), which
+// creates "Untitled1.py"; resizes call it again. EditorHost::surface() returns the surface of
+// an EditorBackingImage (editor/ui) sized to the client area, refresh() ends it and updates the
+// window, whose paint event copies the image. Key presses go to pEditor_KeyDown with the codes
+// of translateKeyPress (platform/KeyCodes.h); mouse events to pEditor_Mouse*; the menus reach
+// it through EditorCommands; the colour schemes hand their live colours to pEditor_SetColors.
+// The unload calls pEditor_ReleaseAll.
 #pragma once
 
 #include "editor/EditorBox.h"
@@ -9,6 +17,7 @@
 #include "editor/view/EditorPainter.h"
 #include "editor/view/EditorViewLayout.h"
 
+#include <QRect>
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,7 +26,7 @@ struct AppSettings;
 class Clipboard;
 class TextMeasure;
 
-class modEditor final : public EditorNotices {
+class modEditor final : public EditorNotices, private EditorSound {
 public:
     static constexpr int kSlotMax = 15;    // slots 0..14
     static constexpr int kTabPlaces = 10;  // documents the tab strip can show
@@ -26,8 +35,10 @@ public:
     // Actions of DocAddDelete.
     enum DocAction { NewDoc = 0, FileNewCmd = 1, OpenFile = 2, OpenSample = 3, CloseDoc = 5 };
 
+    // health and autoComplete may be null (no health value, no auto-complete).
     modEditor(AppSettings& settings, const TextMeasure& measure, Clipboard& clipboard,
-              EditorHost& host);
+              EditorHost& host, HealthEvents* health = nullptr,
+              AutoCompleteHooks* autoComplete = nullptr);
     ~modEditor() override;
 
     // Initialisation and release (modEditorDocs.cpp).
@@ -69,6 +80,19 @@ public:
     clsEditorBox* document(int slot);
     const clsEditorBox* activeDocument() const;
 
+    // The main window puts its system caret here; the editor draws its own, so both are 0.
+    void pEditor_GetViewOffset(int& X, int& Y) const { X = Y = 0; }
+    // Settings are read in place from AppSettings, so there is no working copy to take.
+    void pEditor_SettingsCopy() {}
+    void pEditor_TimerSec() {}
+    void pEditor_SetDiagMode(int Mode) { EditorDiagMode = Mode; }
+    int editorDiagMode() const { return EditorDiagMode; }
+    // The byte count of local clipboard 1..3 as decimal text.
+    QString pEditor_LocalClipboardLen(int ClipboardId) const
+    {
+        return QString::number(m_host.localClipboardLen(ClipboardId));
+    }
+
     // The view (modEditorView.cpp).
     void pEditor_FormResize(int Width, int Height);
     void pEditor_Layout();
@@ -82,6 +106,8 @@ public:
     void pEditor_GetScrollVertValues(int& Top, int& LineCnt, int& InView) const;
     void pEditor_GetScrollHorzValues(int& Left, int& LineLenMax, int& InView) const;
     ViewScrollBarRect pEditor_GetScrollBarRect(bool Vertical) const;
+    // Left 0, top 0, right the longest line, bottom the line count.
+    QRect pEditor_GetContentRect() const;
     // The live colours of the colour scheme, for every document; then a repaint.
     void pEditor_SetColors(const EditorColors& colors);
     const EditorViewLayout& layout() const { return m_layout; }
@@ -119,6 +145,7 @@ public:
     void setCaretPos(int x, int y) override;
 
 private:
+    void pPlayAsterisk() override { m_host.playAsterisk(); }
     clsEditorBox* active();
     std::unique_ptr<clsEditorBox> makeDocument();
     int takeSlot(bool& isNew);
@@ -154,6 +181,7 @@ private:
     QString mstrCurFileName;
     QString mstrFileFolder; // the folder of the last opened or saved file, "/" at its end
     bool mblnEditorInitDone = false;
+    int EditorDiagMode = 0; // the Editor Diagnostics dump: 0 text, 1 colours, 2 both
 
     // EditorViewState.
     int m_clientWidth = 0;

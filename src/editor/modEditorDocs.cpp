@@ -23,10 +23,13 @@ QStringList documentDialogFilters()
 }
 
 modEditor::modEditor(AppSettings& settings, const TextMeasure& measure, Clipboard& clipboard,
-                     EditorHost& host)
+                     EditorHost& host, HealthEvents* health, AutoCompleteHooks* autoComplete)
     : m_settings(settings), m_measure(measure), m_clipboard(clipboard), m_host(host)
 {
     m_services.notices = this;
+    m_services.sound = this;
+    m_services.health = health;
+    m_services.autoComplete = autoComplete;
     m_services.files = &m_files;
     m_services.clipboard = &m_clipboard;
     m_services.measure = &m_measure;

@@ -126,6 +126,14 @@ ViewScrollBarRect modEditor::pEditor_GetScrollBarRect(bool Vertical) const
     return Vertical ? m_layout.verticalBar() : m_layout.horizontalBar();
 }
 
+QRect modEditor::pEditor_GetContentRect() const
+{
+    int lineCnt = 0, longest = 0;
+    if (const clsEditorBox* doc = activeDocument())
+        doc->pGetContentExtents(lineCnt, longest);
+    return QRect(QPoint(0, 0), QPoint(longest, lineCnt));
+}
+
 void modEditor::pEditor_SetColors(const EditorColors& colors)
 {
     m_colors = colors;

@@ -2,37 +2,24 @@
 // the selection, the caret line band, the guide line and the gutter.
 #include "editor/QtTextMeasure.h"
 #include "editor/modEditor.h"
-#include "editor/ui/QtDrawSurface.h"
+#include "editor/ui/EditorBackingImage.h"
 #include "fakes/FakeClipboard.h"
 #include "platform/QtColor.h"
 #include "shell/AppSettings.h"
 
-#include <QImage>
-#include <QPainter>
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
-// A main window that paints into an image.
+// A main window that paints into its backing image.
 class ImageHost final : public EditorHost {
 public:
-    DrawSurface* surface() override
-    {
-        painter = std::make_unique<QPainter>(&image);
-        qtSurface = std::make_unique<QtDrawSurface>(*painter);
-        return qtSurface.get();
-    }
-    void refresh() override
-    {
-        qtSurface.reset();
-        painter.reset();
-    }
+    ImageHost() { backing.resize(800, 600); }
+    DrawSurface* surface() override { return backing.begin(); }
+    void refresh() override { backing.finish(); }
 
-    QImage image{800, 600, QImage::Format_RGB32};
-    std::unique_ptr<QPainter> painter;
-    std::unique_ptr<QtDrawSurface> qtSurface;
+    EditorBackingImage backing;
 };
 
 Color scheme(EditorColorIndex index) { return colorAt(BuiltInSchemes::kColors[0], index); }
@@ -46,7 +33,7 @@ protected:
         editor.pEditor_OpenSample("def f():\r    return 1\r\rx\r", "Drawn.py");
     }
 
-    Color pixel(int x, int y) const { return fromQColor(host.image.pixelColor(x, y)); }
+    Color pixel(int x, int y) const { return fromQColor(host.backing.image().pixelColor(x, y)); }
     int cellX(int column) const
     {
         const clsEditorBox& doc = *editor.activeDocument();

@@ -108,6 +108,7 @@ public:
     // block's options and lays the row out. A Count outside 1..16 leaves row and block untouched
     // and returns false.
     bool commit(BtnGrpProps& block, int holderBackground);
+    void setCornerColor(int color) { m_cornerColor = color; }
     // A caption for a row without buttons; on a row with buttons only the first button remains.
     void setCaption(const QString& text, int currentWidth);
 

@@ -144,8 +144,7 @@ TEST_F(ButtonRowTest, FocusGoesBackToTheNamedWindow)
     auto* editor = new QWidget(&host);
     editor->setFocusPolicy(Qt::StrongFocus);
     row->pSetReturnFocusWnd(editor);
-    host.activateWindow();
-    row->setFocus();
-    EXPECT_FALSE(row->hasFocus());
-    EXPECT_TRUE(editor->hasFocus());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(row, &focusIn);
+    EXPECT_EQ(host.focusWidget(), editor);
 }

@@ -143,6 +143,7 @@ TEST_F(ButtonRowTest, FocusGoesBackToTheNamedWindow)
 {
     auto* editor = new QWidget(&host);
     editor->setFocusPolicy(Qt::StrongFocus);
+    editor->show();
     row->pSetReturnFocusWnd(editor);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(row, &focusIn);

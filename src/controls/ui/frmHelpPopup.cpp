@@ -1,0 +1,134 @@
+// The help pop-up window around helpPopupLayout: text box, optional picture, caption strip.
+#include "controls/ui/frmHelpPopup.h"
+
+#include "controls/modTextHandling.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace {
+constexpr int CaptionHeight = 21;
+const QString TextFont = QStringLiteral("Courier New");
+constexpr int TextPoints = 9;
+} // namespace
+
+frmHelpPopup::frmHelpPopup(const TextMeasure& measure, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_measure(measure)
+{
+    m_text = new QPlainTextEdit(this);
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFrameShape(QFrame::NoFrame);
+    QFont font(TextFont);
+    font.setPixelSize(modTextHandling::pPointsToPixels(TextPoints));
+    m_text->setFont(font);
+    m_text->document()->setDocumentMargin(5);
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(palette);
+    m_graphic = new QLabel(this);
+    m_graphic->move(3, 20);
+    m_graphic->hide();
+}
+
+void frmHelpPopup::pUpdateAndShow(int Left, int Top, const QString& Caption, QString& Text,
+                                  int& LineLenMax, int& LineNum, QWidget* OwnerForm,
+                                  const QImage* Graphic, int GraphicWidth, int GraphicHeight)
+{
+    int width = 0, height = 0;
+    modTextHandling::pMeasureText(m_measure, Text, TextFont, TextPoints, false, true, width, height);
+    const bool hasGraphic = Graphic && !Graphic->isNull();
+    m_layout = helpPopupLayout(QSize(width, height),
+                               hasGraphic ? QSize(GraphicWidth, GraphicHeight) : QSize());
+    m_text->setVerticalScrollBarPolicy(m_layout.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(m_layout.horizontalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+    m_text->setGeometry(m_layout.textLeft, m_layout.textTop, m_layout.textWidth, m_layout.textHeight);
+    QString shown = Text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text->setPlainText(shown);
+    Text.clear();
+    LineLenMax = 0;
+    LineNum = 0;
+    if (hasGraphic) {
+        m_graphic->resize(m_layout.graphicWidth, m_layout.graphicHeight);
+        QPixmap picture(m_layout.graphicWidth, m_layout.graphicHeight);
+        picture.fill(Qt::white);
+        QPainter(&picture).drawImage(QPoint(0, 0), *Graphic, QRect(0, 0, GraphicWidth, GraphicHeight));
+        m_graphic->setPixmap(picture);
+        m_graphic->show();
+    } else {
+        m_graphic->hide();
+    }
+    if (m_shown)
+        resize(m_layout.windowWidth, m_layout.windowHeight);
+    else
+        setGeometry(Left, Top, m_layout.windowWidth, m_layout.windowHeight);
+    m_caption = Caption;
+    update();
+    if (!m_shown && OwnerForm)
+        show();
+    m_shown = true;
+}
+
+void frmHelpPopup::CloseRequest()
+{
+    m_shown = false;
+    hide();
+}
+
+void frmHelpPopup::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_shown = false;
+}
+
+QRect frmHelpPopup::closeBox() const { return QRect(width() - 20, 2, 17, CaptionHeight - 4); }
+
+void frmHelpPopup::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE4));
+    p.fillRect(QRect(0, 0, width(), CaptionHeight - 1), QColor(0x34, 0x4C, 0x74));
+    p.setPen(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(6, 0, width() - 30, CaptionHeight - 1), Qt::AlignVCenter | Qt::AlignLeft,
+               m_caption);
+    p.drawText(closeBox(), Qt::AlignCenter, QStringLiteral("x"));
+    p.setPen(QColor(0x34, 0x4C, 0x74));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmHelpPopup::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (closeBox().contains(event->position().toPoint())) {
+        CloseRequest();
+        return;
+    }
+    m_grab = event->position().toPoint();
+    m_dragging = true;
+}
+
+void frmHelpPopup::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging)
+        return;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_dragging = false;
+        return;
+    }
+    move(event->globalPosition().toPoint() - m_grab);
+}
+
+void frmHelpPopup::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }

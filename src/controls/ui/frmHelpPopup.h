@@ -1,0 +1,51 @@
+// The help pop-up of the tool windows: an always-on-top window that sizes itself to its text.
+#pragma once
+
+#include "controls/HelpPopupLayout.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class TextMeasure;
+
+class frmHelpPopup : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHelpPopup(const TextMeasure& measure, QWidget* parent = nullptr);
+
+    // Replaces text and caption and resizes to the text. Left and Top place the window only when
+    // it is not shown yet. The caller's Text is emptied and its two counters set to 0. Graphic,
+    // when given, is copied above the text (GraphicWidth x GraphicHeight from its top left).
+    void pUpdateAndShow(int Left, int Top, const QString& Caption, QString& Text,
+                        int& LineLenMax, int& LineNum, QWidget* OwnerForm,
+                        const QImage* Graphic = nullptr, int GraphicWidth = 0,
+                        int GraphicHeight = 0);
+
+    // The frame's close button: the pop-up closes and forgets its place.
+    void CloseRequest();
+    bool isShownFlag() const { return m_shown; }
+    QString caption() const { return m_caption; }
+    QPlainTextEdit* textBox() { return m_text; }
+    const HelpPopupLayout& layout() const { return m_layout; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QRect closeBox() const;
+
+    const TextMeasure& m_measure;
+    QPlainTextEdit* m_text = nullptr;
+    QLabel* m_graphic = nullptr;
+    HelpPopupLayout m_layout;
+    QString m_caption;
+    bool m_shown = false;
+    bool m_dragging = false;
+    QPoint m_grab;
+};

@@ -1,0 +1,110 @@
+// The balloon window: placement, shape, OK and Help buttons, timeout and leaving with its owner.
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/ControlSheetIds.h"
+#include "controls/ui/MouseEvents.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frmPopUpBalloon.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HelpfulOwner : public QWidget, public BalloonHelpOwner {
+public:
+    void pPopUpBalloonHelp() override { ++helpCalls; }
+    int helpCalls = 0;
+};
+
+class BalloonTest : public testing::Test {
+protected:
+    BalloonTest()
+    {
+        art::addControlSheets(registry);
+        owner.setGeometry(100, 100, 500, 400);
+        owner.show();
+    }
+
+    void showNotice(bool help, int displaySecs = 5)
+    {
+        balloon.pShowBalloon(200, 150, &owner, QStringLiteral("Error"),
+                             QStringLiteral("This file is open already."), false, displaySecs, 0,
+                             help, 300, 90, false, 3);
+    }
+
+    void clickButton(int index)
+    {
+        ctlButtonGroup* row = balloon.buttons();
+        int x = 5;
+        for (int i = 0; i < index; ++i)
+            x += row->model().button(i).Width + row->model().button(i).gap;
+        mouse::click(row, {x, 10});
+    }
+
+    art::ArtRegistry registry;
+    HelpfulOwner owner;
+    frmPopUpBalloon balloon{registry};
+};
+
+} // namespace
+
+TEST_F(BalloonTest, ShowsAtThePointInItsFillColour)
+{
+    showNotice(false);
+    EXPECT_TRUE(balloon.isVisible());
+    EXPECT_EQ(balloon.geometry(), QRect(200, 150, 300, 90));
+    EXPECT_EQ(balloon.buttons()->geometry(), QRect(255, 10, 36, 21));
+    EXPECT_EQ(balloon.image().pixel(150, 80), qRgb(255, 0, 0)) << "red fill";
+    EXPECT_FALSE(balloon.mask().contains(QPoint(0, 0)));
+}
+
+TEST_F(BalloonTest, OkCloses)
+{
+    showNotice(false);
+    clickButton(0);
+    EXPECT_FALSE(balloon.isLoaded());
+    EXPECT_FALSE(balloon.isVisible());
+}
+
+TEST_F(BalloonTest, HelpAsksTheOwnerAndStays)
+{
+    showNotice(true);
+    EXPECT_EQ(balloon.buttons()->geometry().topLeft(), QPoint(200, 10));
+    clickButton(0);
+    EXPECT_EQ(owner.helpCalls, 1);
+    EXPECT_TRUE(balloon.isLoaded());
+    clickButton(1);
+    EXPECT_FALSE(balloon.isLoaded());
+}
+
+TEST_F(BalloonTest, HelpWithAnOwnerThatOffersNoneDoesNothing)
+{
+    QWidget plainOwner;
+    plainOwner.show();
+    balloon.pShowBalloon(10, 10, &plainOwner, QStringLiteral("Error"), QString(), false, 0, 0,
+                         true, 300, 90, false, 0);
+    clickButton(0);
+    EXPECT_TRUE(balloon.isLoaded());
+}
+
+TEST_F(BalloonTest, TimesOutOnTheTwentyFifthTickAndFollowsItsOwner)
+{
+    showNotice(false);
+    owner.setGeometry(130, 90, 500, 400);
+    balloon.Timer1_Timer();
+    EXPECT_EQ(balloon.pos(), QPoint(230, 140));
+    for (int tick = 2; tick < 25; ++tick)
+        balloon.Timer1_Timer();
+    EXPECT_TRUE(balloon.isLoaded());
+    balloon.Timer1_Timer();
+    EXPECT_FALSE(balloon.isLoaded());
+}
+
+TEST_F(BalloonTest, ClosesWhenTheOwnerIsHidden)
+{
+    showNotice(false, 0);
+    balloon.Timer1_Timer();
+    EXPECT_TRUE(balloon.isLoaded());
+    owner.hide();
+    balloon.Timer1_Timer();
+    EXPECT_FALSE(balloon.isLoaded());
+}

@@ -38,3 +38,11 @@ void DrawnControl::focusInEvent(QFocusEvent* event)
 }
 
 QPoint DrawnControl::cursorPos() const { return mapFromGlobal(QCursor::pos()); }
+
+void DrawnControl::syncTimer(QTimer& timer, bool running)
+{
+    if (running && !timer.isActive())
+        timer.start();
+    else if (!running)
+        timer.stop();
+}

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class DrawnControl : public QWidget {
@@ -27,6 +28,8 @@ protected:
     QImage& surface(const QColor& fill);
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Runs or stops a hover timer as its model wants.
+    static void syncTimer(QTimer& timer, bool running);
     // Where the pointer is now, in the control's coordinates (for the hover timers).
     QPoint cursorPos() const;
 

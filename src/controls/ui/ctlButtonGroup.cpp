@@ -80,7 +80,7 @@ void ctlButtonGroup::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (m_model.mouseMove(pos.x(), pos.y()))
         draw();
-    syncTimer();
+    syncTimer(m_timer, m_model.timerRunning());
 }
 
 void ctlButtonGroup::mousePressEvent(QMouseEvent* event)
@@ -106,16 +106,9 @@ void ctlButtonGroup::timerTickAt(QPoint pos)
 {
     if (m_model.timerTick(pos.x(), pos.y()))
         draw();
-    syncTimer();
+    syncTimer(m_timer, m_model.timerRunning());
 }
 
-void ctlButtonGroup::syncTimer()
-{
-    if (m_model.timerRunning() && !m_timer.isActive())
-        m_timer.start();
-    else if (!m_model.timerRunning())
-        m_timer.stop();
-}
 
 void ctlButtonGroup::draw()
 {

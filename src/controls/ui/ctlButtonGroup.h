@@ -51,7 +51,6 @@ private:
     void drawCaption(QPainter& p, const ButtonRec& button, QPoint at, int shift);
     void drawCustom(QImage& image);
     void drawCorners(QImage& image);
-    void syncTimer();
 
     const art::ArtRegistry& m_art;
     bool m_largeText = false;

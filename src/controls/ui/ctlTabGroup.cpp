@@ -90,7 +90,7 @@ void ctlTabGroup::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (m_model.mouseMove(pos.x(), pos.y()))
         pRedraw();
-    syncTimer();
+    syncTimer(m_timer, m_model.timerRunning());
 }
 
 void ctlTabGroup::mousePressEvent(QMouseEvent* event)
@@ -120,16 +120,9 @@ void ctlTabGroup::timerTickAt(QPoint pos)
 {
     if (m_model.timerTick(pos.x(), pos.y()))
         pRedraw();
-    syncTimer();
+    syncTimer(m_timer, m_model.timerRunning());
 }
 
-void ctlTabGroup::syncTimer()
-{
-    if (m_model.timerRunning() && !m_timer.isActive())
-        m_timer.start();
-    else if (!m_model.timerRunning())
-        m_timer.stop();
-}
 
 void ctlTabGroup::pRedraw()
 {

@@ -48,7 +48,6 @@ protected:
 
 private:
     void drawTab(QPainter& p, int tabIdx, int x);
-    void syncTimer();
 
     const art::ArtRegistry& m_art;
     TabGroupModel m_model;

@@ -3,6 +3,7 @@
 
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
+#include "controls/ui/ToolCaption.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/modWinAPIProcedures.h"
 #include "platform/Clipboard.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int CaptionHeight = 21;
+constexpr int CaptionHeight = ToolCaptionHeight;
 
 } // namespace
 
@@ -173,13 +174,5 @@ bool frmColorPicker::eventFilter(QObject* watched, QEvent* event)
 void frmColorPicker::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE4));
-    p.fillRect(QRect(0, 0, width(), CaptionHeight - 1), QColor(0x34, 0x4C, 0x74));
-    p.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRect(6, 0, width() - 12, CaptionHeight - 1), Qt::AlignVCenter | Qt::AlignLeft,
-               windowTitle());
+    drawToolCaption(p, *this, windowTitle());
 }

@@ -2,6 +2,7 @@
 #include "controls/ui/frmHelpPopup.h"
 
 #include "controls/modTextHandling.h"
+#include "controls/ui/ToolCaption.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +11,7 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int CaptionHeight = 21;
+constexpr int CaptionHeight = ToolCaptionHeight;
 const QString TextFont = QStringLiteral("Courier New");
 constexpr int TextPoints = 9;
 } // namespace
@@ -94,15 +95,7 @@ QRect frmHelpPopup::closeBox() const { return QRect(width() - 20, 2, 17, Caption
 void frmHelpPopup::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE4));
-    p.fillRect(QRect(0, 0, width(), CaptionHeight - 1), QColor(0x34, 0x4C, 0x74));
-    p.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRect(6, 0, width() - 30, CaptionHeight - 1), Qt::AlignVCenter | Qt::AlignLeft,
-               m_caption);
+    drawToolCaption(p, *this, m_caption);
     p.drawText(closeBox(), Qt::AlignCenter, QStringLiteral("x"));
     p.setPen(QColor(0x34, 0x4C, 0x74));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -4,7 +4,7 @@
 # window tests beside it.
 set -euo pipefail
 ui_tests="$(dirname "$1")/tests/ui_tests"
-output=$(QT_QPA_PLATFORM=xcb "$ui_tests" --gtest_filter='FrameOnX11.*' 2>&1) || {
+output=$(QT_QPA_PLATFORM=xcb timeout 120 "$ui_tests" --gtest_filter='FrameOnX11.*' 2>&1) || {
   echo "$output"
   exit 1
 }

@@ -39,8 +39,12 @@ bool pointer(const QStringList& arguments)
 {
     QProcess xdotool;
     xdotool.start("xdotool", arguments);
-    while (!xdotool.waitForFinished(10))
+    QElapsedTimer clock;
+    clock.start();
+    while (xdotool.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+        xdotool.waitForFinished(10);
         QCoreApplication::processEvents();
+    }
     runEventsFor(150);
     return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/SpecialFolders.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
+#include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/frmMain.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     const QString home = resolveProgramHome(currentProgramHomeInputs());
     modIniFileQV settings(home);
     ShellState shell;
-    PlaceholderDocuments documents;
+    MainWindowEditor documents(settings.appSettings());
     RunServices run;
     SysFolders folders;
     StandardSpecialFolders special;

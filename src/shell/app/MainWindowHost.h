@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QImage;
+class QObject;
+
 #include <functional>
 #include <string>
 
@@ -76,11 +79,33 @@ struct SampleServices {
 // The code sample chosen last in the File menu.
 using ChosenSample = std::function<int()>;
 
-// The editor's share of the main window's events: keys, dropped files, the two button rows and
-// the window's size. modEditor implements it; each does nothing by default.
+// What the document table asks of the main window it draws in: tabs, the caption, a repaint
+// and the owner of its dialogs.
+class EditorWindow {
+public:
+    virtual ~EditorWindow() = default;
+    virtual void pFileTabTask(int task, int tabIdx, const QString& tabText) = 0;
+    virtual void pCaptionSet(const QString& text) = 0;
+    // Shows the editor view's picture again (a window repaint, not a new composition).
+    virtual void updateEditorView() = 0;
+    virtual QObject* dialogOwner() = 0;
+};
+
+// The editor's share of the main window's events: keys, mouse, dropped files, the two button
+// rows and the window's size. The editor adapter implements it; each does nothing by default.
 class EditorInput {
 public:
     virtual ~EditorInput() = default;
+    // The main window hands itself over before its load and takes itself back (null) at its
+    // unload, so nothing calls a window that is gone.
+    virtual void attachWindow(EditorWindow* window) {}
+    // The picture of the editor view, the size of the window; null while there is none.
+    virtual const QImage* editorImage() const { return nullptr; }
+    // Buttons 1 left, 2 right, 4 middle; shift is ShiftBits.
+    virtual void pEditor_MouseDown(int button, int shift, double x, double y) {}
+    virtual void pEditor_MouseMove(int button, int shift, double x, double y) {}
+    virtual void pEditor_MouseUp(int button, int shift, double x, double y) {}
+    virtual void pEditor_MouseDblClick() {}
     virtual void pEditor_KeyDown(int keyCode, bool capsLock, int shift) {}
     // mode 0 opens a file by its name, as a dropped file is opened.
     virtual void pEditor_FileOpen(const QString& name, int mode) {}
@@ -88,20 +113,4 @@ public:
     virtual void pEditor_Undo() {}
     virtual void pEditor_Zoom(int step) {}
     virtual void pEditor_FormResize(int width, int height, bool init, bool live, bool done) {}
-};
-
-// Stands in for the document table until the editor view is wired in: one unmodified document,
-// slots free, nothing to save, and every input ignored.
-class PlaceholderDocuments final : public DocumentHost, public EditorInput {
-public:
-    void pEditor_Init() override {}
-    int pEditor_GetDocSlotsFree() const override { return 9; }
-    int pEditor_GetModifiedDocCnt() const override { return 0; }
-    int pEditor_GetEditCnt() const override { return 0; }
-    void pEditor_FileSave(bool) override {}
-    void pEditor_DocClose() override {}
-    void pEditor_OpenSample(const std::string&, const QString&) override {}
-    void pEditor_FileOpenDialog() override {}
-    void pEditor_EvalTick() override {}
-    void pEditor_ReleaseAll() override {}
 };

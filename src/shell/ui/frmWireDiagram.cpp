@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
 #include <QUrl>
@@ -33,18 +34,25 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     setMaximumSize(1800, 1000);
     resize(800, 600);
     buildControls();
+    m_context.editorInput.attachWindow(this);
     m_core = std::make_unique<MainWindowCore>(coreParts());
     m_core->load(context.clock.nowMs());
     pUpdateMode(int(context.settings.appSettings().BoardMode));
     m_context.editorInput.pEditor_FormResize(width(), height(), true, false, false);
-    pCaptionSet("Untitled1.py");
-    pFileTabTask(1, 0, "Untitled1.py");
+    // A document table that names its first document itself has made its tab already.
+    if (m_tabs->count() == 0) {
+        pCaptionSet("Untitled1.py");
+        pFileTabTask(1, 0, "Untitled1.py");
+    }
     m_tmrEval.setInterval(kTickMs);
     connect(&m_tmrEval, &QTimer::timeout, this, &frmWireDiagram::tmrEval_Timer);
     m_tmrEval.start();
 }
 
-frmWireDiagram::~frmWireDiagram() = default;
+frmWireDiagram::~frmWireDiagram()
+{
+    m_context.editorInput.attachWindow(nullptr);
+}
 
 MainWindowParts frmWireDiagram::coreParts()
 {
@@ -202,6 +210,7 @@ void frmWireDiagram::unload()
     m_unloaded = true;
     m_tmrEval.stop();
     m_core->closeSequence();
+    m_context.editorInput.attachWindow(nullptr);
     hide();
     emit unloaded();
     deleteLater();
@@ -225,6 +234,44 @@ void frmWireDiagram::keyPressEvent(QKeyEvent* event)
 {
     const KeyInput key = translateKeyPress(*event, m_capsLock);
     m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
+}
+
+namespace {
+
+// The editor's mouse buttons: 1 left, 2 right, 4 middle.
+int editorButtons(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace
+
+void frmWireDiagram::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseDown(editorButtons(event->button()),
+                                            shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseMove(editorButtons(event->buttons()),
+                                            shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseUp(editorButtons(event->button()),
+                                          shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+    m_context.editorInput.pEditor_MouseDblClick();
 }
 
 bool frmWireDiagram::focusNextPrevChild(bool)
@@ -268,6 +315,10 @@ void frmWireDiagram::relayout(int width, int height)
 void frmWireDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(32, 32, 32));
+    const QImage* view = m_context.editorInput.editorImage();
+    if (view && !view->isNull())
+        painter.drawImage(0, 0, *view);
+    else
+        painter.fillRect(rect(), QColor(32, 32, 32));
     painter.fillRect(QRect(0, 0, width(), 21), kTitleColor.darker(160));
 }

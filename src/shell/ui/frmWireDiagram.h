@@ -19,7 +19,10 @@ class QLabel;
 class QTabBar;
 class ShellButtonRow;
 
-class frmWireDiagram final : public QWidget, public MainWindowView, public MsgReturn {
+class frmWireDiagram final : public QWidget,
+                             public MainWindowView,
+                             public MsgReturn,
+                             public EditorWindow {
     Q_OBJECT
 public:
     // The window is created hidden, owned by the launcher; its load runs here.
@@ -27,9 +30,9 @@ public:
     ~frmWireDiagram() override;
 
     // Public members other parts call.
-    void pCaptionSet(const QString& text);
+    void pCaptionSet(const QString& text) override;
     void pUpdateMode(int mode);
-    void pFileTabTask(int task, int tabIdx, const QString& tabText);
+    void pFileTabTask(int task, int tabIdx, const QString& tabText) override;
     void pPromptToSave(int action) { m_core->pPromptToSave(action); }
     void pShowStandardMessage(int msgType, const QString& text);
     void pShowMessage(const QString& text, bool show) { m_core->pShowMessage(text, show); }
@@ -62,6 +65,10 @@ public:
     void updateHealthBar(int shieldPercent, int healthPercent) override {}
     void unloadHealthBar() override {}
 
+    // EditorWindow
+    void updateEditorView() override { update(); }
+    QObject* dialogOwner() override { return this; }
+
 signals:
     // The window has run its close sequence and is going away.
     void unloaded();
@@ -69,6 +76,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

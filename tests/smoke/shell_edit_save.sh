@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Under Xvfb: the real program opens the launcher, "Diagnostics" shows the main window, two typed
 # lines are saved with Ctrl+S through the "Save File As" dialog, and the file on disk has CR LF
-# line ends. $1 is the program. It waits here, outside tests/smoke/, until the main window
-# hands its keys to the document table; then it moves up beside shell_launcher.sh.
+# line ends. $1 is the program.
 set -euo pipefail
 program="$1"
 home=$(mktemp -d)

@@ -1,0 +1,79 @@
+// The editor adapter of the main window.
+#include "shell/ui/MainWindowEditor.h"
+
+namespace {
+
+// The host's filter list holds description and pattern pairs.
+QList<FileDialogFilter> dialogFilters(const QStringList& pairs)
+{
+    QList<FileDialogFilter> filters;
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        filters.append({pairs[i], pairs[i + 1]});
+    return filters;
+}
+
+} // namespace
+
+MainWindowEditor::MainWindowEditor(AppSettings& settings)
+    : m_editor(settings, m_measure, m_clipboard, *this)
+{
+}
+
+void MainWindowEditor::attachWindow(EditorWindow* window)
+{
+    m_window = window;
+}
+
+void MainWindowEditor::pEditor_FileOpen(const QString& name, int)
+{
+    // A dropped file is opened as a file chosen in the Open dialog: its folder becomes the
+    // folder of the next dialog.
+    if (!name.isEmpty())
+        m_editor.pEditor_FileOpen(name, true);
+}
+
+void MainWindowEditor::pEditor_FormResize(int width, int height, bool, bool, bool)
+{
+    m_image.resize(width, height);
+    m_editor.pEditor_FormResize(width, height);
+}
+
+void MainWindowEditor::refresh()
+{
+    m_image.finish();
+    if (m_window)
+        m_window->updateEditorView();
+}
+
+void MainWindowEditor::pFileTabTask(int task, int slot, const QString& text)
+{
+    if (m_window)
+        m_window->pFileTabTask(task, slot, text);
+}
+
+void MainWindowEditor::pCaptionSet(const QString& text)
+{
+    if (m_window)
+        m_window->pCaptionSet(text);
+}
+
+std::optional<QString> MainWindowEditor::openFileDialog(const QString& title,
+                                                        const QString& folder,
+                                                        const QStringList& filters)
+{
+    return m_dialogs.openFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+                                  dialogFilters(filters));
+}
+
+std::optional<QString> MainWindowEditor::saveFileDialog(const QString& title,
+                                                        const QString& folder,
+                                                        const QString& proposedName,
+                                                        const QStringList& filters)
+{
+    const std::optional<SaveDialogAnswer> answer =
+        m_dialogs.saveFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+                               proposedName, dialogFilters(filters));
+    if (!answer)
+        return std::nullopt;
+    return answer->path;
+}

@@ -1,0 +1,82 @@
+// The editor's document table as the main window sees it: it turns the window's document calls
+// and events into modEditor's, and gives modEditor the window's drawing, tabs and dialogs.
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/QtTextMeasure.h"
+#include "editor/modEditor.h"
+#include "editor/ui/EditorBackingImage.h"
+#include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtFileDialogs.h"
+#include "shell/app/MainWindowHost.h"
+
+struct AppSettings;
+
+class MainWindowEditor final : public DocumentHost, public EditorInput, public EditorHost {
+public:
+    explicit MainWindowEditor(AppSettings& settings);
+
+    modEditor& editor() { return m_editor; }
+
+    // DocumentHost
+    void pEditor_Init() override { m_editor.pEditor_Init(); }
+    int pEditor_GetDocSlotsFree() const override { return m_editor.pEditor_GetDocSlotsFree(); }
+    int pEditor_GetModifiedDocCnt() const override
+    {
+        return m_editor.pEditor_GetModifiedDocCnt();
+    }
+    int pEditor_GetEditCnt() const override { return m_editor.pEditor_GetEditCnt(); }
+    void pEditor_FileSave(bool saveAs) override { m_editor.pEditor_FileSave(saveAs); }
+    void pEditor_DocClose() override { m_editor.pEditor_DocClose(); }
+    void pEditor_OpenSample(const std::string& text, const QString& name) override
+    {
+        m_editor.pEditor_OpenSample(text, name);
+    }
+    void pEditor_FileOpenDialog() override { m_editor.pEditor_FileOpenDialog(); }
+    void pEditor_EvalTick() override {}
+    void pEditor_ReleaseAll() override { m_editor.pEditor_ReleaseAll(); }
+
+    // EditorInput
+    void attachWindow(EditorWindow* window) override;
+    const QImage* editorImage() const override { return &m_image.image(); }
+    void pEditor_KeyDown(int keyCode, bool capsLock, int shift) override
+    {
+        m_editor.pEditor_KeyDown(keyCode, capsLock, shift);
+    }
+    void pEditor_MouseDown(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseDown(button, shift, x, y);
+    }
+    void pEditor_MouseMove(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseMove(button, shift, x, y);
+    }
+    void pEditor_MouseUp(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseUp(button, shift, x, y);
+    }
+    void pEditor_MouseDblClick() override { m_editor.pEditor_MouseDblClick(); }
+    void pEditor_FileOpen(const QString& name, int mode) override;
+    void pEditor_Undo() override { m_editor.pEditor_Undo(); }
+    void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }
+    void pEditor_FormResize(int width, int height, bool init, bool live, bool done) override;
+
+    // EditorHost
+    DrawSurface* surface() override { return m_image.begin(); }
+    void refresh() override;
+    void pFileTabTask(int task, int slot, const QString& text) override;
+    void pCaptionSet(const QString& text) override;
+    std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                          const QStringList& filters) override;
+    std::optional<QString> saveFileDialog(const QString& title, const QString& folder,
+                                          const QString& proposedName,
+                                          const QStringList& filters) override;
+
+private:
+    QtTextMeasure m_measure;
+    QtClipboard m_clipboard;
+    QtFileDialogs m_dialogs;
+    EditorBackingImage m_image;
+    EditorWindow* m_window = nullptr;
+    modEditor m_editor;
+};

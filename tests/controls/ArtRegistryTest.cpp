@@ -59,12 +59,12 @@ TEST(ArtRegistry, EveryCutLiesInsideItsSheetAndCellNamesAreUnique)
                            sheets::ButtonInterSection, sheets::BezelCorners, sheets::SmallTitleBars,
                            sheets::SmallTitleBarProps, sheets::SmallFrame, sheets::LoaderIcons}) {
         SCOPED_TRACE(id);
-        const SheetSpec* spec = art.spec(QString(id));
-        ASSERT_NE(spec, nullptr);
-        const QRect whole(QPoint(0, 0), spec->size);
-        for (std::size_t i = 0; i < spec->cells.size(); ++i) {
-            EXPECT_TRUE(whole.contains(spec->cells[i].rect)) << spec->cells[i].name.toStdString();
-            EXPECT_EQ(spec->cellIndex(spec->cells[i].name), int(i));
+        const SheetPlan* plan = art.plan(QString(id));
+        ASSERT_NE(plan, nullptr);
+        const QRect whole(QPoint(0, 0), plan->size);
+        for (std::size_t i = 0; i < plan->cells.size(); ++i) {
+            EXPECT_TRUE(whole.contains(plan->cells[i].rect)) << plan->cells[i].name.toStdString();
+            EXPECT_EQ(plan->cellIndex(plan->cells[i].name), int(i));
         }
     }
 }
@@ -75,13 +75,13 @@ TEST(ArtRegistry, ProbeSheetsShowEachCellInItsOwnColour)
     for (const char* id : {sheets::TitleBarWin, sheets::FrameWin, sheets::MacFrame,
                            sheets::ButtonInterSection, sheets::SmallTitleBars}) {
         SCOPED_TRACE(id);
-        const SheetSpec* spec = art.spec(QString(id));
+        const SheetPlan* plan = art.plan(QString(id));
         const QImage probe = art.sheet(id, {Look::Windows, Tint::Plain, true});
-        for (std::size_t i = 0; i < spec->cells.size(); ++i) {
-            const QRect cell = spec->cells[i].rect;
+        for (std::size_t i = 0; i < plan->cells.size(); ++i) {
+            const QRect cell = plan->cells[i].rect;
             const QRgb pixel = probe.pixel(cell.center());
-            EXPECT_EQ(pixel, ArtRegistry::probeColor(spec->id, int(i)));
-            EXPECT_EQ(art.probeCellAt(spec->id, pixel), spec->cells[i].name);
+            EXPECT_EQ(pixel, ArtRegistry::probeColor(plan->id, int(i)));
+            EXPECT_EQ(art.probeCellAt(plan->id, pixel), plan->cells[i].name);
         }
     }
 }
@@ -91,10 +91,10 @@ TEST(ArtRegistry, StretchedSlicesNeverChangeAlongTheirStretch)
     const ArtRegistry art = frameArt();
     for (const char* id : {sheets::TitleBarWin, sheets::FrameWin, sheets::MacFrame,
                            sheets::LinuxFrame, sheets::SmallTitleBars, sheets::SmallFrame}) {
-        const SheetSpec* spec = art.spec(QString(id));
+        const SheetPlan* plan = art.plan(QString(id));
         for (const ArtStyle& style : everyStyle) {
             const QImage image = art.sheet(id, style);
-            for (const Cell& cell : spec->cells) {
+            for (const Cell& cell : plan->cells) {
                 SCOPED_TRACE(QString("%1 %2").arg(id, cell.name).toStdString());
                 const QRect r = cell.rect;
                 if (cell.use == CellUse::StretchX) {
@@ -136,8 +136,8 @@ TEST(ArtRegistry, TintsAndLooksPaintDifferentSheets)
 TEST(ArtRegistry, FamiliesAddTheirOwnSheetsAndIdsAreNotTakenTwice)
 {
     ArtRegistry art;
-    SheetSpec mine{"test/dot", {4, 2}, {{"left", {0, 0, 2, 2}}, {"right", {2, 0, 2, 2}}}, {}, {},
-                   [](QPainter& p, const SheetSpec&, const ArtStyle&) {
+    SheetPlan mine{"test/dot", {4, 2}, {{"left", {0, 0, 2, 2}}, {"right", {2, 0, 2, 2}}}, {}, {},
+                   [](QPainter& p, const SheetPlan&, const ArtStyle&) {
                        p.fillRect(0, 0, 2, 2, Qt::red);
                    }};
     EXPECT_TRUE(art.add(mine));
@@ -145,5 +145,5 @@ TEST(ArtRegistry, FamiliesAddTheirOwnSheetsAndIdsAreNotTakenTwice)
     EXPECT_EQ(art.sheet("test/dot").pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(art.sheet("test/dot").pixel(3, 1), qRgb(0, 0, 0));
     EXPECT_TRUE(art.sheet("test/none").isNull());
-    EXPECT_FALSE(art.add(SheetSpec{"test/empty", {0, 0}, {}, {}, {}, mine.paint}));
+    EXPECT_FALSE(art.add(SheetPlan{"test/empty", {0, 0}, {}, {}, {}, mine.paint}));
 }

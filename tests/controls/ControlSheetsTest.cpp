@@ -32,22 +32,22 @@ TEST(ControlSheets, EveryCellLiesOnItsSheet)
         ids << art::sheet::scrollBar(skin, true) << art::sheet::scrollBar(skin, false);
     for (const QString& id : ids) {
         SCOPED_TRACE(id.toStdString());
-        const art::SheetSpec* spec = registry.spec(id);
-        ASSERT_NE(spec, nullptr);
-        const QRect whole(QPoint(0, 0), spec->size);
-        for (const art::Cell& cell : spec->cells)
+        const art::SheetPlan* plan = registry.plan(id);
+        ASSERT_NE(plan, nullptr);
+        const QRect whole(QPoint(0, 0), plan->size);
+        for (const art::Cell& cell : plan->cells)
             EXPECT_TRUE(whole.contains(cell.rect)) << cell.name.toStdString();
-        EXPECT_EQ(registry.sheet(id).size(), spec->size);
+        EXPECT_EQ(registry.sheet(id).size(), plan->size);
     }
 }
 
 TEST(ControlSheets, ScrollSheetSizesFollowTheSkinThickness)
 {
     const art::ArtRegistry registry = controlArt();
-    EXPECT_EQ(registry.spec(art::sheet::scrollBar(1, true))->size, QSize(53, 104));
-    EXPECT_EQ(registry.spec(art::sheet::scrollBar(3, false))->size, QSize(104, 53));
-    EXPECT_EQ(registry.spec(art::sheet::scrollBar(0, true))->size, QSize(56, 113));
-    EXPECT_EQ(registry.spec(art::sheet::scrollBar(2, true))->size, QSize(56, 104));
+    EXPECT_EQ(registry.plan(art::sheet::scrollBar(1, true))->size, QSize(53, 104));
+    EXPECT_EQ(registry.plan(art::sheet::scrollBar(3, false))->size, QSize(104, 53));
+    EXPECT_EQ(registry.plan(art::sheet::scrollBar(0, true))->size, QSize(56, 113));
+    EXPECT_EQ(registry.plan(art::sheet::scrollBar(2, true))->size, QSize(56, 104));
 }
 
 TEST(ControlSheets, ColourBlocksPictureHoldsTheBlockAndGridColours)

@@ -23,28 +23,28 @@ std::uint32_t idHash(QStringView id)
 
 } // namespace
 
-bool ArtRegistry::add(SheetSpec spec)
+bool ArtRegistry::add(SheetPlan plan)
 {
-    if (spec.id.isEmpty() || spec.size.isEmpty() || !spec.paint || contains(spec.id))
+    if (plan.id.isEmpty() || plan.size.isEmpty() || !plan.paint || contains(plan.id))
         return false;
-    const QString id = spec.id;
-    m_specs.emplace(id, std::move(spec));
+    const QString id = plan.id;
+    m_plans.emplace(id, std::move(plan));
     return true;
 }
 
-bool ArtRegistry::contains(QStringView id) const { return spec(id) != nullptr; }
+bool ArtRegistry::contains(QStringView id) const { return plan(id) != nullptr; }
 
-const SheetSpec* ArtRegistry::spec(QStringView id) const
+const SheetPlan* ArtRegistry::plan(QStringView id) const
 {
-    const auto found = m_specs.find(id.toString());
-    return found == m_specs.end() ? nullptr : &found->second;
+    const auto found = m_plans.find(id.toString());
+    return found == m_plans.end() ? nullptr : &found->second;
 }
 
-ArtStyle ArtRegistry::effectiveStyle(const SheetSpec& spec, const ArtStyle& style) const
+ArtStyle ArtRegistry::effectiveStyle(const SheetPlan& plan, const ArtStyle& style) const
 {
     ArtStyle effective = style;
-    if (spec.ownLook)
-        effective.look = *spec.ownLook;
+    if (plan.ownLook)
+        effective.look = *plan.ownLook;
     if (effective.look != Look::Windows)
         effective.tint = Tint::Plain;
     return effective;
@@ -52,7 +52,7 @@ ArtStyle ArtRegistry::effectiveStyle(const SheetSpec& spec, const ArtStyle& styl
 
 QImage ArtRegistry::sheet(const QString& id, const ArtStyle& style) const
 {
-    const SheetSpec* found = spec(id);
+    const SheetPlan* found = plan(id);
     if (!found)
         return {};
     const ArtStyle effective = effectiveStyle(*found, style);
@@ -65,7 +65,7 @@ QImage ArtRegistry::sheet(const QString& id, const ArtStyle& style) const
 
 QImage ArtRegistry::keyedSheet(const QString& id, const ArtStyle& style) const
 {
-    const SheetSpec* found = spec(id);
+    const SheetPlan* found = plan(id);
     if (!found || !found->keyColor)
         return sheet(id, style);
     const ArtStyle effective = effectiveStyle(*found, style);
@@ -87,16 +87,16 @@ QImage ArtRegistry::keyedSheet(const QString& id, const ArtStyle& style) const
     return keyed;
 }
 
-QImage ArtRegistry::render(const SheetSpec& spec, const ArtStyle& style) const
+QImage ArtRegistry::render(const SheetPlan& plan, const ArtStyle& style) const
 {
-    QImage image(spec.size, QImage::Format_RGB32);
-    image.fill(spec.keyColor ? toQColor(*spec.keyColor) : QColor(Qt::black));
+    QImage image(plan.size, QImage::Format_RGB32);
+    image.fill(plan.keyColor ? toQColor(*plan.keyColor) : QColor(Qt::black));
     QPainter painter(&image);
     if (style.probe) {
-        for (std::size_t i = 0; i < spec.cells.size(); ++i)
-            painter.fillRect(spec.cells[i].rect, QColor(probeColor(spec.id, int(i))));
+        for (std::size_t i = 0; i < plan.cells.size(); ++i)
+            painter.fillRect(plan.cells[i].rect, QColor(probeColor(plan.id, int(i))));
     } else {
-        spec.paint(painter, spec, style);
+        plan.paint(painter, plan, style);
     }
     return image;
 }
@@ -112,7 +112,7 @@ QRgb ArtRegistry::probeColor(QStringView id, int cellIndex)
 
 QString ArtRegistry::probeCellAt(QStringView id, QRgb pixel) const
 {
-    const SheetSpec* found = spec(id);
+    const SheetPlan* found = plan(id);
     if (!found)
         return {};
     for (std::size_t i = 0; i < found->cells.size(); ++i) {

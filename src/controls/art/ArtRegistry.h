@@ -1,7 +1,7 @@
 // The one place picture sheets come from: a registry of sheet painters keyed by sheet id.
 #pragma once
 
-#include "controls/art/SheetSpec.h"
+#include "controls/art/SheetPlan.h"
 
 #include <QImage>
 
@@ -10,16 +10,16 @@
 
 namespace art {
 
-// Each family of sheets lives in its own file with a function that adds its specs here (the frames
+// Each family of sheets lives in its own file with a function that adds its plans here (the frames
 // add theirs with addFrameSheets). Whoever builds the registry calls the functions of the
 // families it needs; a test builds one with only its own.
 class ArtRegistry {
 public:
-    // Adds a sheet; false (and nothing changes) when its id is taken or the spec is incomplete.
-    bool add(SheetSpec spec);
+    // Adds a sheet; false (and nothing changes) when its id is taken or the plan is incomplete.
+    bool add(SheetPlan plan);
     bool contains(QStringView id) const;
-    // The spec of a sheet, or null for an unknown id.
-    const SheetSpec* spec(QStringView id) const;
+    // The plan of a sheet, or null for an unknown id.
+    const SheetPlan* plan(QStringView id) const;
 
     // The sheet painted in the style, 24-bit (QImage::Format_RGB32), at its specified size.
     // Sheets are painted once per style and then shared. An unknown id gives a null image.
@@ -36,10 +36,10 @@ public:
 
 private:
     using CacheKey = std::tuple<QString, int, int, bool, bool>;
-    QImage render(const SheetSpec& spec, const ArtStyle& style) const;
-    ArtStyle effectiveStyle(const SheetSpec& spec, const ArtStyle& style) const;
+    QImage render(const SheetPlan& plan, const ArtStyle& style) const;
+    ArtStyle effectiveStyle(const SheetPlan& plan, const ArtStyle& style) const;
 
-    std::map<QString, SheetSpec> m_specs;
+    std::map<QString, SheetPlan> m_plans;
     mutable std::map<CacheKey, QImage> m_cache; // painted sheets; art never changes while running
 };
 

@@ -42,9 +42,9 @@ void paintFace(QPainter& p, QRect column, const FaceColors& colors)
     p.fillRect(QRect(column.right(), column.top() + 1, 1, column.height() - 2), colors.edge);
 }
 
-void paintButtonSheet(QPainter& p, const SheetSpec& spec, bool green)
+void paintButtonSheet(QPainter& p, const SheetPlan& plan, bool green)
 {
-    p.fillRect(QRect(QPoint(0, 0), spec.size), QColor(0x80, 0x80, 0x80));
+    p.fillRect(QRect(QPoint(0, 0), plan.size), QColor(0x80, 0x80, 0x80));
     for (const auto& row : FaceRows) {
         for (int state = 0; state < 3; ++state) {
             const QRect column(state * StateColumn, row[0], 14, row[1]);
@@ -52,7 +52,7 @@ void paintButtonSheet(QPainter& p, const SheetSpec& spec, bool green)
         }
     }
     // Tick boxes: empty, unticked and ticked; white is transparent around them.
-    p.fillRect(QRect(0, GlyphRow, spec.size.width(), 15), White);
+    p.fillRect(QRect(0, GlyphRow, plan.size.width(), 15), White);
     for (int kind = 0; kind < 3; ++kind) {
         const QRect box(kind * StateColumn + 1, GlyphRow + 2, 11, 11);
         p.fillRect(box, QColor(0x40, 0x40, 0x40));
@@ -62,34 +62,34 @@ void paintButtonSheet(QPainter& p, const SheetSpec& spec, bool green)
     }
 }
 
-SheetSpec buttonSheet(const QString& id, bool green)
+SheetPlan buttonSheet(const QString& id, bool green)
 {
-    SheetSpec spec{id, QSize(45, 117), {}, Color(0xFFFFFF), Look::Windows, {}};
+    SheetPlan plan{id, QSize(45, 117), {}, Color(0xFFFFFF), Look::Windows, {}};
     for (int r = 0; r < 4; ++r) {
         for (int state = 0; state < 3; ++state) {
             const int x = state * StateColumn;
             const QString cell = QStringLiteral("style%1.state%2.").arg(r).arg(state);
             const int y = FaceRows[r][0], h = FaceRows[r][1];
-            spec.cells.push_back({cell + "left", QRect(x, y, 4, h)});
-            spec.cells.push_back({cell + "middle", QRect(x + 5, y, 4, h), CellUse::StretchX});
-            spec.cells.push_back({cell + "right", QRect(x + 10, y, 4, h)});
+            plan.cells.push_back({cell + "left", QRect(x, y, 4, h)});
+            plan.cells.push_back({cell + "middle", QRect(x + 5, y, 4, h), CellUse::StretchX});
+            plan.cells.push_back({cell + "right", QRect(x + 10, y, 4, h)});
         }
     }
-    addCellRow(spec, QStringLiteral("tick"), 3, QPoint(0, GlyphRow), StateColumn, QSize(14, 15));
-    spec.paint = [green](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    addCellRow(plan, QStringLiteral("tick"), 3, QPoint(0, GlyphRow), StateColumn, QSize(14, 15));
+    plan.paint = [green](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         paintButtonSheet(p, s, green);
     };
-    return spec;
+    return plan;
 }
 
 // Small picture buttons, 21 x 17: three rows of buttons, each in three states.
-SheetSpec customSheet(const QString& id, int kind)
+SheetPlan customSheet(const QString& id, int kind)
 {
-    SheetSpec spec{id, QSize(65, 53), {}, {}, Look::Windows, {}};
+    SheetPlan plan{id, QSize(65, 53), {}, {}, Look::Windows, {}};
     for (int row = 0; row < 3; ++row)
-        addCellRow(spec, QStringLiteral("button%1.state").arg(row), 3, QPoint(0, 18 * row), 22,
+        addCellRow(plan, QStringLiteral("button%1.state").arg(row), 3, QPoint(0, 18 * row), 22,
                    QSize(21, 17));
-    spec.paint = [kind](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    plan.paint = [kind](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         const Glyph glyphs[3][3] = {{Glyph::Menu, Glyph::Minimize, Glyph::Maximize},
                                     {Glyph::Menu, Glyph::Minimize, Glyph::Maximize},
                                     {Glyph::Close, Glyph::Close, Glyph::Close}};
@@ -102,20 +102,20 @@ SheetSpec customSheet(const QString& id, int kind)
             }
         }
     };
-    return spec;
+    return plan;
 }
 
 // Small icons in three variants side by side: normal, hover, pressed.
-SheetSpec smallIconSheet(const QString& id, int firstType, int height, int width)
+SheetPlan smallIconSheet(const QString& id, int firstType, int height, int width)
 {
-    SheetSpec spec{id, QSize(width, height), {}, {}, Look::Windows, {}};
+    SheetPlan plan{id, QSize(width, height), {}, {}, Look::Windows, {}};
     for (int type = firstType; type < firstType + 3; ++type) {
         IconSprite sprite;
         modUserCtrls::pGetSmallIconSprite(type, sprite);
-        addCellRow(spec, QStringLiteral("type%1.state").arg(type), 3, QPoint(sprite.x, 0),
+        addCellRow(plan, QStringLiteral("type%1.state").arg(type), 3, QPoint(sprite.x, 0),
                    sprite.width + 1, QSize(sprite.width, sprite.height));
     }
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         p.fillRect(QRect(QPoint(0, 0), s.size), QColor(0xD8, 0xD8, 0xD6));
         for (std::size_t i = 0; i < s.cells.size(); ++i) {
             const QColor tone[3] = {QColor(0x2C, 0x5C, 0xA8), QColor(0x3C, 0x7C, 0xE0),
@@ -123,18 +123,18 @@ SheetSpec smallIconSheet(const QString& id, int firstType, int height, int width
             drawDisc(p, s.cells[i].rect, tone[i % 3], tone[i % 3].darker(140));
         }
     };
-    return spec;
+    return plan;
 }
 
-SheetSpec largeIconSheet()
+SheetPlan largeIconSheet()
 {
-    SheetSpec spec{sheet::BtnIcons, QSize(412, 27), {}, {}, Look::Windows, {}};
+    SheetPlan plan{sheet::BtnIcons, QSize(412, 27), {}, {}, Look::Windows, {}};
     for (int type = 0; type < 19; ++type) {
         IconSprite s;
         modUserCtrls::pGetIconSprite(type, s);
-        spec.cells.push_back({QStringLiteral("icon%1").arg(type), QRect(s.x, s.y, s.width, s.height)});
+        plan.cells.push_back({QStringLiteral("icon%1").arg(type), QRect(s.x, s.y, s.width, s.height)});
     }
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         p.fillRect(QRect(QPoint(0, 0), s.size), QColor(0xD8, 0xD8, 0xD6));
         const Glyph marks[] = {Glyph::Menu, Glyph::Check, Glyph::Close, Glyph::Help, Glyph::Pin};
         for (std::size_t i = 0; i < s.cells.size(); ++i) {
@@ -143,7 +143,7 @@ SheetSpec largeIconSheet()
             drawGlyph(p, r.adjusted(2, 2, -2, -2), marks[i % 5], QColor(0x28, 0x50, 0x90));
         }
     };
-    return spec;
+    return plan;
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace {
 constexpr int GreyStripWidth = 10;
 
 // Grey strip white to black, a white line, then hue across and lightness down.
-void paintColorField(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintColorField(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
-    const int w = spec.size.width(), h = spec.size.height();
+    const int w = plan.size.width(), h = plan.size.height();
     for (int y = 0; y < h; ++y) {
         const int grey = 255 - (255 * y) / (h - 1);
         p.fillRect(QRect(0, y, GreyStripWidth, 1), QColor(grey, grey, grey));
@@ -31,10 +31,10 @@ void paintColorField(QPainter& p, const SheetSpec& spec, const ArtStyle&)
     }
 }
 
-void paintColorBlocks(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintColorBlocks(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     using Blocks = ColorPickerBlocks;
-    p.fillRect(QRect(QPoint(0, 0), spec.size), QColor(0x81, 0x81, 0x81));
+    p.fillRect(QRect(QPoint(0, 0), plan.size), QColor(0x81, 0x81, 0x81));
     p.fillRect(QRect(0, 0, Blocks::Columns * Blocks::Pitch.width() + 1,
                      Blocks::Rows * Blocks::Pitch.height() + 1),
                QColor(0, 0, 0));
@@ -50,11 +50,11 @@ void paintColorBlocks(QPainter& p, const SheetSpec& spec, const ArtStyle&)
 
 void addColorPickerSheets(ArtRegistry& registry)
 {
-    SheetSpec field{sheet::PickerColor, QSize(179, 88), {}, {}, Look::Windows, {}};
+    SheetPlan field{sheet::PickerColor, QSize(179, 88), {}, {}, Look::Windows, {}};
     field.cells.push_back({QStringLiteral("field"), QRect(0, 0, 179, 88)});
     field.paint = paintColorField;
     registry.add(field);
-    SheetSpec blocks{sheet::PickerBlocks, QSize(179, 123), {}, {}, Look::Windows, {}};
+    SheetPlan blocks{sheet::PickerBlocks, QSize(179, 123), {}, {}, Look::Windows, {}};
     blocks.cells.push_back({QStringLiteral("blocks"), QRect(0, 0, 179, 123)});
     blocks.paint = paintColorBlocks;
     registry.add(blocks);

@@ -36,7 +36,7 @@ Palette rowPalette(int row)
     }
 }
 
-void paintTitleBars(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintTitleBars(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     for (int row = 0; row < 3; ++row) {
         const Palette palette = rowPalette(row);
@@ -47,17 +47,17 @@ void paintTitleBars(QPainter& p, const SheetSpec& spec, const ArtStyle&)
     }
 }
 
-void paintPropsBar(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintPropsBar(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     const Palette plain = lookPalette(QColor(0x3E, 0x8C, 0x8A), QColor(0x24, 0x62, 0x60));
     const Palette caption = lookPalette(QColor(0x2C, 0x6C, 0x6A), QColor(0x18, 0x48, 0x46));
     shadeTitle(p, QRect(0, 0, 74, TitleRows), plain, 0, TitleRows);
-    shadeTitle(p, spec.cellRect(u"captionTile"), caption, 0, TitleRows);
+    shadeTitle(p, plan.cellRect(u"captionTile"), caption, 0, TitleRows);
     p.fillRect(QRect(0, 1, 1, TitleRows - 2), plain.barLine);
     p.fillRect(QRect(73, 1, 1, TitleRows - 2), plain.barLine);
 }
 
-void paintEdges(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintEdges(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     for (int block = 0; block < 3; ++block) {
         const Palette palette = rowPalette(block);
@@ -73,7 +73,7 @@ void paintEdges(QPainter& p, const SheetSpec& spec, const ArtStyle&)
     }
 }
 
-void paintClose(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintClose(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     const QRect r(0, 0, 42, 18);
     p.fillRect(r, QColor(0x6A, 0x1C, 0x18));
@@ -81,7 +81,7 @@ void paintClose(QPainter& p, const SheetSpec& spec, const ArtStyle&)
     drawGlyph(p, r, Glyph::Close, Qt::white);
 }
 
-void paintHelp(QPainter& p, const SheetSpec& spec, const ArtStyle&)
+void paintHelp(QPainter& p, const SheetPlan& plan, const ArtStyle&)
 {
     const Palette palette = rowPalette(0);
     shadeTitle(p, QRect(0, 0, 20, 21), palette, 1, TitleRows);
@@ -93,7 +93,7 @@ void paintHelp(QPainter& p, const SheetSpec& spec, const ArtStyle&)
 
 void addFormSmallStyleSheets(ArtRegistry& registry)
 {
-    SheetSpec bars{sheets::SmallTitleBars, {164, 63}, {}, {}, {}, paintTitleBars};
+    SheetPlan bars{sheets::SmallTitleBars, {164, 63}, {}, {}, {}, paintTitleBars};
     const char* rows[3] = {"plain", "alert", "error"};
     for (int row = 0; row < 3; ++row) {
         const int y = row * TitleRows;
@@ -104,14 +104,14 @@ void addFormSmallStyleSheets(ArtRegistry& registry)
     }
     registry.add(std::move(bars));
 
-    SheetSpec props{sheets::SmallTitleBarProps, {136, 21}, {}, {}, {}, paintPropsBar};
+    SheetPlan props{sheets::SmallTitleBarProps, {136, 21}, {}, {}, {}, paintPropsBar};
     props.cells = {{"leftCap", {0, 0, 6, 21}},
                    {"plainTile", {6, 0, 62, 21}, CellUse::Tile},
                    {"rightCap", {68, 0, 6, 21}},
                    {"captionTile", {74, 0, 62, 21}, CellUse::Tile}};
     registry.add(std::move(props));
 
-    SheetSpec edges{sheets::SmallFrame, {47, 39}, {}, {}, {}, paintEdges};
+    SheetPlan edges{sheets::SmallFrame, {47, 39}, {}, {}, {}, paintEdges};
     for (int block = 0; block < 3; ++block) {
         const int c = block * 16;
         const QString look(rows[block]);
@@ -123,10 +123,10 @@ void addFormSmallStyleSheets(ArtRegistry& registry)
     }
     registry.add(std::move(edges));
 
-    SheetSpec close{sheets::SmallClose, {42, 18}, {}, {}, {}, paintClose};
+    SheetPlan close{sheets::SmallClose, {42, 18}, {}, {}, {}, paintClose};
     close.cells = {{"close", {0, 0, 42, 18}}};
     registry.add(std::move(close));
-    SheetSpec help{sheets::SmallHelp, {20, 21}, {}, {}, {}, paintHelp};
+    SheetPlan help{sheets::SmallHelp, {20, 21}, {}, {}, {}, paintHelp};
     help.cells = {{"help", {0, 0, 20, 21}}};
     registry.add(std::move(help));
 }

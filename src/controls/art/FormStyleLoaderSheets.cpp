@@ -65,49 +65,49 @@ void paintBottomCorner(QPainter& p, const QRect& cell, bool left, const Palette&
     }
 }
 
-void paintBezel(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintBezel(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
-    paintTopCorner(p, spec.cellRect(u"topLeft"), true, palette);
-    paintTopCorner(p, spec.cellRect(u"topRight"), false, palette);
-    paintBottomCorner(p, spec.cellRect(u"bottomLeft"), true, palette);
-    paintBottomCorner(p, spec.cellRect(u"bottomRight"), false, palette);
+    paintTopCorner(p, plan.cellRect(u"topLeft"), true, palette);
+    paintTopCorner(p, plan.cellRect(u"topRight"), false, palette);
+    paintBottomCorner(p, plan.cellRect(u"bottomLeft"), true, palette);
+    paintBottomCorner(p, plan.cellRect(u"bottomRight"), false, palette);
 }
 
-void paintTop(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintTop(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     shadeTitle(p, QRect(0, 0, 33, StripRows), palette, 0, StripRows);
     shadeDown(p, QRect(0, StripRows, 33, 35 - StripRows), palette.frame, palette.barLine);
 }
 
-void paintSide(QPainter& p, const SheetSpec& spec, const ArtStyle& style, bool left)
+void paintSide(QPainter& p, const SheetPlan& plan, const ArtStyle& style, bool left)
 {
     const Palette palette = paletteFor(style);
     for (int i = 0; i < Edge; ++i)
-        p.fillRect(QRect(left ? i : Edge - 1 - i, 0, 1, spec.size.height()),
+        p.fillRect(QRect(left ? i : Edge - 1 - i, 0, 1, plan.size.height()),
                    edgeColour(palette, i));
 }
 
-void paintBottom(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintBottom(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     for (int i = 0; i < Edge; ++i)
         p.fillRect(QRect(0, Edge - 1 - i, 33, 1), edgeColour(palette, i));
 }
 
-SheetSpec tileSpec(const char* id, QSize size, QRect tile, SheetPainter paint)
+SheetPlan tilePlan(const char* id, QSize size, QRect tile, SheetPainter paint)
 {
-    SheetSpec spec{id, size, {}, {}, {}, std::move(paint)};
-    spec.cells = {{"tile", tile, CellUse::Tile}};
-    return spec;
+    SheetPlan plan{id, size, {}, {}, {}, std::move(paint)};
+    plan.cells = {{"tile", tile, CellUse::Tile}};
+    return plan;
 }
 
-void paintLauncherMenu(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintLauncherMenu(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     for (int cell = 0; cell < 4; ++cell) {
-        const QRect r = spec.cellRect(cell);
+        const QRect r = plan.cellRect(cell);
         shadeTitle(p, r, palette, 5, StripRows);
         const bool hover = cell % 2 == 1;
         p.fillRect(r.adjusted(1, 1, -1, -1), hover ? palette.buttonHover : palette.buttonFace);
@@ -119,30 +119,30 @@ void paintLauncherMenu(QPainter& p, const SheetSpec& spec, const ArtStyle& style
 
 void addFormStyleLoaderSheets(ArtRegistry& registry)
 {
-    SheetSpec bezel{sheets::BezelCorners, {229, 87}, {}, Color(0), {}, paintBezel};
+    SheetPlan bezel{sheets::BezelCorners, {229, 87}, {}, Color(0), {}, paintBezel};
     bezel.cells = {{"topLeft", {0, 0, 33, 53}},
                    {"topRight", {34, 0, 33, 53}},
                    {"bottomLeft", {0, 54, 33, 33}},
                    {"bottomRight", {34, 54, 33, 33}}};
     registry.add(std::move(bezel));
-    registry.add(tileSpec(sheets::LoaderFrameTop, {33, 35}, {0, 0, 33, 34}, paintTop));
-    registry.add(tileSpec(sheets::LoaderFrameLeft, {14, 33}, {0, 0, 13, 33},
-                          [](QPainter& p, const SheetSpec& s, const ArtStyle& st) {
+    registry.add(tilePlan(sheets::LoaderFrameTop, {33, 35}, {0, 0, 33, 34}, paintTop));
+    registry.add(tilePlan(sheets::LoaderFrameLeft, {14, 33}, {0, 0, 13, 33},
+                          [](QPainter& p, const SheetPlan& s, const ArtStyle& st) {
                               paintSide(p, s, st, true);
                           }));
-    registry.add(tileSpec(sheets::LoaderFrameRight, {13, 34}, {0, 0, 13, 33},
-                          [](QPainter& p, const SheetSpec& s, const ArtStyle& st) {
+    registry.add(tilePlan(sheets::LoaderFrameRight, {13, 34}, {0, 0, 13, 33},
+                          [](QPainter& p, const SheetPlan& s, const ArtStyle& st) {
                               paintSide(p, s, st, false);
                           }));
-    registry.add(tileSpec(sheets::LoaderFrameBottom, {33, 13}, {0, 0, 33, 13}, paintBottom));
-    SheetSpec icons{sheets::LoaderIcons, {148, 21}, {}, {}, {},
-                    [](QPainter& p, const SheetSpec& s, const ArtStyle& style) {
+    registry.add(tilePlan(sheets::LoaderFrameBottom, {33, 13}, {0, 0, 33, 13}, paintBottom));
+    SheetPlan icons{sheets::LoaderIcons, {148, 21}, {}, {}, {},
+                    [](QPainter& p, const SheetPlan& s, const ArtStyle& style) {
                         shadeTitle(p, QRect(0, 0, 148, 21), paletteFor(style), 4, StripRows);
                         drawProgramIcon(p, s.cellRect(u"icon"));
                     }};
     icons.cells = {{"icon", {68, 1, 18, 18}}};
     registry.add(std::move(icons));
-    SheetSpec menu{sheets::LoaderMenuPic, {43, 68}, {}, {}, {}, paintLauncherMenu};
+    SheetPlan menu{sheets::LoaderMenuPic, {43, 68}, {}, {}, {}, paintLauncherMenu};
     addCellColumn(menu, "image", 4, {0, 0}, 17, {43, 17});
     registry.add(std::move(menu));
 }

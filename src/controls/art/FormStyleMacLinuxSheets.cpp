@@ -13,7 +13,7 @@ namespace {
 
 constexpr int TitleRows = 21;
 
-void paintFrame(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintFrame(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     // Title: caps and band share the shading; the caps add an outer column.
@@ -35,12 +35,12 @@ void paintFrame(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
     drawGlyph(p, QRect(45, 0, 18, 18), Glyph::Grip, palette.glyphDim);
 }
 
-SheetSpec frameSpec(const char* id, Look look)
+SheetPlan framePlan(const char* id, Look look)
 {
     // The Mac-like sheet is given as 42 x 25 in places, but its cuts reach x 62 and y 25; both
     // frame sheets are 63 x 26 so every cut lies inside.
-    SheetSpec spec{id, {63, 26}, {}, {}, look, paintFrame};
-    spec.cells = {{"titleLeft", {0, 0, 8, 21}},
+    SheetPlan plan{id, {63, 26}, {}, {}, look, paintFrame};
+    plan.cells = {{"titleLeft", {0, 0, 8, 21}},
                   {"titleBand", {9, 0, 16, 21}, CellUse::StretchX},
                   {"titleRight", {26, 0, 8, 21}},
                   {"leftStrip", {35, 0, 4, 25}, CellUse::StretchY},
@@ -49,7 +49,7 @@ SheetSpec frameSpec(const char* id, Look look)
                   {"bottomBand", {9, 22, 16, 4}, CellUse::StretchX},
                   {"bottomRight", {26, 22, 8, 4}},
                   {"grip", {45, 0, 18, 18}}};
-    return spec;
+    return plan;
 }
 
 // One round button: its disc centred in the area, a mark on it when asked.
@@ -73,13 +73,13 @@ struct ButtonColours {
 
 // Cells are painted on the bar's own shading (the groups sit at y 1 of the bar), each disc
 // centred in its cell so that the columns where cells touch stay plain bar.
-void paintButtons(QPainter& p, const SheetSpec& spec, const ArtStyle& style,
+void paintButtons(QPainter& p, const SheetPlan& plan, const ArtStyle& style,
                   const ButtonColours& colours, int diameter)
 {
     const Palette palette = paletteFor(style);
-    shadeTitle(p, QRect(QPoint(0, 0), spec.size), palette, 1, TitleRows);
+    shadeTitle(p, QRect(QPoint(0, 0), plan.size), palette, 1, TitleRows);
     const QColor rim = palette.barLine;
-    const auto cell = [&spec](const char* name) { return spec.cellRect(QString(name)); };
+    const auto cell = [&plan](const char* name) { return plan.cellRect(QString(name)); };
     const bool marked = style.look == Look::Linux;
     paintRoundButton(p, cell("first"), diameter, colours.close, rim,
                      marked ? std::optional(Glyph::Close) : std::nullopt, colours.mark);
@@ -96,51 +96,51 @@ void paintButtons(QPainter& p, const SheetSpec& spec, const ArtStyle& style,
                      Glyph::Help, colours.mark);
 }
 
-void paintMacButtons(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintMacButtons(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
-    paintButtons(p, spec, style,
+    paintButtons(p, plan, style,
                  {QColor(0xE0, 0x62, 0x56), QColor(0xE6, 0xB0, 0x3C), QColor(0x7A, 0x9C, 0xD6),
                   QColor(0xC4, 0xC4, 0xC4), QColor(0x50, 0x30, 0x28)},
                  12);
 }
 
-void paintLinuxButtons(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintLinuxButtons(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
-    paintButtons(p, spec, style,
+    paintButtons(p, plan, style,
                  {QColor(0xE9, 0x54, 0x20), palette.buttonFace, palette.buttonFace,
                   palette.buttonDown, palette.glyph},
                  14);
 }
 
-SheetSpec macButtonsSpec()
+SheetPlan macButtonsPlan()
 {
-    SheetSpec spec{sheets::MacButtons, {148, 20}, {}, {}, Look::Mac, paintMacButtons};
-    spec.cells = {{"first", {0, 0, 22, 20}},       {"second", {22, 0, 22, 20}},
+    SheetPlan plan{sheets::MacButtons, {148, 20}, {}, {}, Look::Mac, paintMacButtons};
+    plan.cells = {{"first", {0, 0, 22, 20}},       {"second", {22, 0, 22, 20}},
                   {"inactive", {42, 0, 22, 20}},   {"fixed", {64, 0, 22, 20}},
                   {"firstHover", {86, 0, 14, 20}}, {"secondHover", {100, 0, 14, 20}},
                   {"right", {114, 0, 20, 20}},     {"rightHover", {134, 0, 14, 20}}};
-    return spec;
+    return plan;
 }
 
-SheetSpec linuxButtonsSpec()
+SheetPlan linuxButtonsPlan()
 {
-    SheetSpec spec{sheets::LinuxButtons, {156, 20}, {}, {}, Look::Linux, paintLinuxButtons};
-    spec.cells = {{"first", {0, 0, 22, 20}},       {"second", {22, 0, 22, 20}},
+    SheetPlan plan{sheets::LinuxButtons, {156, 20}, {}, {}, Look::Linux, paintLinuxButtons};
+    plan.cells = {{"first", {0, 0, 22, 20}},       {"second", {22, 0, 22, 20}},
                   {"inactive", {42, 0, 22, 20}},   {"fixed", {61, 0, 22, 20}},
                   {"firstHover", {82, 0, 17, 20}}, {"secondHover", {99, 1, 17, 17}},
                   {"right", {116, 0, 22, 20}},     {"rightHover", {139, 0, 17, 20}}};
-    return spec;
+    return plan;
 }
 
 } // namespace
 
 void addFormStyleMacLinuxSheets(ArtRegistry& registry)
 {
-    registry.add(frameSpec(sheets::MacFrame, Look::Mac));
-    registry.add(frameSpec(sheets::LinuxFrame, Look::Linux));
-    registry.add(macButtonsSpec());
-    registry.add(linuxButtonsSpec());
+    registry.add(framePlan(sheets::MacFrame, Look::Mac));
+    registry.add(framePlan(sheets::LinuxFrame, Look::Linux));
+    registry.add(macButtonsPlan());
+    registry.add(linuxButtonsPlan());
 }
 
 } // namespace art

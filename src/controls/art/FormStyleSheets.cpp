@@ -14,7 +14,7 @@ namespace {
 constexpr int TitleRows = 21;
 constexpr int RowHeight = 19;
 
-void paintTitleBarWin(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintTitleBarWin(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     shadeTitle(p, QRect(0, 0, 328, TitleRows), palette, 0, TitleRows);
@@ -26,7 +26,7 @@ void paintTitleBarWin(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
     p.fillRect(QRect(1, 1, 1, TitleRows - 2), palette.barTop.lighter(110));
 }
 
-void paintFrameWin(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintFrameWin(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     // Side strips: dark outside, the frame colour, a light line against the window's content.
@@ -88,11 +88,11 @@ PieceLook endPieceLook(int cell)
     }
 }
 
-void paintEnd(QPainter& p, const SheetSpec& spec, const ArtStyle& style, bool left)
+void paintEnd(QPainter& p, const SheetPlan& plan, const ArtStyle& style, bool left)
 {
     const Palette palette = paletteFor(style);
     for (int cell = 0; cell < 8; ++cell) {
-        const QRect r = spec.cellRect(cell);
+        const QRect r = plan.cellRect(cell);
         paintPieceBody(p, r, pieceFill(palette, endPieceLook(cell)), palette);
         const int outer = left ? r.left() : r.right();
         p.fillRect(QRect(outer, r.top(), 1, RowHeight - 1), palette.barLine);
@@ -122,11 +122,11 @@ std::pair<PieceLook, PieceLook> junctionLooks(int cell)
     return {a, b};
 }
 
-void paintInterSection(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintInterSection(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     for (int cell = 0; cell < 14; ++cell) {
-        const QRect r = spec.cellRect(cell);
+        const QRect r = plan.cellRect(cell);
         const auto [a, b] = junctionLooks(cell);
         paintPieceBody(p, r, pieceFill(palette, a), palette);
         p.fillRect(QRect(r.left() + 6, r.top(), 5, RowHeight - 1), pieceFill(palette, b));
@@ -148,14 +148,14 @@ Glyph middleGlyph(int element)
 
 SheetPainter middlePainter(int element)
 {
-    return [element](QPainter& p, const SheetSpec& spec, const ArtStyle& style) {
+    return [element](QPainter& p, const SheetPlan& plan, const ArtStyle& style) {
         const Palette palette = paletteFor(style);
         const PieceLook looks[5] = {{false, 0, false}, {true, 0, false}, {false, 1, false},
                                     {true, 1, false}, {true, 2, false}};
         for (int cell = 0; cell < 5; ++cell) {
             PieceLook look = looks[cell];
             look.close = element == 3;
-            const QRect r = spec.cellRect(cell);
+            const QRect r = plan.cellRect(cell);
             paintPieceBody(p, r, pieceFill(palette, look), palette);
             const QColor mark = look.active || look.state > 0 ? palette.glyph : palette.glyphDim;
             drawGlyph(p, QRect(r.left(), r.top(), r.width(), RowHeight - 1),
@@ -168,10 +168,10 @@ SheetPainter middlePainter(int element)
 // inactive, inactive hover) stacked from the top.
 SheetPainter smallButtonPainter(Glyph glyph, int lookCount)
 {
-    return [glyph, lookCount](QPainter& p, const SheetSpec& spec, const ArtStyle& style) {
+    return [glyph, lookCount](QPainter& p, const SheetPlan& plan, const ArtStyle& style) {
         const Palette palette = paletteFor(style);
         for (int cell = 0; cell < lookCount; ++cell) {
-            const QRect r = spec.cellRect(cell);
+            const QRect r = plan.cellRect(cell);
             const bool active = cell < 2;
             const bool hover = cell % 2 == 1;
             shadeTitle(p, r, palette, 0, r.height());
@@ -183,11 +183,11 @@ SheetPainter smallButtonPainter(Glyph glyph, int lookCount)
     };
 }
 
-void paintCheck(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
+void paintCheck(QPainter& p, const SheetPlan& plan, const ArtStyle& style)
 {
     const Palette palette = paletteFor(style);
     for (int cell = 0; cell < 3; ++cell) {
-        const QRect r = spec.cellRect(cell);
+        const QRect r = plan.cellRect(cell);
         p.fillRect(r, palette.barLine);
         p.fillRect(r.adjusted(1, 1, -1, -1),
                    cell == 1 ? palette.buttonHover : QColor(0xF4, 0xF6, 0xF8));
@@ -196,71 +196,71 @@ void paintCheck(QPainter& p, const SheetSpec& spec, const ArtStyle& style)
     }
 }
 
-SheetSpec titleBarSpec()
+SheetPlan titleBarPlan()
 {
-    SheetSpec spec{sheets::TitleBarWin, {328, 43}, {}, {}, {}, paintTitleBarWin};
-    spec.cells = {{"leftCap", {0, 0, 5, 21}},
+    SheetPlan plan{sheets::TitleBarWin, {328, 43}, {}, {}, {}, paintTitleBarWin};
+    plan.cells = {{"leftCap", {0, 0, 5, 21}},
                   {"band", {5, 0, 318, 21}, CellUse::StretchX},
                   {"rightCap", {323, 0, 5, 21}}};
-    return spec;
+    return plan;
 }
 
-SheetSpec frameSpec()
+SheetPlan framePlan()
 {
-    SheetSpec spec{sheets::FrameWin, {18, 58}, {}, {}, {}, paintFrameWin};
-    spec.cells = {{"leftStrip", {0, 0, 3, 31}, CellUse::StretchY},
+    SheetPlan plan{sheets::FrameWin, {18, 58}, {}, {}, {}, paintFrameWin};
+    plan.cells = {{"leftStrip", {0, 0, 3, 31}, CellUse::StretchY},
                   {"rightStrip", {4, 0, 3, 31}, CellUse::StretchY},
                   {"bottomLeft", {0, 32, 3, 3}},
                   {"bottomBand", {3, 32, 9, 3}, CellUse::StretchX},
                   {"bottomRight", {12, 32, 3, 3}},
                   {"grip", {0, 40, 18, 18}}};
-    return spec;
+    return plan;
 }
 
-SheetSpec rowEndSpec(const char* id, bool left)
+SheetPlan rowEndPlan(const char* id, bool left)
 {
-    SheetSpec spec{id, {80, 19}, {}, {}, {}, [left](QPainter& p, const SheetSpec& s,
+    SheetPlan plan{id, {80, 19}, {}, {}, {}, [left](QPainter& p, const SheetPlan& s,
                                                     const ArtStyle& st) { paintEnd(p, s, st, left); }};
-    addCellRow(spec, "cell", 8, {0, 0}, 10, {9, 19});
-    return spec;
+    addCellRow(plan, "cell", 8, {0, 0}, 10, {9, 19});
+    return plan;
 }
 
-SheetSpec middleSpec(int element)
+SheetPlan middlePlan(int element)
 {
     const int middle = element == 3 ? 26 : 12;
     const int width = element == 3 ? 135 : element == 4 ? 64 : 65;
-    SheetSpec spec{QString(sheets::ButtonMidSectionPrefix) + QString::number(element),
+    SheetPlan plan{QString(sheets::ButtonMidSectionPrefix) + QString::number(element),
                    {width, 19}, {}, {}, {}, middlePainter(element)};
-    addCellRow(spec, "cell", 5, {0, 0}, middle + 1, {middle, 19});
-    return spec;
+    addCellRow(plan, "cell", 5, {0, 0}, middle + 1, {middle, 19});
+    return plan;
 }
 
-SheetSpec stackedSpec(const char* id, QSize image, int count, SheetPainter paint)
+SheetPlan stackedPlan(const char* id, QSize image, int count, SheetPainter paint)
 {
-    SheetSpec spec{id, {image.width(), image.height() * count}, {}, {}, {}, std::move(paint)};
-    addCellColumn(spec, "image", count, {0, 0}, image.height(), image);
-    return spec;
+    SheetPlan plan{id, {image.width(), image.height() * count}, {}, {}, {}, std::move(paint)};
+    addCellColumn(plan, "image", count, {0, 0}, image.height(), image);
+    return plan;
 }
 
 } // namespace
 
 void addFormStyleSheets(ArtRegistry& registry)
 {
-    registry.add(titleBarSpec());
-    registry.add(frameSpec());
-    registry.add(rowEndSpec(sheets::ButtonLeft, true));
-    registry.add(rowEndSpec(sheets::ButtonRight, false));
-    SheetSpec junction{sheets::ButtonInterSection, {168, 19}, {}, {}, {}, paintInterSection};
+    registry.add(titleBarPlan());
+    registry.add(framePlan());
+    registry.add(rowEndPlan(sheets::ButtonLeft, true));
+    registry.add(rowEndPlan(sheets::ButtonRight, false));
+    SheetPlan junction{sheets::ButtonInterSection, {168, 19}, {}, {}, {}, paintInterSection};
     addCellRow(junction, "cell", 14, {0, 0}, 12, {11, 19});
     registry.add(std::move(junction));
     for (int element = 0; element < 5; ++element)
-        registry.add(middleSpec(element));
+        registry.add(middlePlan(element));
     // Picture arrays are one sheet each, their images stacked from the top in element order.
-    registry.add(stackedSpec(sheets::MenuPic, {49, 19}, 4, smallButtonPainter(Glyph::Menu, 4)));
-    registry.add(stackedSpec(sheets::StayOnTop, {29, 21}, 4, smallButtonPainter(Glyph::Pin, 4)));
-    registry.add(stackedSpec(sheets::CheckPic, {13, 13}, 3, paintCheck));
-    SheetSpec icon{sheets::Icon, {20, 18}, {}, {}, {},
-                   [](QPainter& p, const SheetSpec&, const ArtStyle& style) {
+    registry.add(stackedPlan(sheets::MenuPic, {49, 19}, 4, smallButtonPainter(Glyph::Menu, 4)));
+    registry.add(stackedPlan(sheets::StayOnTop, {29, 21}, 4, smallButtonPainter(Glyph::Pin, 4)));
+    registry.add(stackedPlan(sheets::CheckPic, {13, 13}, 3, paintCheck));
+    SheetPlan icon{sheets::Icon, {20, 18}, {}, {}, {},
+                   [](QPainter& p, const SheetPlan&, const ArtStyle& style) {
                        shadeTitle(p, QRect(0, 0, 20, 18), paletteFor(style), 1, TitleRows);
                        drawProgramIcon(p, QRect(0, 0, 20, 18));
                    }};

@@ -13,20 +13,20 @@ void addColorPickerSheets(ArtRegistry& registry);
 
 namespace {
 
-SheetSpec tabSheet()
+SheetPlan tabSheet()
 {
-    SheetSpec spec{sheet::SrcTab, QSize(71, 37), {}, {}, Look::Windows, {}};
+    SheetPlan plan{sheet::SrcTab, QSize(71, 37), {}, {}, Look::Windows, {}};
     for (int row = 0; row < 2; ++row) {
         const int y = row == 0 ? 0 : 18, h = row == 0 ? 17 : 19;
         for (int state = 0; state < 3; ++state) {
             const QString name = QStringLiteral("row%1.state%2.").arg(row).arg(state);
             const int x = state * 24;
-            spec.cells.push_back({name + "left", QRect(x, y, 7, h)});
-            spec.cells.push_back({name + "middle", QRect(x + 8, y, 7, h), CellUse::StretchX});
-            spec.cells.push_back({name + "right", QRect(x + 16, y, 7, h)});
+            plan.cells.push_back({name + "left", QRect(x, y, 7, h)});
+            plan.cells.push_back({name + "middle", QRect(x + 8, y, 7, h), CellUse::StretchX});
+            plan.cells.push_back({name + "right", QRect(x + 16, y, 7, h)});
         }
     }
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         p.fillRect(QRect(QPoint(0, 0), s.size), QColor(170, 170, 170));
         for (int row = 0; row < 2; ++row) {
             const int y = row == 0 ? 0 : 18, h = row == 0 ? 17 : 19;
@@ -41,28 +41,28 @@ SheetSpec tabSheet()
             }
         }
     };
-    return spec;
+    return plan;
 }
 
-SheetSpec tabDiscSheet()
+SheetPlan tabDiscSheet()
 {
-    SheetSpec spec{sheet::SrcTabDisc, QSize(33, 11), {}, {}, Look::Windows, {}};
-    addCellRow(spec, QStringLiteral("disc"), 3, QPoint(0, 0), 11, QSize(11, 11));
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    SheetPlan plan{sheet::SrcTabDisc, QSize(33, 11), {}, {}, Look::Windows, {}};
+    addCellRow(plan, QStringLiteral("disc"), 3, QPoint(0, 0), 11, QSize(11, 11));
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         p.fillRect(QRect(QPoint(0, 0), s.size), QColor(0x5A, 0x5A, 0x5E));
         drawDisc(p, s.cellRect(u"disc1").adjusted(1, 1, -1, -1), QColor(0x60, 0xC0, 0x60),
                  QColor(0x20, 0x50, 0x20));
         drawDisc(p, s.cellRect(u"disc2").adjusted(1, 1, -1, -1), QColor(0xF0, 0x70, 0x30),
                  QColor(0x70, 0x28, 0x08));
     };
-    return spec;
+    return plan;
 }
 
-SheetSpec tabMenuSheet()
+SheetPlan tabMenuSheet()
 {
-    SheetSpec spec{sheet::SrcTabMenu, QSize(47, 11), {}, {}, Look::Windows, {}};
-    addCellRow(spec, QStringLiteral("menu"), 4, QPoint(0, 0), 12, QSize(11, 11));
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    SheetPlan plan{sheet::SrcTabMenu, QSize(47, 11), {}, {}, Look::Windows, {}};
+    addCellRow(plan, QStringLiteral("menu"), 4, QPoint(0, 0), 12, QSize(11, 11));
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         const QColor back[4] = {QColor(0x5A, 0x5A, 0x5E), QColor(0x3C, 0x5A, 0x88),
                                 QColor(0x5C, 0x82, 0xC0), QColor(0x24, 0x38, 0x58)};
         for (int i = 0; i < 4; ++i) {
@@ -71,12 +71,12 @@ SheetSpec tabMenuSheet()
             drawGlyph(p, r.adjusted(2, 2, -2, -2), Glyph::Menu, QColor(0xE8, 0xE8, 0xE8));
         }
     };
-    return spec;
+    return plan;
 }
 
 // Vertical scroll sheets; a horizontal sheet is the same turned, so both share one painter that
 // works in (along, across) coordinates.
-SheetSpec scrollSheet(int skin, bool vertical)
+SheetPlan scrollSheet(int skin, bool vertical)
 {
     constexpr int Offsets[8][2] = {{0, 18},  {19, 17}, {37, 8},  {46, 12},
                                    {59, 8},  {68, 17}, {86, 18}, {105, 8}};
@@ -86,7 +86,7 @@ SheetSpec scrollSheet(int skin, bool vertical)
     const bool plain = skin < 1 || skin > 3;
     const int length = plain ? 113 : 104;
     const int across = 3 * w + 2;
-    SheetSpec spec{sheet::scrollBar(skin, vertical),
+    SheetPlan plan{sheet::scrollBar(skin, vertical),
                    vertical ? QSize(across, length) : QSize(length, across), {}, {},
                    Look::Windows, {}};
     const auto rect = [vertical](int along, int acrossAt, int alongLen, int acrossLen) {
@@ -97,13 +97,13 @@ SheetSpec scrollSheet(int skin, bool vertical)
         for (int piece = 0; piece < (plain ? 8 : 7); ++piece) {
             const bool grip = piece == 7;
             const bool stretch = piece == 1 || piece == 3 || piece == 5;
-            spec.cells.push_back(
+            plan.cells.push_back(
                 {QStringLiteral("state%1.%2").arg(state).arg(QLatin1String(names[piece])),
                  rect(Offsets[piece][0], state * (w + 1), Offsets[piece][1], grip ? 8 : w),
                  stretch ? (vertical ? CellUse::StretchY : CellUse::StretchX) : CellUse::Piece});
         }
     }
-    spec.paint = [skin, plain, w, rect](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    plan.paint = [skin, plain, w, rect](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         const QColor track = skin == 3 ? QColor(0x18, 0x18, 0x18) : QColor(0xE4, 0xE4, 0xE2);
         const QColor thumb = skin == 3 ? QColor(0x50, 0x70, 0x50) : QColor(0x9A, 0x9A, 0xA2);
         p.fillRect(QRect(QPoint(0, 0), s.size), track);
@@ -122,32 +122,32 @@ SheetSpec scrollSheet(int skin, bool vertical)
                 p.fillRect(rect(105 + 2, at + 2, 4, 4), t.darker(150));
         }
     };
-    return spec;
+    return plan;
 }
 
-SheetSpec splitterSheet()
+SheetPlan splitterSheet()
 {
-    SheetSpec spec{sheet::Src6W, QSize(6, 65), {}, {}, Look::Windows, {}};
-    spec.cells.push_back({QStringLiteral("slice"), QRect(0, 0, 6, 32), CellUse::StretchY});
-    spec.cells.push_back({QStringLiteral("grip"), QRect(0, 33, 6, 32)});
-    spec.paint = [](QPainter& p, const SheetSpec& s, const ArtStyle&) {
+    SheetPlan plan{sheet::Src6W, QSize(6, 65), {}, {}, Look::Windows, {}};
+    plan.cells.push_back({QStringLiteral("slice"), QRect(0, 0, 6, 32), CellUse::StretchY});
+    plan.cells.push_back({QStringLiteral("grip"), QRect(0, 33, 6, 32)});
+    plan.paint = [](QPainter& p, const SheetPlan& s, const ArtStyle&) {
         shadeAcross(p, QRect(0, 0, 6, 65), QColor(0xB8, 0xB8, 0xB8), QColor(0x88, 0x88, 0x88));
         for (int y = 37; y < 62; y += 4)
             p.fillRect(QRect(2, y, 2, 2), QColor(0x40, 0x40, 0x40));
     };
-    return spec;
+    return plan;
 }
 
-SheetSpec messageIconSheet()
+SheetPlan messageIconSheet()
 {
-    SheetSpec spec{sheet::MessageIcons, QSize(32, 32), {}, Color(0xE2DFE0), Look::Windows, {}};
-    spec.cells.push_back({QStringLiteral("icon"), QRect(0, 0, 32, 32)});
-    spec.paint = [](QPainter& p, const SheetSpec&, const ArtStyle&) {
+    SheetPlan plan{sheet::MessageIcons, QSize(32, 32), {}, Color(0xE2DFE0), Look::Windows, {}};
+    plan.cells.push_back({QStringLiteral("icon"), QRect(0, 0, 32, 32)});
+    plan.paint = [](QPainter& p, const SheetPlan&, const ArtStyle&) {
         drawDisc(p, QRect(1, 1, 30, 30), QColor(0xFF, 0xD0, 0x20), QColor(0x60, 0x40, 0x00));
         p.fillRect(QRect(14, 7, 4, 12), QColor(0x20, 0x20, 0x20));
         p.fillRect(QRect(14, 22, 4, 4), QColor(0x20, 0x20, 0x20));
     };
-    return spec;
+    return plan;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Cell look-up and the helpers that lay out rows and columns of equal cells.
-#include "controls/art/SheetSpec.h"
+#include "controls/art/SheetPlan.h"
 
 namespace art {
 
-int SheetSpec::cellIndex(QStringView name) const
+int SheetPlan::cellIndex(QStringView name) const
 {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].name == name)
@@ -12,28 +12,28 @@ int SheetSpec::cellIndex(QStringView name) const
     return -1;
 }
 
-QRect SheetSpec::cellRect(QStringView name) const { return cellRect(cellIndex(name)); }
+QRect SheetPlan::cellRect(QStringView name) const { return cellRect(cellIndex(name)); }
 
-QRect SheetSpec::cellRect(int index) const
+QRect SheetPlan::cellRect(int index) const
 {
     if (index < 0 || index >= int(cells.size()))
         return {};
     return cells[std::size_t(index)].rect;
 }
 
-void addCellRow(SheetSpec& spec, const QString& prefix, int count, QPoint origin, int pitch,
+void addCellRow(SheetPlan& plan, const QString& prefix, int count, QPoint origin, int pitch,
                 QSize cellSize, CellUse use)
 {
     for (int i = 0; i < count; ++i)
-        spec.cells.push_back({prefix + QString::number(i),
+        plan.cells.push_back({prefix + QString::number(i),
                               QRect(origin + QPoint(i * pitch, 0), cellSize), use});
 }
 
-void addCellColumn(SheetSpec& spec, const QString& prefix, int count, QPoint origin, int pitch,
+void addCellColumn(SheetPlan& plan, const QString& prefix, int count, QPoint origin, int pitch,
                    QSize cellSize, CellUse use)
 {
     for (int i = 0; i < count; ++i)
-        spec.cells.push_back({prefix + QString::number(i),
+        plan.cells.push_back({prefix + QString::number(i),
                               QRect(origin + QPoint(0, i * pitch), cellSize), use});
 }
 

@@ -27,13 +27,13 @@ struct Cell {
     CellUse use = CellUse::Piece;
 };
 
-struct SheetSpec;
+struct SheetPlan;
 
 // Paints a sheet. The image is the sheet's size and already filled with the key colour (or black
 // for a sheet without one); the style's look is the sheet's own for a sheet of one look.
-using SheetPainter = std::function<void(QPainter&, const SheetSpec&, const ArtStyle&)>;
+using SheetPainter = std::function<void(QPainter&, const SheetPlan&, const ArtStyle&)>;
 
-struct SheetSpec {
+struct SheetPlan {
     QString id;                    // "owner/name", e.g. "ctlFormStyle/pctTitleBarWin"
     QSize size;                    // the whole sheet, pixels
     std::vector<Cell> cells;       // in probe order: a later cell wins where two overlap
@@ -49,11 +49,11 @@ struct SheetSpec {
 };
 
 // Adds a row of equal cells "<prefix><i>": cell i at (x + i * pitch, y), size width x height.
-void addCellRow(SheetSpec& spec, const QString& prefix, int count, QPoint origin, int pitch,
+void addCellRow(SheetPlan& plan, const QString& prefix, int count, QPoint origin, int pitch,
                 QSize cellSize, CellUse use = CellUse::Piece);
 
 // Adds a column of equal cells "<prefix><i>": cell i at (x, y + i * pitch).
-void addCellColumn(SheetSpec& spec, const QString& prefix, int count, QPoint origin, int pitch,
+void addCellColumn(SheetPlan& plan, const QString& prefix, int count, QPoint origin, int pitch,
                    QSize cellSize, CellUse use = CellUse::Piece);
 
 } // namespace art

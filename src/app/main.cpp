@@ -2,7 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramHome.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowEditor.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     MainWindowEditor documents(settings.appSettings());
     RunServices run;
     SysFolders folders;
-    StandardSpecialFolders special;
+    StandardUserFolders special;
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}};
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,

@@ -6,7 +6,7 @@
 #include <functional>
 
 class Clock;
-class SpecialFolders;
+class UserFolders;
 class modFileCommonDialog;
 class modIniFileQV;
 struct SysFolders;
@@ -14,7 +14,7 @@ struct SysFolders;
 struct GeneralDiagParts {
     const Clock& clock;
     const SysFolders& folders;
-    const SpecialFolders& special;
+    const UserFolders& special;
     const modFileCommonDialog& dialogs; // the folders the file dialogs remember
     const modIniFileQV& ini;
     std::function<QString()> lastCmdLine; // the run command's pEditor_GetLastCmdLine

@@ -2,7 +2,7 @@
 #include "shell/SysFolders.h"
 
 #include "platform/DesktopLauncher.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "shell/modFileStrFunctions.h"
 #include "shell/modSysFileFunctions.h"
 
@@ -17,7 +17,7 @@ const QString kDataFolderName = QStringLiteral("QVCoder");
 bool present(const QString& path) { return pFileExists(path) == 0; }
 
 // The special folder of a data-folder kind: 1 Desktop, 2 Documents, 3 application data.
-QString specialByKind(const SpecialFolders& special, int kind)
+QString specialByKind(const UserFolders& special, int kind)
 {
     switch (kind) {
     case 1:
@@ -40,7 +40,7 @@ QString withoutTrailingSlash(QString path)
 
 // The projects, backups or logging folder: the program folder's own sub-folder beside a
 // sibling server, else the data folder's, else Documents.
-QString workFolder(const SysFolders& folders, const SpecialFolders& special,
+QString workFolder(const SysFolders& folders, const UserFolders& special,
                    const QString& subFolder, bool subFolderPresent)
 {
     if (folders.SiblingServerPresent)
@@ -53,7 +53,7 @@ QString workFolder(const SysFolders& folders, const SpecialFolders& special,
 } // namespace
 
 void pDataFolderSetup(SysFolders& folders, const QString& appPath, const QString& dataFolderIni,
-                      const SpecialFolders& special)
+                      const UserFolders& special)
 {
     pAppFolderFacts(folders, appPath);
     if (!dataFolderIni.isEmpty() && pFolderExists(dataFolderIni) == 1) {
@@ -78,7 +78,7 @@ void pAppFolderFacts(SysFolders& folders, const QString& appPath)
     folders.BackupsPresent = present(base + "Backups");
 }
 
-int pDataFolderFind(SysFolders& folders, const SpecialFolders& special)
+int pDataFolderFind(SysFolders& folders, const UserFolders& special)
 {
     for (int kind = 1; kind <= 3; ++kind) {
         QString folder;
@@ -94,7 +94,7 @@ int pDataFolderFind(SysFolders& folders, const SpecialFolders& special)
     return 0;
 }
 
-int pDataFolderSearch(const SpecialFolders& special, int kind, const QString& name,
+int pDataFolderSearch(const UserFolders& special, int kind, const QString& name,
                       QString& folder)
 {
     if (kind < 1 || kind > 3)
@@ -109,7 +109,7 @@ int pDataFolderSearch(const SpecialFolders& special, int kind, const QString& na
     return present(path) ? 0 : -1;
 }
 
-int pDataFolderCreate(const SpecialFolders& special, int kind, QString& folder,
+int pDataFolderCreate(const UserFolders& special, int kind, QString& folder,
                       bool withSubFolders)
 {
     if (kind < 1 || kind > 3)
@@ -135,7 +135,7 @@ QString pAppPath(const QString& programFolder, int withSlash)
     return programFolder;
 }
 
-int pFolderForPurpose(const SysFolders& folders, const SpecialFolders& special, int purpose,
+int pFolderForPurpose(const SysFolders& folders, const UserFolders& special, int purpose,
                       QString& folder)
 {
     switch (purpose) {
@@ -164,13 +164,13 @@ int pFolderForPurpose(const SysFolders& folders, const SpecialFolders& special, 
     return 0;
 }
 
-int pFolderForPurpose(const SysFolders& folders, const SpecialFolders& special,
+int pFolderForPurpose(const SysFolders& folders, const UserFolders& special,
                       FolderPurpose purpose, QString& folder)
 {
     return pFolderForPurpose(folders, special, int(purpose), folder);
 }
 
-int pSpecialFolderPath(const SpecialFolders& special, int csidl, QString& folder, bool withSlash)
+int pSpecialFolderPath(const UserFolders& special, int csidl, QString& folder, bool withSlash)
 {
     const int kind = csidl == 0 ? 1 : csidl == 5 ? 2 : csidl == 26 ? 3 : 0;
     QString path = withoutTrailingSlash(specialByKind(special, kind));
@@ -184,7 +184,7 @@ int pSpecialFolderPath(const SpecialFolders& special, int csidl, QString& folder
     return int(folder.size());
 }
 
-int pSpecialFolderByKind(const SpecialFolders& special, int kind, QString& folder)
+int pSpecialFolderByKind(const UserFolders& special, int kind, QString& folder)
 {
     folder = withoutTrailingSlash(specialByKind(special, kind));
     return folder.isEmpty() ? -1 : int(folder.size());

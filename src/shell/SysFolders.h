@@ -5,7 +5,7 @@
 #include <QString>
 
 class DesktopLauncher;
-class SpecialFolders;
+class UserFolders;
 
 // Filled by modSysFileFunctions::pDataFolderSetup and read by everyone.
 struct SysFolders {
@@ -39,31 +39,31 @@ namespace modSysFileFunctions {
 // Start-up: the program-folder facts, then the data folder (dataFolderIni first when it names an
 // existing folder, else the search while none was found yet).
 void pDataFolderSetup(SysFolders& folders, const QString& appPath, const QString& dataFolderIni,
-                      const SpecialFolders& special);
+                      const UserFolders& special);
 void pAppFolderFacts(SysFolders& folders, const QString& appPath);
 // Looks for a folder "QVCoder" on the Desktop, in Documents, then in the application data;
 // 1 when found, 0 when not. Nothing is created.
-int pDataFolderFind(SysFolders& folders, const SpecialFolders& special);
+int pDataFolderFind(SysFolders& folders, const UserFolders& special);
 // 1 when name is a folder inside the special folder of kind (1, 2, 3), 0 when it is a file,
 // -1 when missing; folder receives the special folder with a trailing "/". Other kinds: 0.
-int pDataFolderSearch(const SpecialFolders& special, int kind, const QString& name,
+int pDataFolderSearch(const UserFolders& special, int kind, const QString& name,
                       QString& folder);
 // Creates "QVCoder" (and with withSubFolders its "Projects" and "Backups") in the special
 // folder of kind: 1 on success, -1 when a creation fails or the folder exists, 0 for another kind.
-int pDataFolderCreate(const SpecialFolders& special, int kind, QString& folder,
+int pDataFolderCreate(const UserFolders& special, int kind, QString& folder,
                       bool withSubFolders);
 // The program folder: withSlash 1 adds a trailing "/", 0 removes one, other values leave it.
 QString pAppPath(const QString& programFolder, int withSlash);
 // The folder for a purpose code; the result is always 0.
-int pFolderForPurpose(const SysFolders& folders, const SpecialFolders& special, int purpose,
+int pFolderForPurpose(const SysFolders& folders, const UserFolders& special, int purpose,
                       QString& folder);
-int pFolderForPurpose(const SysFolders& folders, const SpecialFolders& special,
+int pFolderForPurpose(const SysFolders& folders, const UserFolders& special,
                       FolderPurpose purpose, QString& folder);
 // Csidl 0 Desktop, 5 Documents, 26 application data: the length, or -1 with folder empty.
-int pSpecialFolderPath(const SpecialFolders& special, int csidl, QString& folder,
+int pSpecialFolderPath(const UserFolders& special, int csidl, QString& folder,
                        bool withSlash);
 // Kinds 1, 2, 3 as above without a trailing "/": the length, or -1 with folder empty.
-int pSpecialFolderByKind(const SpecialFolders& special, int kind, QString& folder);
+int pSpecialFolderByKind(const UserFolders& special, int kind, QString& folder);
 // Opens in the file manager: 0 the data folder, 1 the program's "Projects", 2 its "Logging",
 // 3 the program folder, 4 path. 0 after asking, -1 when there is no folder to open.
 int pFolderOpen(const SysFolders& folders, DesktopLauncher& launcher, int which,

@@ -3,7 +3,7 @@
 
 #include "fakes/FakeClock.h"
 #include "fakes/FakeFileDialogs.h"
-#include "fakes/FakeSpecialFolders.h"
+#include "fakes/FakeUserFolders.h"
 #include "shell/SysFolders.h"
 #include "shell/modFileCommonDialog.h"
 #include "shell/modIniFileQV.h"
@@ -18,7 +18,7 @@ struct DiagFixture : testing::Test {
     QTemporaryDir dir;
     FakeClock clock;
     SysFolders folders;
-    FakeSpecialFolders special;
+    FakeUserFolders special;
     FakeFileDialogs fileDialogs;
     modFileCommonDialog dialogs{fileDialogs};
     std::unique_ptr<modIniFileQV> ini;

@@ -1,5 +1,5 @@
 // The data folder search, folders by purpose, and file facts.
-#include "fakes/FakeSpecialFolders.h"
+#include "fakes/FakeUserFolders.h"
 #include "platform/DesktopLauncher.h"
 #include "shell/SysFolders.h"
 #include "shell/modSysFileFunctions.h"
@@ -24,7 +24,7 @@ struct RecordingLauncher final : DesktopLauncher {
 
 struct SysFoldersTest : testing::Test {
     QTemporaryDir root;
-    FakeSpecialFolders special;
+    FakeUserFolders special;
     SysFolders folders;
     QString app;
 

@@ -1,5 +1,5 @@
 // The user's folders from QStandardPaths.
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 #include <QStandardPaths>
 
@@ -15,17 +15,17 @@ QString location(QStandardPaths::StandardLocation which)
 
 } // namespace
 
-QString StandardSpecialFolders::desktop() const
+QString StandardUserFolders::desktop() const
 {
     return location(QStandardPaths::DesktopLocation);
 }
 
-QString StandardSpecialFolders::documents() const
+QString StandardUserFolders::documents() const
 {
     return location(QStandardPaths::DocumentsLocation);
 }
 
-QString StandardSpecialFolders::applicationData() const
+QString StandardUserFolders::applicationData() const
 {
     return location(QStandardPaths::GenericDataLocation);
 }

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class SpecialFolders {
+class UserFolders {
 public:
-    virtual ~SpecialFolders() = default;
+    virtual ~UserFolders() = default;
     // Paths without a trailing "/"; empty when the desktop names none.
     virtual QString desktop() const = 0;
     virtual QString documents() const = 0;
@@ -13,7 +13,7 @@ public:
 };
 
 // The folders QStandardPaths names: Desktop, Documents and the generic data folder.
-class StandardSpecialFolders final : public SpecialFolders {
+class StandardUserFolders final : public UserFolders {
 public:
     QString desktop() const override;
     QString documents() const override;

@@ -1,9 +1,9 @@
 // Special folders that are whatever the test says.
 #pragma once
 
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
-struct FakeSpecialFolders final : SpecialFolders {
+struct FakeUserFolders final : UserFolders {
     QString desktopPath;
     QString documentsPath;
     QString applicationDataPath;

@@ -3,8 +3,8 @@
 
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
-#include "controls/ui/ToolCaption.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/modWinAPIProcedures.h"
 #include "platform/Clipboard.h"
 #include "platform/QtColor.h"
@@ -13,23 +13,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace {
 
-constexpr int CaptionHeight = ToolCaptionHeight;
+constexpr int CaptionHeight = 21; // the tool-window frame's bar
 
 } // namespace
 
 frmColorPicker::frmColorPicker(const art::ArtRegistry& art, const modWinAPIProcedures& windows,
-                               Clipboard& clipboard, QWidget* parent)
+                               Clipboard& clipboard, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_art(art), m_windows(windows),
       m_clipboard(clipboard)
 {
     setWindowTitle(QStringLiteral("Color Picker"));
     resize(187, 373);
     buildControls();
+    // Made last so the bar and edges lie above the controls; its close button is "Close".
+    m_frame = new ctlFormSmallStyle(this, art, clock);
+    m_frame->Client(this);
+    m_frame->uCaption(windowTitle());
+    m_frame->uRaiseEventForClose(true);
+    connect(m_frame, &ctlFormSmallStyle::CloseRequest, this, &frmColorPicker::unload);
 }
 
 void frmColorPicker::buildControls()
@@ -141,7 +146,12 @@ void frmColorPicker::buttonClicked(int index)
         copyCode();
         return;
     }
-    // "Close" unloads the window; only pClose clears the open flag.
+    unload();
+}
+
+// "Close" unloads the window; only pClose clears the open flag.
+void frmColorPicker::unload()
+{
     m_owner = nullptr;
     m_model.unload();
     hide();
@@ -169,10 +179,4 @@ bool frmColorPicker::eventFilter(QObject* watched, QEvent* event)
             copyCode();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmColorPicker::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    drawToolCaption(p, *this, windowTitle());
 }

@@ -9,10 +9,12 @@
 #include <array>
 
 class Clipboard;
+class Clock;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class ctlButtonGroup;
+class ctlFormSmallStyle;
 class modWinAPIProcedures;
 namespace art {
 class ArtRegistry;
@@ -22,7 +24,7 @@ class frmColorPicker : public QWidget, private ColorPickerOwner {
     Q_OBJECT
 public:
     frmColorPicker(const art::ArtRegistry& art, const modWinAPIProcedures& windows,
-                   Clipboard& clipboard, QWidget* parent = nullptr);
+                   Clipboard& clipboard, const Clock& clock, QWidget* parent = nullptr);
 
     // Opens beside OwnerForm. Color below 0 starts at white and answers nobody; 0 or more starts
     // there and answers every change through the owner's pSetColor (when it has one). PosX, PosY
@@ -40,10 +42,10 @@ public:
     QLineEdit* hslText(int index) { return m_hslTexts[size_t(index)]; }
     QWidget* colorBox() { return m_box; }
     ctlButtonGroup* buttons() { return m_buttons; }
+    ctlFormSmallStyle* frame() { return m_frame; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void pSetColor(const QString& code) override;
@@ -51,6 +53,7 @@ private:
     void showColor();
     void copyCode();
     void buttonClicked(int index);
+    void unload();
 
     const art::ArtRegistry& m_art;
     const modWinAPIProcedures& m_windows;
@@ -66,5 +69,6 @@ private:
     std::array<QScrollBar*, 3> m_bars{};
     std::array<QLineEdit*, 3> m_hslTexts{};
     ctlButtonGroup* m_buttons = nullptr;
+    ctlFormSmallStyle* m_frame = nullptr;
     bool m_guard = false; // set while the window writes its own boxes and bars
 };

@@ -1,22 +1,21 @@
-// The help pop-up window around helpPopupLayout: text box, optional picture, caption strip.
+// The help pop-up window around helpPopupLayout: text box, optional picture, tool-window frame.
 #include "controls/ui/frmHelpPopup.h"
 
 #include "controls/modTextHandling.h"
-#include "controls/ui/ToolCaption.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 namespace {
-constexpr int CaptionHeight = ToolCaptionHeight;
 const QString TextFont = QStringLiteral("Courier New");
 constexpr int TextPoints = 9;
 } // namespace
 
-frmHelpPopup::frmHelpPopup(const TextMeasure& measure, QWidget* parent)
+frmHelpPopup::frmHelpPopup(const TextMeasure& measure, const art::ArtRegistry& art,
+                           const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_measure(measure)
 {
@@ -35,6 +34,12 @@ frmHelpPopup::frmHelpPopup(const TextMeasure& measure, QWidget* parent)
     m_graphic = new QLabel(this);
     m_graphic->move(3, 20);
     m_graphic->hide();
+    // Made last so the bar and edges lie above the text box. The frame's close button asks;
+    // CloseRequest also forgets the place for the next opening.
+    m_frame = new ctlFormSmallStyle(this, art, clock);
+    m_frame->Client(this);
+    m_frame->uRaiseEventForClose(true);
+    connect(m_frame, &ctlFormSmallStyle::CloseRequest, this, &frmHelpPopup::CloseRequest);
 }
 
 void frmHelpPopup::pUpdateAndShow(int Left, int Top, const QString& Caption, QString& Text,
@@ -67,12 +72,13 @@ void frmHelpPopup::pUpdateAndShow(int Left, int Top, const QString& Caption, QSt
     } else {
         m_graphic->hide();
     }
+    m_frame->uCaption(Caption);
     if (m_shown)
         resize(m_layout.windowWidth, m_layout.windowHeight);
     else
         setGeometry(Left, Top, m_layout.windowWidth, m_layout.windowHeight);
     m_caption = Caption;
-    update();
+    m_frame->pRefresh();
     if (!m_shown && OwnerForm)
         show();
     m_shown = true;
@@ -89,39 +95,3 @@ void frmHelpPopup::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_shown = false;
 }
-
-QRect frmHelpPopup::closeBox() const { return QRect(width() - 20, 2, 17, CaptionHeight - 4); }
-
-void frmHelpPopup::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    drawToolCaption(p, *this, m_caption);
-    p.drawText(closeBox(), Qt::AlignCenter, QStringLiteral("x"));
-    p.setPen(QColor(0x34, 0x4C, 0x74));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmHelpPopup::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (closeBox().contains(event->position().toPoint())) {
-        CloseRequest();
-        return;
-    }
-    m_grab = event->position().toPoint();
-    m_dragging = true;
-}
-
-void frmHelpPopup::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_dragging)
-        return;
-    if (!(event->buttons() & Qt::LeftButton)) {
-        m_dragging = false;
-        return;
-    }
-    move(event->globalPosition().toPoint() - m_grab);
-}
-
-void frmHelpPopup::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }

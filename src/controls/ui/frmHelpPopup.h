@@ -3,17 +3,22 @@
 
 #include "controls/HelpPopupLayout.h"
 
-#include <QPoint>
 #include <QWidget>
 
+class Clock;
 class QLabel;
 class QPlainTextEdit;
 class TextMeasure;
+class ctlFormSmallStyle;
+namespace art {
+class ArtRegistry;
+}
 
 class frmHelpPopup : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHelpPopup(const TextMeasure& measure, QWidget* parent = nullptr);
+    frmHelpPopup(const TextMeasure& measure, const art::ArtRegistry& art, const Clock& clock,
+                 QWidget* parent = nullptr);
 
     // Replaces text and caption and resizes to the text. Left and Top place the window only when
     // it is not shown yet. The caller's Text is emptied and its two counters set to 0. Graphic,
@@ -28,24 +33,18 @@ public:
     bool isShownFlag() const { return m_shown; }
     QString caption() const { return m_caption; }
     QPlainTextEdit* textBox() { return m_text; }
+    ctlFormSmallStyle* frame() { return m_frame; }
     const HelpPopupLayout& layout() const { return m_layout; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QRect closeBox() const;
-
     const TextMeasure& m_measure;
+    ctlFormSmallStyle* m_frame = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_graphic = nullptr;
     HelpPopupLayout m_layout;
     QString m_caption;
     bool m_shown = false;
-    bool m_dragging = false;
-    QPoint m_grab;
 };

@@ -1,11 +1,14 @@
 // The colour picker window: answers to its opener, typed codes, picks, bars and the clipboard.
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
+#include "controls/art/FrameSheets.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/frmColorPicker.h"
 #include "controls/ui/modWinAPIProcedures.h"
 #include "fakes/FakeClipboard.h"
+#include "fakes/FakeClock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,7 @@ art::ArtRegistry controlArt()
 {
     art::ArtRegistry registry;
     art::addControlSheets(registry);
+    art::addFrameSheets(registry);
     return registry;
 }
 
@@ -39,8 +43,9 @@ protected:
     art::ArtRegistry registry = controlArt();
     modWinAPIProcedures windows{[] { return QSizeF(96, 96); }};
     FakeClipboard clipboard;
+    FakeClock clock;
     SchemeEditor owner;
-    frmColorPicker picker{registry, windows, clipboard};
+    frmColorPicker picker{registry, windows, clipboard, clock};
 };
 
 } // namespace
@@ -107,4 +112,17 @@ TEST_F(ColorPickerTest, CopyPutsTheCodeOnTheClipboardAndCloseKeepsTheFlag)
     EXPECT_TRUE(picker.mblnColorPickerOpen());
     picker.pClose();
     EXPECT_FALSE(picker.mblnColorPickerOpen());
+}
+
+TEST_F(ColorPickerTest, WearsTheToolFrameAndItsCloseButtonActsAsClose)
+{
+    picker.pShow(&owner, 0, 0, false, 0x123456);
+    ctlFormSmallStyle* frame = picker.frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, picker.width(), 21));
+    EXPECT_EQ(frame->controller().frame().caption, "Color Picker");
+    EXPECT_EQ(picker.windowTitle(), "Color Picker");
+    mouse::click(frame, frame->closeButtonRect().center());
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_TRUE(picker.mblnColorPickerOpen());
 }

@@ -1,5 +1,10 @@
 // The help pop-up: sizes from the measured text, scroll bars, kept position, emptied buffer.
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/FrameSheets.h"
+#include "controls/ui/MouseEvents.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/frmHelpPopup.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakeTextMeasure.h"
 
 #include <QPlainTextEdit>
@@ -8,6 +13,13 @@
 namespace {
 
 // Courier New 9 point is 12 pixels; the fake measures 6 x 15 a character there.
+art::ArtRegistry frameArt()
+{
+    art::ArtRegistry registry;
+    art::addFrameSheets(registry);
+    return registry;
+}
+
 class HelpPopupTest : public testing::Test {
 protected:
     void request(const QString& text, QWidget* owner = nullptr)
@@ -21,7 +33,9 @@ protected:
     }
 
     FakeTextMeasure measure;
-    frmHelpPopup popup{measure};
+    art::ArtRegistry art = frameArt();
+    FakeClock clock;
+    frmHelpPopup popup{measure, art, clock};
     QString leftOver;
     int lineLenMax = 0;
     int lineNum = 0;
@@ -75,4 +89,19 @@ TEST_F(HelpPopupTest, SecondRequestKeepsThePlaceTheUserLeftItIn)
     EXPECT_FALSE(popup.isShownFlag());
     request(QStringLiteral("again"), &owner);
     EXPECT_EQ(popup.pos(), QPoint(20, 10));
+}
+
+TEST_F(HelpPopupTest, WearsTheToolFrameWithTheCaptionAndItsCloseButtonCloses)
+{
+    QWidget owner;
+    request(QStringLiteral("one"), &owner);
+    clock.advance(FormSmallStyleController::RedrawInterval);
+    request(QStringLiteral("two"), &owner);
+    ctlFormSmallStyle* frame = popup.frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, popup.width(), 21));
+    EXPECT_EQ(frame->controller().frame().caption, "Help:  Find");
+    mouse::click(frame, frame->closeButtonRect().center());
+    EXPECT_FALSE(popup.isShownFlag());
+    EXPECT_FALSE(popup.isVisible());
 }

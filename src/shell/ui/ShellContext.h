@@ -4,8 +4,31 @@
 
 #include "shell/app/MainWindowCore.h"
 
+#include <QString>
+#include <functional>
+
 class Clock;
+class QWidget;
 class modIniFileQV;
+
+// The windows the main window opens but does not own. Each is one instance for the whole run,
+// made and kept by the code that fills the member; an empty member opens nothing.
+struct WindowOpeners {
+    std::function<void(QWidget* owner, int left, int top)> showPreferences;
+    std::function<void(QWidget* owner)> showHelp;
+    std::function<void(QWidget* owner)> showGeneralDiagnostics;
+    std::function<void(QWidget* owner)> showEditorDiagnostics;
+    std::function<void(QWidget* owner)> showBmpDataStore;
+    std::function<void(QWidget* owner, int x, int y, bool alignToRight, int color)>
+        showColorPicker;
+    // The balloon pop-up at screen position x, y, owned by owner; a new request replaces the
+    // balloon shown. displaySecs 0 keeps it until it is clicked.
+    std::function<void(QWidget* owner, int x, int y, const QString& msg1, const QString& msg2,
+                       int displaySecs, int width, int height, int flashNum)>
+        showBalloon;
+    // The close sequence: every window above that is open goes.
+    std::function<void()> unloadAll;
+};
 
 struct ShellContext {
     modIniFileQV& settings;
@@ -17,4 +40,5 @@ struct ShellContext {
     CloseServices close;     // empty members do nothing
     SampleServices samples;  // empty: Open Sample opens nothing
     std::function<void()> dataFolderSetup; // the start-up search for the data folder
+    WindowOpeners windows;
 };

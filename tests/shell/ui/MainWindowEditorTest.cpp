@@ -37,7 +37,7 @@ struct MainWindowEditorTest : ::testing::Test {
     RunServices run;
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}};
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}};
 };
 
 TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)

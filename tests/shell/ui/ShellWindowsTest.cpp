@@ -63,7 +63,7 @@ struct ShellWindowsTest : ::testing::Test {
     RunServices run;
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}};
+    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
 };
 

@@ -1,11 +1,14 @@
 // QV Coder: settles the platform and fonts, then opens the launcher, the first window.
+#include "editor/QtTextMeasure.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramHome.h"
 #include "platform/UserFolders.h"
+#include "platform/ui/QtClipboard.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowEditor.h"
+#include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"
 
 #include <QApplication>
@@ -30,6 +33,11 @@ int main(int argc, char** argv)
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);
     };
+
+    QtClipboard clipboard;
+    QtTextMeasure textMeasure;
+    ShellPopUps popUps(clock, clipboard, textMeasure);
+    popUps.attach(context.windows);
 
     frmMain launcher(context);
     launcher.show();

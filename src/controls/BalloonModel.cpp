@@ -3,13 +3,25 @@
 
 #include <QPolygon>
 
-void BalloonModel::show(const BalloonRequest& request, QPoint ownerPos)
+#include <algorithm>
+#include <cstdint>
+
+void BalloonModel::reset()
 {
     m_secondTailX = 0;
-    m_flashSteps = request.flashNum * 2 + 1;
+    m_showDelayTicks = 0;
+    m_transparent = false;
+    m_showCheckBox = false;
+    m_customCount = 0;
     m_flashTick = 0;
+    m_frameColor = FrameColor;
+}
+
+void BalloonModel::show(const BalloonRequest& request, QPoint ownerPos)
+{
+    reset();
+    m_flashSteps = request.flashNum * 2 + 1;
     m_showHelpButton = request.showHelpButton;
-    m_helpButtonPresent = request.showHelpButton;
     m_showIcon = !request.hideIcon;
     m_title = request.title;
     m_message = request.message;
@@ -18,14 +30,47 @@ void BalloonModel::show(const BalloonRequest& request, QPoint ownerPos)
     m_bodyWidth = request.balloonWidth < 100 ? 430 : request.balloonWidth;
     m_bodyHeight = request.balloonHeight < 50 ? 100 : request.balloonHeight;
     m_tailKind = request.tail ? 1 : 0;
+    place(request.x, request.y, ownerPos);
+}
+
+void BalloonModel::showEx(int x, int y, BalloonExParams& params, QPoint ownerPos)
+{
+    reset();
+    m_bodyWidth = std::max(100, params.bodyWidth);
+    m_bodyHeight = std::max(50, params.bodyHeight);
+    m_frameColor = params.frameColor;
+    m_fillColor = params.fillColor;
+    m_showDelayTicks = int(std::int64_t(std::max(0, params.showDelayMs)) * 5 / 1000);
+    m_flashSteps = params.flashCount * 2 + 1;
+    m_showIcon = params.showIcon;
+    m_showHelpButton = params.showHelpButton;
+    m_showCheckBox = params.showCheckBox;
+    m_tailKind = params.tailKind >= 0 && params.tailKind <= 2 ? params.tailKind : 0;
+    m_secondTailX = params.secondTailX;
+    m_title = params.title;
+    m_message = params.message;
+    m_customCount = std::clamp(params.customButtonCount, 0, 2);
+    for (int i = 0; i < 2; ++i) {
+        m_customCaptions[i] = params.customCaptions[i];
+        m_customWidths[i] = std::max(0, params.customWidths[i].trimmed().toInt());
+    }
+    m_timeoutTicks = 0;
+    m_transparent = true;
+    params = BalloonExParams();
+    place(x, y, ownerPos);
+}
+
+// The window's rectangle from the point and the tail: with a tail the tip touches x, y.
+void BalloonModel::place(int x, int y, QPoint ownerPos)
+{
     if (m_tailKind == 0) {
         m_bodyTop = 0;
-        m_window = QRect(request.x, request.y, m_bodyWidth, m_bodyHeight);
+        m_window = QRect(x, y, m_bodyWidth, m_bodyHeight);
     } else {
         const int height = m_bodyHeight + TailHeight;
         m_bodyTop = m_tailKind == 2 ? TailHeight : 0;
-        const int top = m_tailKind == 2 ? request.y : request.y - height;
-        m_window = QRect(request.x - TailTipX, top, m_bodyWidth, height);
+        const int top = m_tailKind == 2 ? y : y - height;
+        m_window = QRect(x - TailTipX, top, m_bodyWidth, height);
     }
     m_ownerPos = ownerPos;
     m_offset = m_window.topLeft() - ownerPos;
@@ -65,6 +110,18 @@ QRect BalloonModel::messageRect() const
 QPoint BalloonModel::fillButtonBlock(BtnGrpProps& block) const
 {
     block.Color = m_fillColor;
+    if (m_customCount > 0) {
+        // Custom buttons sit centred at the bottom of the body, 4 pixels apart.
+        block.Count = m_customCount;
+        int rowWidth = 0;
+        for (int i = 0; i < m_customCount; ++i) {
+            block.Caption[i] = m_customCaptions[i];
+            block.BtnWidth[i] = m_customWidths[i];
+            block.BtnGap[i] = i + 1 < m_customCount ? 4 : 0;
+            rowWidth += m_customWidths[i] + block.BtnGap[i];
+        }
+        return {(m_bodyWidth - rowWidth) / 2, m_bodyTop + m_bodyHeight - 40};
+    }
     if (m_showHelpButton) {
         block.Count = 2;
         block.Caption[0] = QStringLiteral("Help");
@@ -83,6 +140,10 @@ QPoint BalloonModel::fillButtonBlock(BtnGrpProps& block) const
 BalloonTick BalloonModel::tick(bool ownerVisible, QPoint ownerPos)
 {
     BalloonTick result;
+    if (m_showDelayTicks > 0 && m_showDelayTicks-- == 1) {
+        result.showNow = true;
+        return result;
+    }
     if (m_flashSteps > 0 && ++m_flashTick > m_flashPeriod) {
         m_flashTick = 0;
         result.redraw = true;
@@ -108,7 +169,9 @@ BalloonTick BalloonModel::tick(bool ownerVisible, QPoint ownerPos)
 
 BalloonButtonAction BalloonModel::buttonClick(int index) const
 {
-    if (m_helpButtonPresent && index == 0)
+    if (m_customCount > 0)
+        return BalloonButtonAction::AnswerOwnerAndClose;
+    if (m_showHelpButton && index == 0)
         return BalloonButtonAction::AskOwnerForHelp;
     return BalloonButtonAction::Close;
 }

@@ -24,8 +24,30 @@ struct BalloonRequest {
     int flashNum = 0; // times the text blinks
 };
 
+// The settings of an extended balloon (pShowBalloonEx), written by the caller just before the
+// call; the call reads them and puts the record back to these values.
+struct BalloonExParams {
+    int bodyWidth = 0;  // at least 100
+    int bodyHeight = 0; // at least 50
+    int frameColor = 0xFF0000;
+    int fillColor = 0x80FF;
+    int showDelayMs = 0; // the balloon appears after delay x 5 / 1000 ticks; 0 at once
+    int flashCount = 0;
+    bool showIcon = false;
+    bool showHelpButton = false;
+    bool showCheckBox = false; // "Don't show this again"
+    int tailKind = 0;          // 0 none, 1 below pointing down, 2 above pointing up
+    int secondTailX = 0;       // x of a second tail, 0 for none
+    QString title;
+    QString message;
+    int customButtonCount = 0; // 0..2 buttons in place of "OK"
+    QString customCaptions[2];
+    QString customWidths[2]; // pixel widths, written as number texts
+};
+
 // What one timer tick asks of the window.
 struct BalloonTick {
+    bool showNow = false; // the delay of a delayed balloon has run out
     bool redraw = false;
     int textColor = 0; // for a redraw: black or red
     bool unload = false;
@@ -33,7 +55,8 @@ struct BalloonTick {
     QPoint movedTo; // for a move: the balloon window's new top left
 };
 
-enum class BalloonButtonAction { Close, AskOwnerForHelp };
+// Close; ask the owner for help and stay; or tell the owner which custom button, then close.
+enum class BalloonButtonAction { Close, AskOwnerForHelp, AnswerOwnerAndClose };
 
 class BalloonModel {
 public:
@@ -44,6 +67,8 @@ public:
 
     // Takes every setting of a new request; ownerPos is the owner window's top left now.
     void show(const BalloonRequest& request, QPoint ownerPos);
+    // Takes the settings of an extended balloon at x, y and resets the record.
+    void showEx(int x, int y, BalloonExParams& params, QPoint ownerPos);
 
     // One 100 ms tick while the balloon is loaded.
     BalloonTick tick(bool ownerVisible, QPoint ownerPos);
@@ -60,6 +85,12 @@ public:
     int bodyTop() const { return m_bodyTop; }
     int tailKind() const { return m_tailKind; }
     int fillColor() const { return m_fillColor; }
+    int frameColor() const { return m_frameColor; }
+    // Extended balloons only: see-through, with a check box, and perhaps shown after a delay.
+    bool transparent() const { return m_transparent; }
+    bool showCheckBox() const { return m_showCheckBox; }
+    QPoint checkBoxPos() const { return {m_bodyWidth - 170, m_bodyTop + m_bodyHeight - 25}; }
+    int showDelayTicks() const { return m_showDelayTicks; }
     bool showIcon() const { return m_showIcon; }
     bool showHelpButton() const { return m_showHelpButton; }
     const QString& title() const { return m_title; }
@@ -72,6 +103,9 @@ public:
     int flashSteps() const { return m_flashSteps; }
 
 private:
+    void reset();
+    void place(int x, int y, QPoint ownerPos);
+
     QString m_title;
     QString m_message;
     int m_bodyWidth = 430;
@@ -80,11 +114,17 @@ private:
     int m_tailKind = 0; // 0 none, 1 below pointing down, 2 above pointing up
     int m_secondTailX = 0;
     int m_fillColor = Red;
+    int m_frameColor = FrameColor;
     QRect m_window;
     bool m_showHelpButton = false;
-    bool m_helpButtonPresent = false;
     bool m_showIcon = true;
     int m_timeoutTicks = 0;
+    int m_showDelayTicks = 0;
+    bool m_transparent = false;
+    bool m_showCheckBox = false;
+    int m_customCount = 0;
+    QString m_customCaptions[2];
+    int m_customWidths[2] = {0, 0};
     int m_flashSteps = 0;
     int m_flashPeriod = 0;
     int m_flashTick = 0;

@@ -4,8 +4,8 @@
 #include "editor/buffer/BufferText.h"
 #include "editor/syntax/modEditorSyntaxColor.h"
 #include "platform/ByteText.h"
+#include "shell/modProjFileIO.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -47,13 +47,12 @@ int TextViewerModel::load(std::string bytes)
 
 int TextViewerModel::pFileOpen(const QString& FilePathWithName)
 {
-    QFile file(FilePathWithName);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.read(PreviewLimit);
-    if (bytes.isEmpty())
-        return -1;
-    return load(bytes.toStdString());
+    std::vector<std::uint8_t> bytes;
+    const int read = modProjFileIO::pFileReadBytesStart(bytes, FilePathWithName, PreviewLimit);
+    if (read < 0)
+        return read;
+    // The reader puts one 0 byte after the file's bytes.
+    return load(std::string(bytes.begin(), bytes.begin() + (read - 1)));
 }
 
 std::optional<int> TextViewerModel::pFileOpenSample(const QString& Code)

@@ -33,8 +33,9 @@ public:
     // Loads bytes as the editor cleans them (TABs dropped); the length loaded, 0 when nothing
     // was left.
     int load(std::string bytes);
-    // Reads the start of a file; -1 (and the text shown before stays) for an empty or unreadable
-    // file, else the length loaded.
+    // Reads the start of a file (at most PreviewLimit bytes) through the program's byte-file
+    // reader; -1 (and the text shown before stays) for an empty or unreadable file, else the
+    // length loaded.
     int pFileOpen(const QString& FilePathWithName);
     // Loads a text; nothing for an empty one.
     std::optional<int> pFileOpenSample(const QString& Code);

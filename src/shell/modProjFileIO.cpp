@@ -21,6 +21,20 @@ qint64 boundedCount(const std::vector<std::uint8_t>& bytes, int count)
     return std::clamp<qint64>(count, 0, qint64(bytes.size()));
 }
 
+// Reads the first count bytes of an open file into bytes, followed by one 0 byte.
+int readStart(QFile& file, std::vector<std::uint8_t>& bytes, qint64 count)
+{
+    bytes.assign(std::size_t(count) + 1, 0);
+    qint64 done = 0;
+    while (done < count) {
+        const qint64 n = file.read(reinterpret_cast<char*>(bytes.data()) + done, count - done);
+        if (n <= 0)
+            return -1;
+        done += n;
+    }
+    return int(count) + 1;
+}
+
 } // namespace
 
 int modProjFileIO::pFileReadBytes(std::vector<std::uint8_t>& bytes, const QString& path)
@@ -31,15 +45,19 @@ int modProjFileIO::pFileReadBytes(std::vector<std::uint8_t>& bytes, const QStrin
     const qint64 size = file.size();
     if (size < 1 || size >= std::numeric_limits<int>::max())
         return -1;
-    bytes.assign(std::size_t(size) + 1, 0);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.read(reinterpret_cast<char*>(bytes.data()) + done, size - done);
-        if (n <= 0)
-            return -1;
-        done += n;
-    }
-    return int(size) + 1;
+    return readStart(file, bytes, size);
+}
+
+int modProjFileIO::pFileReadBytesStart(std::vector<std::uint8_t>& bytes, const QString& path,
+                                       int limit)
+{
+    QFile file(path);
+    if (limit < 1 || !file.open(QIODevice::ReadOnly))
+        return -1;
+    const qint64 size = file.size();
+    if (size < 1)
+        return -1;
+    return readStart(file, bytes, std::min<qint64>(size, std::min(limit, std::numeric_limits<int>::max() - 1)));
 }
 
 int modProjFileIO::pFileWriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes,

@@ -14,6 +14,10 @@ public:
     // Fills bytes with the file's bytes followed by one 0 byte and returns the file length plus
     // one; -1 for an empty, missing or unreadable file, or one too large for a 32-bit count.
     static int pFileReadBytes(std::vector<std::uint8_t>& bytes, const QString& path);
+    // The same for no more than the first limit bytes of the file: for a preview, which shows
+    // only the first lines and must not stall on a large file. Returns the count read plus one.
+    static int pFileReadBytesStart(std::vector<std::uint8_t>& bytes, const QString& path,
+                                   int limit);
 
     // Replaces the file at path with the first count bytes (count <= bytes.size()). The new
     // content goes to a temporary file that is renamed over the old one, so a failure leaves the

@@ -138,3 +138,86 @@ TEST(BalloonModel, ButtonsAndWhatTheyDo)
     EXPECT_EQ(balloon.buttonClick(0), BalloonButtonAction::AskOwnerForHelp);
     EXPECT_EQ(balloon.buttonClick(1), BalloonButtonAction::Close);
 }
+
+namespace {
+
+BalloonExParams exParams()
+{
+    BalloonExParams params;
+    params.bodyWidth = 300;
+    params.bodyHeight = 120;
+    params.title = QStringLiteral("Board");
+    params.message = QStringLiteral("Reconnect?");
+    params.customButtonCount = 2;
+    params.customCaptions[0] = QStringLiteral("Yes");
+    params.customCaptions[1] = QStringLiteral("No");
+    params.customWidths[0] = QStringLiteral("50");
+    params.customWidths[1] = QStringLiteral("40");
+    return params;
+}
+
+} // namespace
+
+TEST(BalloonModel, ExtendedBalloonTakesItsRecordAndResetsIt)
+{
+    BalloonExParams params = exParams();
+    params.tailKind = 2;
+    params.secondTailX = 200;
+    params.showCheckBox = true;
+    BalloonModel balloon;
+    balloon.showEx(500, 400, params, {});
+    EXPECT_EQ(balloon.windowRect(), QRect(450, 400, 300, 160)) << "tail above: its tip at x, y";
+    EXPECT_EQ(balloon.bodyTop(), 40);
+    EXPECT_EQ(balloon.fillColor(), 0x80FF);
+    EXPECT_EQ(balloon.frameColor(), 0xFF0000);
+    EXPECT_EQ(balloon.timeoutTicks(), 0);
+    EXPECT_TRUE(balloon.transparent());
+    EXPECT_EQ(balloon.checkBoxPos(), QPoint(300 - 170, 40 + 120 - 25));
+    const QRegion shape = balloon.shape();
+    EXPECT_TRUE(shape.contains(QPoint(52, 10))) << "first tail";
+    EXPECT_TRUE(shape.contains(QPoint(202, 10))) << "second tail";
+    EXPECT_FALSE(shape.contains(QPoint(120, 10)));
+
+    EXPECT_EQ(params.customButtonCount, 0);
+    EXPECT_TRUE(params.title.isEmpty());
+    EXPECT_EQ(params.fillColor, 0x80FF);
+    EXPECT_EQ(params.tailKind, 0);
+
+    // The record now holds its reset values: a small body grows to its least size.
+    balloon.showEx(10, 20, params, {});
+    EXPECT_EQ(balloon.windowRect(), QRect(10, 20, 100, 50));
+    EXPECT_FALSE(balloon.transparent() && balloon.showCheckBox());
+}
+
+TEST(BalloonModel, CustomButtonsSitCentredAtTheBottomAndAnswerTheOwner)
+{
+    BalloonExParams params = exParams();
+    BalloonModel balloon;
+    balloon.showEx(0, 0, params, {});
+    BtnGrpProps block;
+    // 50 + 4 + 40 = 94 wide, centred in 300; 40 above the body's bottom.
+    EXPECT_EQ(balloon.fillButtonBlock(block), QPoint((300 - 94) / 2, 120 - 40));
+    EXPECT_EQ(block.Count, 2);
+    EXPECT_EQ(block.Caption[1], "No");
+    EXPECT_EQ(block.BtnWidth[0], 50);
+    EXPECT_EQ(block.BtnGap[0], 4);
+    EXPECT_EQ(balloon.buttonClick(0), BalloonButtonAction::AnswerOwnerAndClose);
+    EXPECT_EQ(balloon.buttonClick(1), BalloonButtonAction::AnswerOwnerAndClose);
+}
+
+TEST(BalloonModel, DelayedBalloonAppearsAfterItsTicks)
+{
+    BalloonExParams params = exParams();
+    params.showDelayMs = 1000; // 1000 x 5 / 1000 = 5 ticks
+    BalloonModel balloon;
+    balloon.showEx(0, 0, params, {});
+    EXPECT_EQ(balloon.showDelayTicks(), 5);
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        EXPECT_FALSE(balloon.tick(true, {}).showNow);
+    }
+    const BalloonTick shown = balloon.tick(true, {});
+    EXPECT_TRUE(shown.showNow);
+    EXPECT_FALSE(shown.unload);
+    EXPECT_FALSE(balloon.tick(true, {}).showNow);
+}

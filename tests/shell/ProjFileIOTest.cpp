@@ -54,6 +54,20 @@ TEST(ProjFileIO, EmptyMissingAndFolderReadAsFailure)
     EXPECT_EQ(modProjFileIO::pFileReadBytes(bytes, f.dir.path()), -1);
 }
 
+TEST(ProjFileIO, StartOfAFileStopsAtTheLimit)
+{
+    Folder f;
+    f.write("ten", "0123456789");
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(modProjFileIO::pFileReadBytesStart(bytes, f.path("ten"), 4), 5);
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'0', '1', '2', '3', 0}));
+    EXPECT_EQ(modProjFileIO::pFileReadBytesStart(bytes, f.path("ten"), 100), 11)
+        << "a file shorter than the limit is read whole";
+    f.write("empty", "");
+    EXPECT_EQ(modProjFileIO::pFileReadBytesStart(bytes, f.path("empty"), 4), -1);
+    EXPECT_EQ(modProjFileIO::pFileReadBytesStart(bytes, f.path("missing"), 4), -1);
+}
+
 TEST(ProjFileIO, WritesReplaceTheWholeFile)
 {
     Folder f;

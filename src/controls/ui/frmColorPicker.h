@@ -31,6 +31,8 @@ public:
     // and AlignToRight are accepted; the place comes from the placement beside the owner.
     void pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, int Color);
     void pClose();
+    // Closes the window without clearing the open flag, as "Close" and the close sequence do.
+    void unload();
     // Set by pShow, cleared only by pClose.
     bool mblnColorPickerOpen() const { return m_model.isOpen(); }
 
@@ -53,7 +55,6 @@ private:
     void showColor();
     void copyCode();
     void buttonClicked(int index);
-    void unload();
 
     const art::ArtRegistry& m_art;
     const modWinAPIProcedures& m_windows;

@@ -4,8 +4,10 @@
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/modWinAPIProcedures.h"
 #include "platform/QtColor.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
@@ -19,6 +21,10 @@ frmPopUpBalloon::frmPopUpBalloon(const art::ArtRegistry& art, QWidget* parent)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_buttons = new ctlButtonGroup(art, false, this);
+    m_dontShowAgain = new QCheckBox(QStringLiteral("Don't show this again"), this);
+    m_dontShowAgain->setAutoFillBackground(true);
+    m_dontShowAgain->adjustSize();
+    m_dontShowAgain->hide();
     connect(m_buttons, &ctlButtonGroup::BtnClick, this, &frmPopUpBalloon::buttonClicked);
     m_timer.setInterval(BalloonModel::TickMs);
     connect(&m_timer, &QTimer::timeout, this, &frmPopUpBalloon::Timer1_Timer);
@@ -29,10 +35,22 @@ void frmPopUpBalloon::pShowBalloon(int x, int y, QWidget* OwnerForm, const QStri
                                    bool ShowHelpButton, int BalloonWidth, int BalloonHeight,
                                    bool HideIcon, int FlashNum)
 {
-    m_owner = OwnerForm;
     const BalloonRequest request{x, y, Msg1, Msg2, Tail, DisplaySecs, Color, ShowHelpButton,
                                  BalloonWidth, BalloonHeight, HideIcon, FlashNum};
     m_model.show(request, OwnerForm ? OwnerForm->geometry().topLeft() : QPoint());
+    present(OwnerForm, true);
+}
+
+void frmPopUpBalloon::pShowBalloonEx(int x, int y, QWidget* OwnerForm, BalloonExParams& params)
+{
+    m_model.showEx(x, y, params, OwnerForm ? OwnerForm->geometry().topLeft() : QPoint());
+    present(OwnerForm, m_model.showDelayTicks() == 0);
+}
+
+// Lays out, shapes and draws the balloon the model now holds; shows it unless it waits.
+void frmPopUpBalloon::present(QWidget* OwnerForm, bool showNow)
+{
+    m_owner = OwnerForm;
     // Owned, not parented: the balloon outlives any owner, and stays above the one it has.
     if (OwnerForm && OwnerForm->window()->windowHandle()) {
         winId();
@@ -43,11 +61,23 @@ void frmPopUpBalloon::pShowBalloon(int x, int y, QWidget* OwnerForm, const QStri
     block.PosX = row.x();
     block.PosY = row.y();
     m_buttons->pSetBtnGrpProps(block);
+    m_dontShowAgain->move(m_model.checkBoxPos());
+    QPalette palette = m_dontShowAgain->palette();
+    palette.setColor(QPalette::Window, colorOf(m_model.fillColor()));
+    m_dontShowAgain->setPalette(palette);
+    m_dontShowAgain->setVisible(m_model.showCheckBox());
+    setWindowOpacity(1.0);
+    if (m_model.transparent())
+        modWinAPIProcedures().pSetWindowTransparency(this, 80);
     setGeometry(m_model.windowRect());
     setMask(m_model.shape());
     drawAll(Qt::black);
     m_loaded = true;
     m_timer.start();
+    if (!showNow) {
+        hide();
+        return;
+    }
     show();
     if (OwnerForm)
         OwnerForm->activateWindow();
@@ -62,7 +92,7 @@ void frmPopUpBalloon::drawAll(const QColor& textColor)
     p.setClipRegion(shape);
     p.fillRect(m_image.rect(), colorOf(m_model.fillColor()));
     p.setClipping(false);
-    p.setPen(colorOf(BalloonModel::FrameColor));
+    p.setPen(colorOf(m_model.frameColor()));
     QPainterPath outline;
     outline.addRegion(shape);
     p.drawPath(outline.simplified());
@@ -108,6 +138,10 @@ void frmPopUpBalloon::Timer1_Timer()
         return;
     const bool ownerVisible = m_owner && m_owner->isVisible();
     const BalloonTick tick = m_model.tick(ownerVisible, m_owner ? m_owner->geometry().topLeft() : QPoint());
+    if (tick.showNow) {
+        show();
+        return;
+    }
     if (tick.redraw)
         drawContents(colorOf(tick.textColor));
     if (tick.unload) {
@@ -128,10 +162,17 @@ void frmPopUpBalloon::unload()
 
 void frmPopUpBalloon::buttonClicked(int index)
 {
-    if (m_model.buttonClick(index) == BalloonButtonAction::AskOwnerForHelp) {
+    switch (m_model.buttonClick(index)) {
+    case BalloonButtonAction::AskOwnerForHelp:
         if (auto* owner = dynamic_cast<BalloonHelpOwner*>(m_owner.data()))
             owner->pPopUpBalloonHelp();
         return;
+    case BalloonButtonAction::AnswerOwnerAndClose:
+        if (auto* owner = dynamic_cast<BalloonButtonOwner*>(m_owner.data()))
+            owner->pPopUpBalloonBtnClick(index);
+        break;
+    case BalloonButtonAction::Close:
+        break;
     }
     unload();
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QCheckBox;
 class ctlButtonGroup;
 namespace art {
 class ArtRegistry;
@@ -19,6 +20,14 @@ class BalloonHelpOwner {
 public:
     virtual ~BalloonHelpOwner() = default;
     virtual void pPopUpBalloonHelp() = 0;
+};
+
+// An owner that puts its own buttons on an extended balloon learns which one was clicked
+// (zero-based); others get no answer.
+class BalloonButtonOwner {
+public:
+    virtual ~BalloonButtonOwner() = default;
+    virtual void pPopUpBalloonBtnClick(int index) = 0;
 };
 
 class frmPopUpBalloon : public QWidget {
@@ -32,6 +41,11 @@ public:
                       bool Tail, int DisplaySecs, int Color, bool ShowHelpButton,
                       int BalloonWidth, int BalloonHeight, bool HideIcon, int FlashNum);
 
+    // Shows a balloon at x, y whose other settings come from params, then resets params. It has
+    // no timeout, is partly see-through, may wait before it appears, and may carry a check box
+    // and custom buttons that close it after telling the owner.
+    void pShowBalloonEx(int x, int y, QWidget* OwnerForm, BalloonExParams& params);
+
     // The 100 ms timer's body: blink, time out, follow or leave with the owner.
     void Timer1_Timer();
     // Closed by its button, its timeout or its owner; a new request shows it again.
@@ -40,12 +54,14 @@ public:
 
     const BalloonModel& model() const { return m_model; }
     ctlButtonGroup* buttons() { return m_buttons; }
+    QCheckBox* dontShowAgain() { return m_dontShowAgain; }
     const QImage& image() const { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void present(QWidget* OwnerForm, bool showNow);
     void drawAll(const QColor& textColor);
     void drawContents(const QColor& textColor);
     void buttonClicked(int index);
@@ -53,6 +69,7 @@ private:
     const art::ArtRegistry& m_art;
     BalloonModel m_model;
     ctlButtonGroup* m_buttons = nullptr;
+    QCheckBox* m_dontShowAgain = nullptr; // shown only on extended balloons; read by nothing
     QPointer<QWidget> m_owner;
     QTimer m_timer;
     QImage m_image;

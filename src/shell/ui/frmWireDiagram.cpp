@@ -192,6 +192,17 @@ void frmWireDiagram::showMessageBox()
     m_message->pUpdate(this, 100, 80);
 }
 
+// A queued upload failure: kind 1 shows "Upload Error" near the window's top left until it is
+// clicked; other kinds show nothing.
+void frmWireDiagram::pShowUploadBalloon(int kind)
+{
+    if (kind != 1 || !m_context.windows.showBalloon)
+        return;
+    const QRect frame = frameGeometry();
+    m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
+                                  "Ensure that board is\r\nconnected", 0, 250, 90, 3);
+}
+
 void frmWireDiagram::unloadMainWindow()
 {
     // A quit asked for inside an event of this window or of one of its children (the message

@@ -57,7 +57,7 @@ public:
     bool isForegroundWindow() const override;
     void pCaretUpdate(bool show, bool recreate) override;
     void showAboutBox() override;
-    void pShowUploadBalloon(int kind) override {}
+    void pShowUploadBalloon(int kind) override;
     void showMessageBox() override;
     void unloadMainWindow() override;
     void unloadWindow(const char* name) override;

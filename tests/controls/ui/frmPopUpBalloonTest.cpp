@@ -5,14 +5,18 @@
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frmPopUpBalloon.h"
 
+#include <QCheckBox>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-class HelpfulOwner : public QWidget, public BalloonHelpOwner {
+class HelpfulOwner : public QWidget, public BalloonHelpOwner, public BalloonButtonOwner {
 public:
     void pPopUpBalloonHelp() override { ++helpCalls; }
+    void pPopUpBalloonBtnClick(int index) override { clicked.push_back(index); }
     int helpCalls = 0;
+    std::vector<int> clicked;
 };
 
 class BalloonTest : public testing::Test {
@@ -107,4 +111,40 @@ TEST_F(BalloonTest, ClosesWhenTheOwnerIsHidden)
     owner.hide();
     balloon.Timer1_Timer();
     EXPECT_FALSE(balloon.isLoaded());
+}
+
+TEST_F(BalloonTest, ExtendedBalloonWaitsThenTellsTheOwnerWhichButtonClosedIt)
+{
+    BalloonExParams params;
+    params.bodyWidth = 300;
+    params.bodyHeight = 120;
+    params.title = QStringLiteral("Board");
+    params.showDelayMs = 400; // two ticks
+    params.showCheckBox = true;
+    params.customButtonCount = 2;
+    params.customCaptions[0] = QStringLiteral("Yes");
+    params.customCaptions[1] = QStringLiteral("No");
+    params.customWidths[0] = QStringLiteral("50");
+    params.customWidths[1] = QStringLiteral("40");
+    balloon.pShowBalloonEx(200, 150, &owner, params);
+    EXPECT_EQ(params.customButtonCount, 0) << "the record is reset";
+    EXPECT_FALSE(balloon.isVisible());
+    balloon.Timer1_Timer();
+    EXPECT_FALSE(balloon.isVisible());
+    balloon.Timer1_Timer();
+    EXPECT_TRUE(balloon.isVisible());
+    EXPECT_LT(balloon.windowOpacity(), 1.0);
+    EXPECT_EQ(balloon.image().pixel(150, 60), qRgb(255, 128, 0)) << "the record's orange fill";
+    EXPECT_TRUE(balloon.dontShowAgain()->isVisible());
+    EXPECT_EQ(balloon.dontShowAgain()->pos(), QPoint(130, 95));
+    EXPECT_EQ(balloon.buttons()->geometry().topLeft(), QPoint(103, 80));
+
+    clickButton(1);
+    EXPECT_EQ(owner.clicked, std::vector<int>{1});
+    EXPECT_FALSE(balloon.isLoaded());
+
+    // A plain balloon afterwards is opaque again and has no check box.
+    showNotice(false);
+    EXPECT_EQ(balloon.windowOpacity(), 1.0);
+    EXPECT_FALSE(balloon.dontShowAgain()->isVisible());
 }

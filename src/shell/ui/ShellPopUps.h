@@ -1,0 +1,46 @@
+// The pop-ups the program keeps one of for the whole run: the balloon, the help pop-up and the
+// colour picker. Each is made on its first use and serves every later request.
+#pragma once
+
+#include "controls/art/ArtRegistry.h"
+#include "controls/ui/modWinAPIProcedures.h"
+
+#include <memory>
+
+class Clipboard;
+class Clock;
+class TextMeasure;
+class frmColorPicker;
+class frmHelpPopup;
+class frmPopUpBalloon;
+struct WindowOpeners;
+
+class ShellPopUps {
+public:
+    ShellPopUps(const Clock& clock, Clipboard& clipboard, const TextMeasure& measure);
+    ~ShellPopUps();
+    ShellPopUps(const ShellPopUps&) = delete;
+    ShellPopUps& operator=(const ShellPopUps&) = delete;
+
+    // Fills the balloon and colour-picker openers, and adds the pop-ups to the close sequence
+    // after whatever it already does. The openers use this object: it must outlive them.
+    void attach(WindowOpeners& windows);
+
+    frmPopUpBalloon& balloon();
+    frmHelpPopup& helpPopup();
+    frmColorPicker& colorPicker();
+
+    // The close sequence's part: the help pop-up, then the colour picker. The balloon is left
+    // as it is; it goes by itself when its owner is hidden.
+    void unloadAll();
+
+private:
+    const Clock& m_clock;
+    Clipboard& m_clipboard;
+    const TextMeasure& m_measure;
+    art::ArtRegistry m_art;
+    modWinAPIProcedures m_windows;
+    std::unique_ptr<frmPopUpBalloon> m_balloon;
+    std::unique_ptr<frmHelpPopup> m_helpPopup;
+    std::unique_ptr<frmColorPicker> m_colorPicker;
+};

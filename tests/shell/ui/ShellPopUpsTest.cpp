@@ -1,0 +1,92 @@
+// The run's one balloon, help pop-up and colour picker behind the main window's openers, and the
+// upload-error balloon that a failed upload queues.
+#include "controls/ui/frmColorPicker.h"
+#include "controls/ui/frmHelpPopup.h"
+#include "controls/ui/frmPopUpBalloon.h"
+#include "shell/modIniFileQV.h"
+#include "shell/ui/ShellPopUps.h"
+#include "shell/ui/frmMain.h"
+
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeTextMeasure.h"
+#include "fakes/RecordingMainWindowHost.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShellPopUpsTest : ::testing::Test {
+    ShellPopUpsTest()
+    {
+        context.windows.unloadAll = [this] { log.add("EarlierUnload"); };
+        popUps.attach(context.windows);
+    }
+
+    QTemporaryDir home;
+    modIniFileQV settings{home.path()};
+    ShellLog log;
+    RecordingDocumentHost documents{log};
+    EditorInput editorInput;
+    RunServices run;
+    ShellState shell;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeTextMeasure measure;
+    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}};
+    ShellPopUps popUps{clock, clipboard, measure};
+};
+
+} // namespace
+
+TEST_F(ShellPopUpsTest, OpenersReuseOneWindowEachAndTheCloseSequenceChains)
+{
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    owner.show();
+    context.windows.showBalloon(&owner, 200, 150, "Error", "first", 5, 300, 90, 3);
+    frmPopUpBalloon* balloon = &popUps.balloon();
+    context.windows.showBalloon(&owner, 210, 160, "Error", "second", 5, 300, 90, 3);
+    EXPECT_EQ(&popUps.balloon(), balloon);
+    EXPECT_EQ(balloon->model().message(), "second");
+    EXPECT_EQ(balloon->geometry(), QRect(210, 160, 300, 90));
+
+    context.windows.showColorPicker(&owner, 200, 50, false, -1);
+    EXPECT_TRUE(popUps.colorPicker().isVisible());
+    EXPECT_EQ(popUps.colorPicker().model().code(), "#FFFFFF");
+    QString text = "Some help";
+    int longest = 9, lines = 1;
+    popUps.helpPopup().pUpdateAndShow(20, 10, "Help:  Find", text, longest, lines, &owner);
+    EXPECT_TRUE(popUps.helpPopup().isVisible());
+
+    context.windows.unloadAll();
+    EXPECT_EQ(log.joined(), "EarlierUnload") << "what was there before runs first";
+    EXPECT_FALSE(popUps.helpPopup().isVisible());
+    EXPECT_FALSE(popUps.colorPicker().isVisible());
+    EXPECT_TRUE(popUps.colorPicker().mblnColorPickerOpen()) << "only pClose clears the flag";
+    EXPECT_TRUE(balloon->isLoaded()) << "the balloon is not in the close sequence";
+}
+
+TEST_F(ShellPopUpsTest, FailedUploadShowsTheUploadErrorBalloonOnTheSecondTick)
+{
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    main->setGeometry(300, 200, 800, 600);
+    main->show();
+    main->pShowMessageForUpload("  **Upload Error**");
+    clock.setMs(100);
+    main->tmrEval_Timer();
+    EXPECT_FALSE(popUps.balloon().isLoaded());
+    clock.setMs(200);
+    main->tmrEval_Timer();
+    const frmPopUpBalloon& balloon = popUps.balloon();
+    ASSERT_TRUE(balloon.isLoaded());
+    EXPECT_EQ(balloon.model().title(), "Upload Error");
+    EXPECT_EQ(balloon.model().message(), "Ensure that board is\r\nconnected");
+    EXPECT_EQ(balloon.model().timeoutTicks(), 0);
+    EXPECT_EQ(balloon.model().fillColor(), 255);
+    EXPECT_EQ(balloon.geometry(), QRect(main->frameGeometry().topLeft() + QPoint(100, 50),
+                                        QSize(250, 90)));
+}

@@ -148,3 +148,28 @@ TEST_F(BalloonTest, ExtendedBalloonWaitsThenTellsTheOwnerWhichButtonClosedIt)
     EXPECT_EQ(balloon.windowOpacity(), 1.0);
     EXPECT_FALSE(balloon.dontShowAgain()->isVisible());
 }
+
+TEST_F(BalloonTest, MessageLineBreakStartsASecondLineInsideTheBody)
+{
+    const auto inkRows = [this](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            bool ink = false;
+            for (int x = 62; x < 240 && !ink; ++x)
+                ink = balloon.image().pixel(x, y) != qRgb(255, 0, 0);
+            rows += ink;
+        }
+        return rows;
+    };
+    balloon.pShowBalloon(200, 150, &owner, QStringLiteral("Upload Error"),
+                         QStringLiteral("Ensure that board is\r\nconnected"), false, 0, 0, false,
+                         250, 90, false, 3);
+    const int firstLine = inkRows(40, 58);
+    const int secondLine = inkRows(60, 80);
+    EXPECT_GT(firstLine, 0);
+    EXPECT_GT(secondLine, 0) << "\"connected\" goes on its own line";
+    balloon.pShowBalloon(200, 150, &owner, QStringLiteral("Upload Error"),
+                         QStringLiteral("Ensure that board is"), false, 0, 0, false, 250, 90,
+                         false, 3);
+    EXPECT_EQ(inkRows(60, 80), 0);
+}

@@ -57,7 +57,8 @@ int modProjFileIO::pFileReadBytesStart(std::vector<std::uint8_t>& bytes, const Q
     const qint64 size = file.size();
     if (size < 1)
         return -1;
-    return readStart(file, bytes, std::min<qint64>(size, std::min(limit, std::numeric_limits<int>::max() - 1)));
+    const int most = std::min(limit, std::numeric_limits<int>::max() - 1);
+    return readStart(file, bytes, std::min<qint64>(size, most));
 }
 
 int modProjFileIO::pFileWriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes,

@@ -61,11 +61,7 @@ void frmPopUpBalloon::present(QWidget* OwnerForm, bool showNow)
     block.PosX = row.x();
     block.PosY = row.y();
     m_buttons->pSetBtnGrpProps(block);
-    m_dontShowAgain->move(m_model.checkBoxPos());
-    QPalette palette = m_dontShowAgain->palette();
-    palette.setColor(QPalette::Window, colorOf(m_model.fillColor()));
-    m_dontShowAgain->setPalette(palette);
-    m_dontShowAgain->setVisible(m_model.showCheckBox());
+    placeCheckBox();
     setWindowOpacity(1.0);
     if (m_model.transparent())
         modWinAPIProcedures().pSetWindowTransparency(this, 80);
@@ -81,6 +77,17 @@ void frmPopUpBalloon::present(QWidget* OwnerForm, bool showNow)
     show();
     if (OwnerForm)
         OwnerForm->activateWindow();
+}
+
+// "Don't show this again" near the body's bottom right, on the fill colour; only on extended
+// balloons that ask for it.
+void frmPopUpBalloon::placeCheckBox()
+{
+    m_dontShowAgain->move(m_model.checkBoxPos());
+    QPalette palette = m_dontShowAgain->palette();
+    palette.setColor(QPalette::Window, colorOf(m_model.fillColor()));
+    m_dontShowAgain->setPalette(palette);
+    m_dontShowAgain->setVisible(m_model.showCheckBox());
 }
 
 void frmPopUpBalloon::drawAll(const QColor& textColor)

@@ -62,6 +62,7 @@ protected:
 
 private:
     void present(QWidget* OwnerForm, bool showNow);
+    void placeCheckBox();
     void drawAll(const QColor& textColor);
     void drawContents(const QColor& textColor);
     void buttonClicked(int index);

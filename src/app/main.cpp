@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     RunServices run;
     SysFolders folders;
     StandardUserFolders special;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);

@@ -3,6 +3,8 @@
 // use recording fakes.
 #pragma once
 
+#include "editor/view/EditorViewLayout.h"
+
 #include <QString>
 
 class QImage;
@@ -89,6 +91,11 @@ public:
     // Shows the editor view's picture again (a window repaint, not a new composition).
     virtual void updateEditorView() = 0;
     virtual QObject* dialogOwner() = 0;
+    // Places, fills and draws both view scroll bars from the editor's values; bit 8 of
+    // updateBits places the thumbs from the values, else the values follow the thumbs.
+    virtual void pViewScrollsUpdate(int updateBits) {}
+    // Whether the editor draws its caret: only while the main window is the foreground window.
+    virtual bool caretShown() const { return true; }
 };
 
 // The editor's share of the main window's events: keys, mouse, dropped files, the two button
@@ -113,4 +120,13 @@ public:
     virtual void pEditor_Undo() {}
     virtual void pEditor_Zoom(int step) {}
     virtual void pEditor_FormResize(int width, int height, bool init, bool live, bool done) {}
+    // A document tab was clicked: its document becomes the active one.
+    virtual void pEditor_FileTabClick(int tabIdx) {}
+    // The view scroll bars: where they go and what they show, and a new value from one of them.
+    virtual ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const { return {}; }
+    virtual void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const {}
+    virtual void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const {}
+    virtual void pEditor_ScrollEvent(double value, bool vertical) {}
+    // The central repaint, for a change the editor cannot see (the caret's visibility).
+    virtual void pEditor_Refresh() {}
 };

@@ -60,10 +60,34 @@ public:
     void pEditor_Undo() override { m_editor.pEditor_Undo(); }
     void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }
     void pEditor_FormResize(int width, int height, bool init, bool live, bool done) override;
+    void pEditor_FileTabClick(int tabIdx) override { m_editor.pEditor_FileTabClick(tabIdx); }
+    ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const override
+    {
+        return m_editor.pEditor_GetScrollBarRect(vertical);
+    }
+    void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const override
+    {
+        m_editor.pEditor_GetScrollVertValues(top, lineCnt, inView);
+    }
+    void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const override
+    {
+        m_editor.pEditor_GetScrollHorzValues(left, lineLenMax, inView);
+    }
+    void pEditor_ScrollEvent(double value, bool vertical) override
+    {
+        m_editor.pEditor_ScrollEvent(value, vertical);
+    }
+    void pEditor_Refresh() override { m_editor.pEditor_Refresh(); }
 
     // EditorHost
     DrawSurface* surface() override { return m_image.begin(); }
     void refresh() override;
+    bool caretShown() const override { return m_window && m_window->caretShown(); }
+    void pViewScrollsUpdate(int what) override
+    {
+        if (m_window)
+            m_window->pViewScrollsUpdate(what);
+    }
     void pFileTabTask(int task, int slot, const QString& text) override;
     void pCaptionSet(const QString& text) override;
     std::optional<QString> openFileDialog(const QString& title, const QString& folder,

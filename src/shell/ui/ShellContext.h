@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app/MainWindowCore.h"
+#include "shell/ui/ShellChrome.h"
 
 #include <QString>
 #include <functional>
@@ -41,4 +42,5 @@ struct ShellContext {
     SampleServices samples;  // empty: Open Sample opens nothing
     std::function<void()> dataFolderSetup; // the start-up search for the data folder
     WindowOpeners windows;
+    ShellChrome chrome; // the sheets and text measurement every drawn frame and control uses
 };

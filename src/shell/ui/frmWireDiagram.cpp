@@ -1,9 +1,10 @@
-// The main window: its controls, its load, the event routing and its unload.
+// The main window: its load, the event routing and its unload.
 #include "shell/ui/frmWireDiagram.h"
 
+#include "controls/ui/ctlTabGroup.h"
+#include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/Clock.h"
 #include "shell/modIniFileQV.h"
-#include "shell/ui/ShellButtonRow.h"
 #include "shell/ui/frmAboutQV.h"
 #include "shell/ui/frmMessage.h"
 
@@ -11,36 +12,29 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTabBar>
 #include <QUrl>
 
-namespace {
-
-constexpr QColor kTitleColor(16, 128, 139);
-
-} // namespace
-
 frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
-    : QWidget(launcher, Qt::Window), m_context(context)
+    : QWidget(launcher, Qt::Window | Qt::FramelessWindowHint), m_context(context)
 {
+    // The window draws its own title bar; the desktop's task bar shows the caption.
     setWindowTitle("QV Coder");
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(362, 200);
-    setMaximumSize(1800, 1000);
     resize(800, 600);
-    buildControls();
+    m_chrome = new MainWindowChrome(*this, context.chrome, context.editorInput, menuHooks);
+    m_chrome->load();
+    connectChrome();
     m_context.editorInput.attachWindow(this);
     m_core = std::make_unique<MainWindowCore>(coreParts());
     m_core->load(context.clock.nowMs());
     pUpdateMode(int(context.settings.appSettings().BoardMode));
     m_context.editorInput.pEditor_FormResize(width(), height(), true, false, false);
     // A document table that names its first document itself has made its tab already.
-    if (m_tabs->count() == 0) {
+    if (m_chrome->tabStrip()->model().tabCount() == 0) {
         pCaptionSet("Untitled1.py");
         pFileTabTask(1, 0, "Untitled1.py");
     }
@@ -52,6 +46,26 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
 frmWireDiagram::~frmWireDiagram()
 {
     m_context.editorInput.attachWindow(nullptr);
+}
+
+void frmWireDiagram::connectChrome()
+{
+    EditorInput& editor = m_context.editorInput;
+    MainWindowChrome* chrome = m_chrome;
+    connect(chrome, &MainWindowChrome::RunClick, this, [&editor] { editor.pEditor_Run(); });
+    connect(chrome, &MainWindowChrome::UndoClick, this, [&editor] { editor.pEditor_Undo(); });
+    connect(chrome, &MainWindowChrome::PreferencesClick, this, [this] {
+        if (m_context.windows.showPreferences)
+            m_context.windows.showPreferences(this, 100, 50);
+    });
+    connect(chrome, &MainWindowChrome::CloseRequest, this,
+            [this] { m_core->pPromptToSave(int(SaveTask::Quit)); });
+    connect(chrome, &MainWindowChrome::HelpShow, this, &frmWireDiagram::showAboutBox);
+    connect(chrome, &MainWindowChrome::ArrowKeyDown, this, &frmWireDiagram::pKeyDownRoute);
+    connect(chrome, &MainWindowChrome::ResizeDone, this, [this, &editor](int width, int height) {
+        mblnBorderDrag = false;
+        editor.pEditor_FormResize(width, height, false, false, true);
+    });
 }
 
 MainWindowParts frmWireDiagram::coreParts()
@@ -67,31 +81,6 @@ MainWindowParts frmWireDiagram::coreParts()
     return parts;
 }
 
-void frmWireDiagram::buildControls()
-{
-    m_runRow = new ShellButtonRow(this);
-    m_runRow->move(150, 1);
-    connect(m_runRow, &ShellButtonRow::BtnClick, this, [this](int index) {
-        if (index == 0)
-            m_context.editorInput.pEditor_Run();
-        else if (index == 1)
-            m_context.editorInput.pEditor_Undo();
-    });
-    m_caption2 = new QLabel(this);
-    m_caption2->setStyleSheet("color: white;");
-    m_tabs = new QTabBar(this);
-    m_tabs->setFocusPolicy(Qt::NoFocus);
-    m_tabs->setExpanding(false);
-    m_iconRow = new ShellButtonRow(this);
-    m_iconRow->setButtons({"P", "+", "-"}, {28, 28, 28}, {2, 2});
-    connect(m_iconRow, &ShellButtonRow::BtnClick, this, [this](int index) {
-        if (index == 1)
-            m_context.editorInput.pEditor_Zoom(1);
-        else if (index == 2)
-            m_context.editorInput.pEditor_Zoom(-1);
-    });
-}
-
 void frmWireDiagram::tmrEval_Timer()
 {
     m_core->tick(m_context.clock.nowMs());
@@ -99,59 +88,18 @@ void frmWireDiagram::tmrEval_Timer()
 
 void frmWireDiagram::pCaptionSet(const QString& text)
 {
-    m_caption2->setText(text);
-    m_caption2->adjustSize();
-}
-
-QString frmWireDiagram::caption2() const
-{
-    return m_caption2->text();
+    m_chrome->pCaptionSet(text);
 }
 
 void frmWireDiagram::pUpdateMode(int mode)
 {
     // Only the first button changes with the mode: "Run" for local Python, "Upload" for a board.
-    if (mode == 0)
-        m_runRow->setButtons({"Run", "Undo"}, {40, 52}, {1});
-    else if (mode == 1)
-        m_runRow->setButtons({"Upload", "Undo"}, {58, 52}, {1});
-    else
-        m_runRow->setButtons({}, {}, {});
+    m_chrome->pSetModeButtons(mode);
 }
 
 void frmWireDiagram::pFileTabTask(int task, int tabIdx, const QString& tabText)
 {
-    switch (task) {
-    case 0:
-    case 1:
-        m_tabs->insertTab(tabIdx, tabText);
-        if (task == 1)
-            m_tabs->setCurrentIndex(tabIdx);
-        break;
-    case 2:
-        m_tabs->removeTab(tabIdx);
-        break;
-    case 3:
-        m_tabs->setTabText(tabIdx, tabText);
-        m_tabs->setCurrentIndex(tabIdx);
-        break;
-    case 4:
-        m_tabs->setCurrentIndex(tabIdx);
-        break;
-    case 5:
-        if (tabIdx > 0)
-            m_tabs->moveTab(tabIdx, tabIdx - 1);
-        break;
-    case 6:
-        if (tabIdx + 1 < m_tabs->count())
-            m_tabs->moveTab(tabIdx, tabIdx + 1);
-        break;
-    case 7:
-        m_tabs->setTabTextColor(tabIdx, tabText == "y" ? QColor(200, 40, 40) : QColor());
-        break;
-    default:
-        break;
-    }
+    m_chrome->pFileTabTask(task, tabIdx, tabText);
 }
 
 void frmWireDiagram::pShowStandardMessage(int msgType, const QString& text)
@@ -171,8 +119,12 @@ bool frmWireDiagram::isForegroundWindow() const
 
 void frmWireDiagram::pCaretUpdate(bool show, bool)
 {
-    // The editor draws its own caret; the window only keeps whether it may show one.
+    // The editor draws its own caret; the window keeps whether it may show one, and a change
+    // repaints the view so the caret appears or goes at once.
+    if (m_caretShown == show)
+        return;
     m_caretShown = show;
+    m_context.editorInput.pEditor_Refresh();
 }
 
 void frmWireDiagram::showAboutBox()
@@ -235,7 +187,8 @@ void frmWireDiagram::unloadWindow(const char* name)
 
 void frmWireDiagram::closeEvent(QCloseEvent* event)
 {
-    // The close button asks about unsaved documents; the answer decides whether to unload.
+    // The desktop's close (the drawn close button raises CloseRequest) asks about unsaved
+    // documents; the answer decides whether to unload.
     event->ignore();
     if (!m_unloaded)
         m_core->pPromptToSave(int(SaveTask::Quit));
@@ -245,6 +198,11 @@ void frmWireDiagram::keyPressEvent(QKeyEvent* event)
 {
     const KeyInput key = translateKeyPress(*event, m_capsLock);
     m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
+}
+
+void frmWireDiagram::pKeyDownRoute(int keyCode, int shift)
+{
+    m_context.editorInput.pEditor_KeyDown(keyCode, m_capsLock.isOn(), shift);
 }
 
 namespace {
@@ -260,6 +218,11 @@ int editorButtons(Qt::MouseButtons buttons)
 
 void frmWireDiagram::mousePressEvent(QMouseEvent* event)
 {
+    pCaretUpdate(true, false);
+    if (m_chrome->frame()->pBorderHitTest()) {
+        mblnBorderDrag = true;
+        return;
+    }
     const QPointF at = event->position();
     m_context.editorInput.pEditor_MouseDown(editorButtons(event->button()),
                                             shiftBits(event->modifiers()), at.x(), at.y());
@@ -267,6 +230,8 @@ void frmWireDiagram::mousePressEvent(QMouseEvent* event)
 
 void frmWireDiagram::mouseMoveEvent(QMouseEvent* event)
 {
+    if (mblnBorderDrag)
+        return;
     const QPointF at = event->position();
     m_context.editorInput.pEditor_MouseMove(editorButtons(event->buttons()),
                                             shiftBits(event->modifiers()), at.x(), at.y());
@@ -274,6 +239,8 @@ void frmWireDiagram::mouseMoveEvent(QMouseEvent* event)
 
 void frmWireDiagram::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (mblnBorderDrag)
+        return;
     const QPointF at = event->position();
     m_context.editorInput.pEditor_MouseUp(editorButtons(event->button()),
                                           shiftBits(event->modifiers()), at.x(), at.y());
@@ -312,15 +279,10 @@ void frmWireDiagram::dropEvent(QDropEvent* event)
 
 void frmWireDiagram::resizeEvent(QResizeEvent*)
 {
-    relayout(width(), height());
+    // Every change of size, from the frame's border, its maximize button or the desktop, lays
+    // the window out again.
+    m_chrome->relayout(width(), height());
     m_context.editorInput.pEditor_FormResize(width(), height(), false, true, false);
-}
-
-void frmWireDiagram::relayout(int width, int height)
-{
-    m_iconRow->move(width - 90, height - 20);
-    m_tabs->setGeometry(3, 21, width - 6, 19);
-    m_caption2->move(std::max(270, width / 2), 3);
 }
 
 void frmWireDiagram::paintEvent(QPaintEvent*)
@@ -331,5 +293,4 @@ void frmWireDiagram::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, *view);
     else
         painter.fillRect(rect(), QColor(32, 32, 32));
-    painter.fillRect(QRect(0, 0, width(), 21), kTitleColor.darker(160));
 }

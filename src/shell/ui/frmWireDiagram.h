@@ -1,10 +1,12 @@
-// The main window "QV Coder": document tabs, the editor area, the Run and Undo buttons, the icon
-// row, key and drop routing, the 100 ms timers and the close sequence. Its logic lives in
-// MainWindowCore; this window translates events and shows what the engine asks for.
+// The main window "QV Coder": its drawn frame, document tabs, the editor area, the Run and Undo
+// buttons, the icon row, the view scroll bars, key and drop routing, the 100 ms timers and the
+// close sequence. Its logic lives in MainWindowCore and its controls in MainWindowChrome; this
+// window translates events and shows what the engine asks for.
 #pragma once
 
 #include "platform/KeyCodes.h"
 #include "shell/app/MainWindowCore.h"
+#include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/frmAboutQV.h"
 #include "shell/ui/frmMessage.h"
@@ -15,9 +17,8 @@
 
 #include <memory>
 
-class QLabel;
-class QTabBar;
-class ShellButtonRow;
+class ctlButtonGroup;
+class ctlTabGroup;
 
 class frmWireDiagram final : public QWidget,
                              public MainWindowView,
@@ -45,13 +46,16 @@ public:
     // One tick of the 100 ms timers at the clock's time.
     void tmrEval_Timer();
 
+    // What the title bar and the tab strip ask of the menus; the menus fill it.
+    MainWindowMenuHooks menuHooks;
+
     MainWindowCore& core() { return *m_core; }
+    MainWindowChrome& chrome() { return *m_chrome; }
     frmMessage* messageBox() const { return m_message; }
     frmAboutQV* aboutBox() const { return m_about; }
-    QTabBar* tabStrip() const { return m_tabs; }
-    ShellButtonRow* runRow() const { return m_runRow; }
-    QString caption2() const;
-    bool caretShown() const { return m_caretShown; }
+    ctlTabGroup* tabStrip() const { return m_chrome->tabStrip(); }
+    ctlButtonGroup* runRow() const { return m_chrome->runRow(); }
+    QString caption2() const { return m_chrome->caption2(); }
 
     // MainWindowView
     bool isForegroundWindow() const override;
@@ -68,6 +72,8 @@ public:
     // EditorWindow
     void updateEditorView() override { update(); }
     QObject* dialogOwner() override { return this; }
+    void pViewScrollsUpdate(int updateBits) override { m_chrome->pViewScrollsUpdate(updateBits); }
+    bool caretShown() const override { return m_caretShown; }
 
 signals:
     // The window has run its close sequence and is going away.
@@ -87,21 +93,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildControls();
+    void connectChrome();
     MainWindowParts coreParts();
-    void relayout(int width, int height);
+    void pKeyDownRoute(int keyCode, int shift);
 
     ShellContext& m_context;
     std::unique_ptr<MainWindowCore> m_core;
-    QTabBar* m_tabs = nullptr;
-    ShellButtonRow* m_runRow = nullptr;
-    ShellButtonRow* m_iconRow = nullptr;
-    QLabel* m_caption2 = nullptr;
+    MainWindowChrome* m_chrome = nullptr; // a child object of the window
     QPointer<frmMessage> m_message;
     QPointer<frmAboutQV> m_about;
     QTimer m_tmrEval;
     CapsLockState m_capsLock;
     bool m_caretShown = false;
+    bool mblnBorderDrag = false; // a press on the border: the editor sees no mouse until done
     bool m_unloadPending = false;
     bool m_unloaded = false;
 };

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTabBar>
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ctlTabGroup.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct MainWindowEditorTest : ::testing::Test {
     RunServices run;
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
 };
 
 TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)
@@ -46,8 +47,8 @@ TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)
     frmWireDiagram* main = launcher.loadedMainWindow();
     ASSERT_NE(main, nullptr);
     // The document table names its first document; the window adds no second tab of its own.
-    ASSERT_EQ(main->tabStrip()->count(), 1);
-    EXPECT_EQ(main->tabStrip()->tabText(0), "Untitled1.py");
+    ASSERT_EQ(main->tabStrip()->model().tabCount(), 1);
+    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "Untitled1.py");
 
     type(*main, "print(1)");
     press(*main, Qt::Key_Return, Qt::NoModifier, "\r");

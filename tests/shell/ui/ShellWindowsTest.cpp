@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTabBar>
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ctlTabGroup.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ struct ShellWindowsTest : ::testing::Test {
     RunServices run;
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
 };
 
@@ -76,9 +77,9 @@ TEST_F(ShellWindowsTest, LauncherLoadsTheMainWindowHiddenAndDiagnosticsShowsTheS
     EXPECT_EQ(main->windowTitle(), "QV Coder");
     EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(main->parentWidget(), launcher.get());
-    EXPECT_EQ(main->tabStrip()->tabText(0), "Untitled1.py");
+    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "Untitled1.py");
     EXPECT_EQ(main->caption2(), "Untitled1.py");
-    EXPECT_EQ(main->runRow()->button(0)->text(), "Run");
+    EXPECT_EQ(main->runRow()->model().button(0).Caption, "Run");
     launcher->show();
     for (int button : {1, 2, 3, 0, 0}) {
         launcher->buttons()->button(button)->click();
@@ -186,7 +187,7 @@ TEST_F(ShellWindowsTest, CloseAnywayQuitsAfterTheClickAndAFreshMainWindowStartsC
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_FALSE(shell.mblnAppQuitting);
-    EXPECT_EQ(fresh->tabStrip()->count(), 1);
+    EXPECT_EQ(fresh->tabStrip()->model().tabCount(), 1);
     EXPECT_TRUE(fresh->core().startupRunning());
     EXPECT_EQ(log.lines.count("Init"), 1);
 }

@@ -34,7 +34,7 @@ struct ShellPopUpsTest : ::testing::Test {
     FakeClock clock;
     FakeClipboard clipboard;
     FakeTextMeasure measure;
-    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};
     ShellPopUps popUps{clock, clipboard, measure};
 };
 

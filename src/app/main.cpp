@@ -7,6 +7,7 @@
 #include "platform/ui/QtClipboard.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
+#include "shell/ui/AppToolWindows.h"
 #include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"
@@ -38,8 +39,13 @@ int main(int argc, char** argv)
     QtTextMeasure textMeasure;
     ShellPopUps popUps(clock, clipboard, textMeasure);
     popUps.attach(context.windows);
+    frmMain* launcherWindow = nullptr;
+    AppToolWindows tools(context, folders, special, documents.editor(), popUps, [&] {
+        return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
+    });
 
     frmMain launcher(context);
+    launcherWindow = &launcher;
     launcher.show();
     return app.exec();
 }

@@ -91,7 +91,7 @@ int clsEditorBox::BfrTextInsert(std::string_view Text)
         m_services.sound->pPlayAsterisk();
         return 0;
     }
-    m_bfr.moveGapTo(f.CaretPtr);
+    diagBufferEdit("BfrTextInsert", m_bfr.moveGapTo(f.CaretPtr));
     m_bfr.makeRoom(int(cleaned.size()));
     const int from = m_bfr.GapPtr;
     if (!m_colorAll)
@@ -110,8 +110,9 @@ int clsEditorBox::BfrTextDelete(int Count)
     if (Count == 0)
         return 0;
     UndoSnapshot();
-    m_bfr.moveGapTo(f.CaretPtr);
+    const int shift = m_bfr.moveGapTo(f.CaretPtr);
     f.CaretPtr = m_bfr.GapPtr;
+    diagBufferEdit("BfrTextDelete", shift);
     if (m_bfr.CharCnt == 0)
         return 0;
     const int from = Count < 0 ? m_bfr.GapPtr - std::min(-Count, m_bfr.GapPtr) : m_bfr.PstGapPtr;
@@ -123,6 +124,7 @@ int clsEditorBox::BfrTextDelete(int Count)
         m_colors.afterEdit(gapText(), m_bfr.Color, m_bfr.GapPtr, m_bfr.GapPtr);
     f.CaretPtr = m_bfr.GapPtr;
     ++f.EditCnt;
+    diagBufferEdit("BfrTextDelete", shift);
     return 0;
 }
 
@@ -291,7 +293,9 @@ void clsEditorBox::pDrawBackground(EditorDrawing& drawing) { drawing.drawBackgro
 
 void clsEditorBox::pDrawText(EditorDrawing& drawing)
 {
+    const bool recolor = m_colorAll || f.EditCnt != f.EditCntColored;
     recolorIfNeeded();
+    diagDraw(recolor);
     drawing.drawText(*this);
 }
 

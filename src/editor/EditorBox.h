@@ -178,6 +178,10 @@ private:
     void UndoReset() { m_undo.reset(); }
     int LibWordAtCaret();
     int FindStep(EditorFindState& State);
+    // Editor Diagnostics dumps (EditorBoxDiag.cpp), built only while its window is shown.
+    std::string BfrDumpText() const;
+    void diagBufferEdit(const char* sender, int shift);
+    void diagDraw(bool recolored);
 
     const AppSettings& m_settings;
     EditorServices m_services;
@@ -195,4 +199,5 @@ private:
     // Set when the whole text was replaced (load, block prefix, undo): the next drawing colours
     // it all, and edits until then need no edit-by-edit colouring.
     bool m_colorAll = true;
+    int m_diagCaretPtr = -1; // the caret at the last drawing, for the diagnostics dump
 };

@@ -40,6 +40,10 @@ public:
     virtual void setCaretPos(int x, int y) {}
     // The editor's context menu; libInfoWanted adds its "Show Library Info" item.
     virtual void showEditorContextMenu(bool libInfoWanted) {}
+    // The Editor Diagnostics dump wanted now: 0 text buffer, 1 colour buffer, 2 both; -1 while
+    // the window is not shown, so no dump is built at all.
+    virtual int pEditor_DiagMode() const { return -1; }
+    virtual void pEditor_DiagUpdate(const std::string& text) {}
 };
 
 // The system asterisk sound of a refused insertion.

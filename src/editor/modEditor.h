@@ -12,6 +12,7 @@
 #pragma once
 
 #include "editor/EditorBox.h"
+#include "editor/EditorDiagSink.h"
 #include "editor/EditorHost.h"
 #include "editor/view/DocumentFiles.h"
 #include "editor/view/EditorPainter.h"
@@ -87,6 +88,17 @@ public:
     void pEditor_TimerSec() {}
     void pEditor_SetDiagMode(int Mode) { EditorDiagMode = Mode; }
     int editorDiagMode() const { return EditorDiagMode; }
+    // The Editor Diagnostics window the documents send their dumps to; null sends nothing.
+    void pEditor_SetDiagSink(EditorDiagSink* sink) { m_diagSink = sink; }
+    int pEditor_DiagMode() const override
+    {
+        return m_diagSink && m_diagSink->diagShown() ? EditorDiagMode : -1;
+    }
+    void pEditor_DiagUpdate(const std::string& text) override
+    {
+        if (m_diagSink)
+            m_diagSink->pUpdate(text);
+    }
     // The byte count of local clipboard 1..3 as decimal text.
     QString pEditor_LocalClipboardLen(int ClipboardId) const
     {
@@ -182,6 +194,7 @@ private:
     QString mstrFileFolder; // the folder of the last opened or saved file, "/" at its end
     bool mblnEditorInitDone = false;
     int EditorDiagMode = 0; // the Editor Diagnostics dump: 0 text, 1 colours, 2 both
+    EditorDiagSink* m_diagSink = nullptr;
 
     // EditorViewState.
     int m_clientWidth = 0;

@@ -42,6 +42,8 @@ public:
     {
         contextMenus.push_back(libInfoWanted);
     }
+    int pEditor_DiagMode() const override { return diagMode; }
+    void pEditor_DiagUpdate(const std::string& text) override { dumps.push_back(text); }
 
     int redraws = 0;
     std::vector<bool> viewChanges;
@@ -54,6 +56,8 @@ public:
     bool refuseLocal = false; // a full local clipboard
     int caretX = 0, caretY = 0;
     std::vector<bool> contextMenus;
+    int diagMode = -1; // the diagnostics window is not shown
+    std::vector<std::string> dumps;
 };
 
 class RecordingEditorSound final : public EditorSound {

@@ -110,6 +110,12 @@ std::string modEditorSyntaxColor::SyntaxColorDiag(const std::vector<std::uint8_t
                                                   const std::vector<std::uint8_t>& Color,
                                                   int Size) const
 {
+    return syntaxColorDiagText(TextBfr, Color, Size);
+}
+
+std::string syntaxColorDiagText(const std::vector<std::uint8_t>& TextBfr,
+                                const std::vector<std::uint8_t>& Color, int Size)
+{
     std::string result = "SyntaxColorDiag()";
     result += kCrLf;
     result += kLegend;

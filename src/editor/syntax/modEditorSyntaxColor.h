@@ -48,3 +48,7 @@ private:
     int m_resultLines = 0;
     int m_resultLongestLine = 0;
 };
+
+// The dump of SyntaxColorDiag; it needs no word tables, so a document can make it on its own.
+std::string syntaxColorDiagText(const std::vector<std::uint8_t>& TextBfr,
+                                const std::vector<std::uint8_t>& Color, int Size);

@@ -1,0 +1,52 @@
+// The running program's tool windows and what they reach.
+#include "shell/ui/AppToolWindows.h"
+
+#include "controls/art/ControlSheetIds.h"
+#include "controls/art/FrameSheets.h"
+#include "controls/ui/frmHelpPopup.h"
+#include "editor/modEditor.h"
+#include "shell/SettingsFileView.h"
+#include "shell/ui/ShellContext.h"
+#include "shell/ui/ShellPopUps.h"
+#include "shell/ui/frmWireDiagram.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
+                               const UserFolders& special, modEditor& editor,
+                               ShellPopUps& popUps, std::function<frmWireDiagram*()> mainWindow)
+    : m_mainWindow(std::move(mainWindow))
+{
+    art::addFrameSheets(m_art);
+    art::addControlSheets(m_art);
+    m_diagSources = std::make_unique<AppGeneralDiagSources>(GeneralDiagParts{
+        context.clock, folders, special, m_commonDialog, context.settings, {},
+        [] {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            return screen ? screen->size() : QSize();
+        },
+        QCoreApplication::arguments().mid(1).join(' ')});
+    m_windows = std::make_unique<ToolWindows>(ToolWindowsParts{
+        m_art, context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
+        preferenceHooks(editor), {}, [&popUps](QWidget* owner, WindowHelpText& help) {
+            const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
+            popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.title, help.text,
+                                              help.longest, help.lines, owner);
+        }});
+    m_windows->fillOpeners(context.windows);
+}
+
+PreferencesHooks AppToolWindows::preferenceHooks(modEditor& editor)
+{
+    PreferencesHooks hooks;
+    hooks.editorSettingsCopy = [&editor] { editor.pEditor_SettingsCopy(); };
+    hooks.editorRedraw = [&editor] { editor.pEditor_Redraw(); };
+    hooks.updateMode = [this](BoardMode mode) {
+        if (frmWireDiagram* main = m_mainWindow ? m_mainWindow() : nullptr)
+            main->pUpdateMode(int(mode));
+    };
+    hooks.openTextFile = settingsFileViewer(m_desktop);
+    return hooks;
+}

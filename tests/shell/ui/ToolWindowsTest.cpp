@@ -5,6 +5,7 @@
 #include "controls/art/FrameSheets.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/ui/frmEditorDiag.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeFileDialogs.h"
@@ -181,6 +182,10 @@ TEST_F(ToolWindowsTest, GeneralDiagnosticsShowsTheReportAndTheEventsView)
 
     clickButton(diag->buttons(), 0);
     EXPECT_FALSE(diag->pctOptions()->isVisible());
+
+    // The frame's help button shows the window's own help text.
+    emit diag->findChild<ctlFormStyle*>()->HelpShow();
+    EXPECT_EQ(helpTitles, std::vector<QString>{QStringLiteral("Help:  General Diagnostics")});
     EXPECT_TRUE(diag->txtInfo()->toPlainText().contains(QStringLiteral("General Diagnostics")));
 }
 

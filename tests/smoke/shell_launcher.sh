@@ -27,7 +27,7 @@ count=$(xdotool search --onlyvisible --name '^QV Coder$' | wc -l)
 xdotool windowmove "$main" 600 0
 sleep 0.3
 # The close button of the launcher's own title strip, at the right end of the strip.
-xdotool mousemove --window "$launcher" 548 11 click 1
+xdotool mousemove --window "$launcher" 540 14 click 1
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; echo "launcher closed, program ended"; exit 0; }
   sleep 0.1

@@ -1,26 +1,40 @@
 // The about box: its own drawing, the start-up switch and dragging by the left button.
 #include "shell/ui/frmAboutQV.h"
 
+#include "controls/ButtonGroupModel.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "platform/Color.h"
 #include "shell/AppSettings.h"
 #include "shell/IniSectionSaver.h"
-#include "shell/ui/ShellButtonRow.h"
+#include "shell/ui/ShellChrome.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 
-frmAboutQV::frmAboutQV(QWidget* owner, AppSettings& settings, IniSectionSaver& saver)
+frmAboutQV::frmAboutQV(QWidget* owner, AppSettings& settings, IniSectionSaver& saver,
+                       ShellChrome& chrome)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_settings(settings), m_saver(saver)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The box has no title bar; its window title names it in the desktop's window list.
     setWindowTitle("About QV Coder");
     setFixedSize(586, 403);
-    m_buttons = new ShellButtonRow(this);
-    m_buttons->setButtons({"Don't show again", "Close"}, {130, 60}, {2});
-    m_buttons->move(width() - m_buttons->width() - 16, height() - 19 - 14);
-    m_buttons->button(0)->setCheckable(true);
-    connect(m_buttons, &ShellButtonRow::BtnClick, this, &frmAboutQV::ctlBtnClose_BtnClick);
+    ctlBtnClose = new ctlButtonGroup(chrome.art(), chrome.largeText(), this);
+    BtnGrpProps props;
+    props.Count = 2;
+    props.Caption[0] = "Don't show again";
+    props.Caption[1] = "Close";
+    props.BtnWidth[0] = 130;
+    props.BtnWidth[1] = 60;
+    props.BtnGap[0] = 2;
+    props.Color = int(Color::fromRgb(16, 16, 16).value());
+    props.CornerColor = props.Color;
+    props.Style = 1;
+    props.PosX = width() - 130 - 2 - 60 - 16;
+    props.PosY = height() - 19 - 14;
+    ctlBtnClose->pSetBtnGrpProps(props);
+    connect(ctlBtnClose, &ctlButtonGroup::BtnClick, this, &frmAboutQV::ctlBtnClose_BtnClick);
     showCheckState();
 }
 
@@ -31,7 +45,7 @@ int frmAboutQV::checkState() const
 
 void frmAboutQV::showCheckState()
 {
-    m_buttons->button(0)->setChecked(checkState() == 3);
+    ctlBtnClose->pSetCheckState(1, checkState(), true);
 }
 
 void frmAboutQV::ctlBtnClose_BtnClick(int ButtonIdx)

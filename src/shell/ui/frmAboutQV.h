@@ -5,18 +5,19 @@
 #include <QWidget>
 
 class IniSectionSaver;
-class ShellButtonRow;
+class ShellChrome;
+class ctlButtonGroup;
 struct AppSettings;
 
 class frmAboutQV final : public QWidget {
     Q_OBJECT
 public:
-    frmAboutQV(QWidget* owner, AppSettings& settings, IniSectionSaver& saver);
+    frmAboutQV(QWidget* owner, AppSettings& settings, IniSectionSaver& saver, ShellChrome& chrome);
 
     void ctlBtnClose_BtnClick(int ButtonIdx);
     // 3: the first button's box is ticked (no about box at start), 2: unticked.
     int checkState() const;
-    ShellButtonRow* buttons() const { return m_buttons; }
+    ctlButtonGroup* buttons() const { return ctlBtnClose; }
 
 signals:
     // The Close button was pressed (pFormAboutEvent(0)); the box unloads itself after it.
@@ -32,7 +33,7 @@ private:
 
     AppSettings& m_settings;
     IniSectionSaver& m_saver;
-    ShellButtonRow* m_buttons = nullptr;
+    ctlButtonGroup* ctlBtnClose = nullptr;
     int mlngDragX = 0;
     int mlngDragY = 0;
     bool mblnDragging = false;

@@ -1,14 +1,16 @@
 // The launcher: title, tiled background, labels and the button row.
 #include "shell/ui/frmMain.h"
 
+#include "controls/ButtonGroupModel.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormStyleLoader.h"
+#include "platform/Color.h"
 #include "platform/Rounding.h"
 #include "shell/modIniFileQV.h"
-#include "shell/ui/ShellButtonRow.h"
 #include "shell/ui/frmWireDiagram.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -42,29 +44,17 @@ int launcherTileCount(int extent, int tile)
 }
 
 frmMain::frmMain(ShellContext& context)
-    : QWidget(nullptr, Qt::FramelessWindowHint), m_context(context)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_context(context)
 {
+    // The launcher draws its own title strip; the desktop's task bar shows the caption.
     setWindowTitle("Quorvane");
+    buildTitleStrip();
     setFixedSize(560, 357);
-    // The launcher draws its own title strip: help (which does nothing), minimize and close.
-    m_titleButtons = new ShellButtonRow(this);
-    m_titleButtons->setButtons({"?", "_", "x"}, {20, 20, 20}, {2, 2}, 18);
-    m_titleButtons->move(width() - m_titleButtons->width() - 4, 2);
-    connect(m_titleButtons, &ShellButtonRow::BtnClick, this, [this](int index) {
-        if (index == 1)
-            showMinimized();
-        else if (index == 2)
-            close();
-    });
-    addLabel("Quorvane", 20, 30, 28);
+    addLabel("Quorvane", 20, 40, 28);
     addLabel("Project", 20, 90, 14);
     addLabel("Hardware", 20, 120, 14);
     addLabel("View:", 20, 300, 12);
-    m_buttons = new ShellButtonRow(this);
-    m_buttons->setButtons({"Diagnostics", "TCP Log", "Setup", "Help"}, {86, 64, 55, 46},
-                          {2, 2, 2});
-    m_buttons->move(70, 298);
-    connect(m_buttons, &ShellButtonRow::BtnClick, this, &frmMain::ctlButtonGroup1_BtnClick);
+    buildButtonRow();
 
     // The apply step tells the main window the run mode. The main window is created here,
     // hidden, right after the settings start-up, rather than by the apply step's first call:
@@ -77,6 +67,40 @@ frmMain::frmMain(ShellContext& context)
     m_context.settings.setApplyHooks(std::move(hooks));
     m_context.settings.AppStartup();
     mainWindow();
+}
+
+void frmMain::buildTitleStrip()
+{
+    ctlFormStyleLoader1 = new ctlFormStyleLoader(this, m_context.chrome.art());
+    ctlFormStyleLoader1->uClient(this);
+    ctlFormStyleLoader1->uCaption("Quorvane");
+    ctlFormStyleLoader1->uFormDrag(true);
+    ctlFormStyleLoader1->uMenuButton(false);
+    ctlFormStyleLoader1->uHelpButton(true);
+    ctlFormStyleLoader1->uMinimizeButton(true);
+    // Its help button and a right click on it do nothing.
+    connect(ctlFormStyleLoader1, &ctlFormStyleLoader::CloseRequest, this, &QWidget::close);
+}
+
+void frmMain::buildButtonRow()
+{
+    ctlButtonGroup1 = new ctlButtonGroup(m_context.chrome.art(), m_context.chrome.largeText(),
+                                         this);
+    BtnGrpProps props;
+    props.Count = 4;
+    const QString captions[] = {"Diagnostics", "TCP Log", "Setup", "Help"};
+    const int widths[] = {86, 64, 55, 46};
+    for (int i = 0; i < 4; ++i) {
+        props.Caption[size_t(i)] = captions[i];
+        props.BtnWidth[size_t(i)] = widths[i];
+        props.BtnGap[size_t(i)] = i < 3 ? 2 : 0;
+    }
+    props.Color = int(Color::fromRgb(160, 160, 160).value());
+    props.Style = 1;
+    props.PosX = 70;
+    props.PosY = 298;
+    ctlButtonGroup1->pSetBtnGrpProps(props);
+    connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this, &frmMain::ctlButtonGroup1_BtnClick);
 }
 
 frmMain::~frmMain()
@@ -121,21 +145,6 @@ void frmMain::paintEvent(QPaintEvent*)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             painter.drawPixmap(kTileWidth * c, kTileHeight * r, tile);
-    painter.fillRect(QRect(0, 0, width(), 22), QColor(16, 128, 139));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(8, 0, width() - 80, 22), Qt::AlignVCenter | Qt::AlignLeft, "Quorvane");
-}
-
-void frmMain::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void frmMain::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

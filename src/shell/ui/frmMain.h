@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class ShellButtonRow;
+class ctlButtonGroup;
+class ctlFormStyleLoader;
 
 class frmMain final : public QWidget {
     Q_OBJECT
@@ -21,23 +22,22 @@ public:
     // The main window, created hidden on first use; a new one after the last one quit.
     frmWireDiagram* mainWindow();
     frmWireDiagram* loadedMainWindow() const { return m_main; }
-    ShellButtonRow* buttons() const { return m_buttons; }
-    ShellButtonRow* titleButtons() const { return m_titleButtons; }
+    ctlButtonGroup* buttons() const { return ctlButtonGroup1; }
+    ctlFormStyleLoader* titleStrip() const { return ctlFormStyleLoader1; }
 
 protected:
+    // pTileBackground: the frame's BackgroundDraw is this paint handler here.
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The launcher has no system title bar; it is dragged by any free spot.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void buildTitleStrip();
+    void buildButtonRow();
     void addLabel(const QString& text, int x, int y, int pixelSize);
 
     ShellContext& m_context;
-    ShellButtonRow* m_buttons = nullptr;
-    ShellButtonRow* m_titleButtons = nullptr;
-    QPoint m_dragOffset;
+    ctlFormStyleLoader* ctlFormStyleLoader1 = nullptr;
+    ctlButtonGroup* ctlButtonGroup1 = nullptr;
     QPointer<frmWireDiagram> m_main;
 };
 

@@ -1,7 +1,10 @@
 // The message box window: caption, exclamation picture, message text and the answer buttons.
 #include "shell/ui/frmMessage.h"
 
-#include "shell/ui/ShellButtonRow.h"
+#include "controls/ButtonGroupModel.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "shell/ui/ShellChrome.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,27 +29,34 @@ QPixmap exclamationPicture()
 }
 
 constexpr int kButtonRowX = 20;
-constexpr int kButtonRowY = 172;
+constexpr int kButtonRowY = 176;
 
 } // namespace
 
-frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request)
-    : QWidget(owner, Qt::Tool), m_request(request)
+frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chrome,
+                       const Clock& clock)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_request(request)
 {
-    setWindowTitle("Attention");
     setFixedSize(kMessageBoxWidth, kMessageBoxHeight);
+    ctlFormSmallStyle1 = new ctlFormSmallStyle(this, chrome.art(), clock);
+    ctlFormSmallStyle1->Client(this);
+    ctlFormSmallStyle1->uCaption("Attention");
+    ctlFormSmallStyle1->uShowHelp(false);
+    setWindowTitle("Attention");
     m_picture = new QLabel(this);
-    m_picture->setGeometry(16, 16, 32, 32);
+    m_picture->setGeometry(16, 32, 32, 32);
     m_notes = new QLabel(this);
-    m_notes->setGeometry(64, 12, kMessageBoxWidth - 80, 150);
+    m_notes->setGeometry(64, 28, kMessageBoxWidth - 80, 144);
     m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notes->setWordWrap(true);
     m_designFont = QFont("Arial");
     m_designFont.setPointSize(14);
     m_notes->setFont(m_designFont);
-    m_buttons = new ShellButtonRow(this);
-    m_buttons->move(kButtonRowX, kButtonRowY);
-    connect(m_buttons, &ShellButtonRow::BtnClick, this, &frmMessage::ctlButtonGroup1_BtnClick);
+    ctlButtonGroup1 = new ctlButtonGroup(chrome.art(), chrome.largeText(), this);
+    ctlButtonGroup1->move(kButtonRowX, kButtonRowY);
+    ctlButtonGroup1->pSetReturnFocusWnd(this);
+    connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this,
+            &frmMessage::ctlButtonGroup1_BtnClick);
 }
 
 void frmMessage::pUpdate(QWidget* owner, int left, int top)
@@ -55,13 +65,13 @@ void frmMessage::pUpdate(QWidget* owner, int left, int top)
         move(owner->frameGeometry().topLeft() + QPoint(left, top));
     m_request.Owner = owner;
     const MessageBoxContent content = takeMessageBoxContent(m_request);
+    // The caption is the box's window title too, for the desktop's window list.
+    ctlFormSmallStyle1->uCaption(content.caption);
+    ctlFormSmallStyle1->pRefresh();
     setWindowTitle(content.caption);
     m_picture->setPixmap(content.showPicture ? exclamationPicture() : QPixmap());
-    if (content.setButtons) {
-        m_buttons->setButtons(content.captions, content.widths, content.gaps);
-        m_buttons->move(content.rowX >= 0 ? content.rowX : kButtonRowX,
-                        content.rowY >= 0 ? content.rowY : kButtonRowY);
-    }
+    if (content.setButtons)
+        setButtons(content);
     QFont font = m_notes->font();
     if (content.fontSize > 0)
         font.setPointSize(content.fontSize);
@@ -71,6 +81,22 @@ void frmMessage::pUpdate(QWidget* owner, int left, int top)
     m_notes->setText(content.text);
     show();
     raise();
+}
+
+void frmMessage::setButtons(const MessageBoxContent& content)
+{
+    BtnGrpProps props;
+    props.Count = int(content.captions.size());
+    for (int i = 0; i < props.Count && i < 10; ++i) {
+        props.Caption[size_t(i)] = content.captions[i];
+        props.BtnWidth[size_t(i)] = content.widths.value(i);
+        props.BtnGap[size_t(i)] = content.gaps.value(i);
+    }
+    props.SameGap = content.sameGap;
+    props.Style = 1;
+    props.PosX = content.rowX >= 0 ? content.rowX : kButtonRowX;
+    props.PosY = content.rowY >= 0 ? content.rowY : kButtonRowY;
+    ctlButtonGroup1->pSetBtnGrpProps(props);
 }
 
 void frmMessage::ctlButtonGroup1_BtnClick(int ButtonIdx)

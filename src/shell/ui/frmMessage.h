@@ -6,14 +6,17 @@
 
 #include <QWidget>
 
+class Clock;
 class QLabel;
-class ShellButtonRow;
+class ShellChrome;
+class ctlButtonGroup;
+class ctlFormSmallStyle;
 
 class frmMessage final : public QWidget {
     Q_OBJECT
 public:
     // The box is a tool window of owner; request is the program's one request record.
-    frmMessage(QWidget* owner, MsgBoxRequest& request);
+    frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chrome, const Clock& clock);
 
     // Shows the box for owner at owner's top-left plus (left, top) with what the request asks.
     void pUpdate(QWidget* owner, int left, int top);
@@ -25,14 +28,18 @@ public:
     QString caption() const { return windowTitle(); }
     QString notesText() const;
     const QFont& notesFont() const;
-    ShellButtonRow* buttons() const { return m_buttons; }
+    ctlButtonGroup* buttons() const { return ctlButtonGroup1; }
+    ctlFormSmallStyle* frame() const { return ctlFormSmallStyle1; }
 
 private:
     void closeEvent(QCloseEvent* event) override;
 
+    void setButtons(const MessageBoxContent& content);
+
     MsgBoxRequest& m_request;
+    ctlFormSmallStyle* ctlFormSmallStyle1 = nullptr;
     QLabel* m_picture = nullptr;
     QLabel* m_notes = nullptr;
-    ShellButtonRow* m_buttons = nullptr;
+    ctlButtonGroup* ctlButtonGroup1 = nullptr;
     QFont m_designFont;
 };

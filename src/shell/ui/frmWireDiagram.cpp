@@ -131,7 +131,7 @@ void frmWireDiagram::showAboutBox()
 {
     if (!m_about) {
         auto& settings = m_context.settings;
-        m_about = new frmAboutQV(this, settings.appSettings(), settings);
+        m_about = new frmAboutQV(this, settings.appSettings(), settings, m_context.chrome);
     }
     m_about->show();
     m_about->raise();
@@ -140,7 +140,8 @@ void frmWireDiagram::showAboutBox()
 void frmWireDiagram::showMessageBox()
 {
     if (!m_message)
-        m_message = new frmMessage(this, m_context.shell.MsgBoxRequest);
+        m_message = new frmMessage(this, m_context.shell.MsgBoxRequest, m_context.chrome,
+                                   m_context.clock);
     m_message->pUpdate(this, 100, 80);
 }
 

@@ -1,7 +1,9 @@
 // The launcher, the main window, the message box and the about box in offscreen windows, with a
 // fake clock driving the main window's timers and a temporary program home.
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/frame/ctlFormStyleLoader.h"
 #include "shell/modIniFileQV.h"
-#include "shell/ui/ShellButtonRow.h"
+#include "shell/ui/ButtonRowClicks.h"
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ctlTabGroup.h"
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@ struct ShellWindowsTest : ::testing::Test {
             count += qobject_cast<frmWireDiagram*>(widget) != nullptr;
         return count;
     }
+    static void clickAt(QWidget* target, QPoint local) { mouse::click(target, local); }
     // Lets deferred deletions and the deferred unload run, as the event loop would.
     static void settle()
     {
@@ -82,7 +84,7 @@ TEST_F(ShellWindowsTest, LauncherLoadsTheMainWindowHiddenAndDiagnosticsShowsTheS
     EXPECT_EQ(main->runRow()->model().button(0).Caption, "Run");
     launcher->show();
     for (int button : {1, 2, 3, 0, 0}) {
-        launcher->buttons()->button(button)->click();
+        clickButton(launcher->buttons(), button);
         EXPECT_EQ(main->isVisible(), button == 0);
     }
     EXPECT_EQ(launcher->loadedMainWindow(), main);
@@ -118,13 +120,15 @@ TEST_F(ShellWindowsTest, FastStartShowsNoAboutBoxAndItsButtonTogglesTheSetting)
     main->showAboutBox();
     frmAboutQV* about = main->aboutBox();
     EXPECT_EQ(about->checkState(), 3);
-    about->buttons()->button(0)->click();
+    EXPECT_EQ(about->buttons()->model().button(0).checkState, 3);
+    clickButton(about->buttons(), 0);
     EXPECT_EQ(about->checkState(), 2);
+    EXPECT_EQ(about->buttons()->model().button(0).checkState, 2);
     EXPECT_TRUE(iniText().contains("Fast=n"));
-    about->buttons()->button(0)->click();
+    clickButton(about->buttons(), 0);
     EXPECT_TRUE(iniText().contains("Fast=y"));
     EXPECT_TRUE(about->isVisible());
-    about->buttons()->button(1)->click();
+    clickButton(about->buttons(), 1);
     settle();
     EXPECT_EQ(main->aboutBox(), nullptr);
 }
@@ -145,13 +149,13 @@ TEST_F(ShellWindowsTest, OneMessageBoxServesABurstOfRequests)
     EXPECT_EQ(main->messageBox(), box);
     EXPECT_EQ(main->findChildren<frmMessage*>().size(), 1);
     EXPECT_EQ(box->caption(), "Code is L Rizz");
-    box->buttons()->button(0)->click();
+    clickButton(box->buttons(), 0);
     EXPECT_FALSE(box->isVisible());
     // The next box starts with the design font again, as a box loaded afresh would.
     main->pShowStandardMessage(1, "");
     EXPECT_EQ(box->notesFont().pointSize(), 14);
     EXPECT_FALSE(box->notesFont().bold());
-    EXPECT_EQ(box->buttons()->count(), 1);
+    EXPECT_EQ(box->buttons()->model().buttonCount(), 1);
     EXPECT_EQ(box->frameGeometry().topLeft(), main->frameGeometry().topLeft() + QPoint(100, 80));
 }
 
@@ -159,19 +163,19 @@ TEST_F(ShellWindowsTest, CloseAnywayQuitsAfterTheClickAndAFreshMainWindowStartsC
 {
     startLauncher();
     launcher->show();
-    launcher->buttons()->button(0)->click();
+    clickButton(launcher->buttons(), 0);
     QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
     documents.modifiedDocs = 1;
     main->close();
     EXPECT_TRUE(main->isVisible());
     frmMessage* box = main->messageBox();
     EXPECT_EQ(box->caption(), "Alert: Unsaved Documents");
-    box->buttons()->button(0)->click();
+    clickButton(box->buttons(), 0);
     settle();
     ASSERT_FALSE(main.isNull());
     main->close();
     log.clear();
-    box->buttons()->button(1)->click();
+    clickButton(box->buttons(), 1);
     // The click's own event has returned before anything is released.
     EXPECT_FALSE(main.isNull());
     EXPECT_TRUE(log.lines.isEmpty());
@@ -182,7 +186,7 @@ TEST_F(ShellWindowsTest, CloseAnywayQuitsAfterTheClickAndAFreshMainWindowStartsC
     EXPECT_EQ(mainWindowCount(), 0);
 
     log.clear();
-    launcher->buttons()->button(0)->click();
+    clickButton(launcher->buttons(), 0);
     frmWireDiagram* fresh = launcher->loadedMainWindow();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
@@ -203,6 +207,52 @@ TEST_F(ShellWindowsTest, ClosingTheLauncherRunsTheMainWindowsCloseSequence)
     EXPECT_EQ(log.lines.mid(0, 2).join(u'|'), "ReleaseAll|CommClose");
     settle();
     EXPECT_TRUE(main.isNull());
+}
+
+TEST_F(ShellWindowsTest, TheLauncherWearsItsTitleStripWhoseCloseButtonClosesEverything)
+{
+    startLauncher();
+    launcher->show();
+    ctlFormStyleLoader* strip = launcher->titleStrip();
+    EXPECT_EQ(strip->controller().caption(), "Quorvane");
+    EXPECT_EQ(launcher->size(), QSize(560, 357));
+    const ButtonGroupModel& row = launcher->buttons()->model();
+    ASSERT_EQ(row.buttonCount(), 4);
+    EXPECT_EQ(row.button(0).Caption, "Diagnostics");
+    EXPECT_EQ(row.button(3).Width, 46);
+    EXPECT_EQ(launcher->buttons()->pos(), QPoint(70, 298));
+    QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
+    log.clear();
+    // The smoke test clicks the close button at this place of the strip.
+    const QPoint close = strip->controller().frame().rowPos + QPoint(61, 8);
+    EXPECT_EQ(close, QPoint(540, 14));
+    clickAt(strip, close);
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_EQ(log.lines.value(0), "ReleaseAll");
+    settle();
+    EXPECT_TRUE(main.isNull());
+}
+
+TEST_F(ShellWindowsTest, TheMessageBoxWearsItsFrameAndItsCloseButtonForgetsTheOwner)
+{
+    startLauncher();
+    frmWireDiagram* main = launcher->loadedMainWindow();
+    main->show();
+    documents.modifiedDocs = 1;
+    main->pPromptToSave(1);
+    frmMessage* box = main->messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(box->windowTitle(), "Alert: Unsaved Documents");
+    EXPECT_EQ(box->frame()->geometry(), QRect(0, 0, 440, 21));
+    const ButtonGroupModel& row = box->buttons()->model();
+    ASSERT_EQ(row.buttonCount(), 2);
+    EXPECT_EQ(row.button(1).Caption, "Close anyway");
+    EXPECT_EQ(row.button(1).Width, 180);
+    clickAt(box->frame(), box->frame()->closeButtonRect().center());
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(shell.MsgBoxRequest.Owner.isNull());
+    EXPECT_FALSE(shell.mblnAppQuitting);
 }
 
 TEST(LauncherTileTest, TilesCoverTheWindowFromTheTopLeft)

@@ -3,6 +3,7 @@
 #include "editor/EditorDiagLog.h"
 #include "editor/buffer/BfrDump.h"
 #include "EditorBoxFixture.h"
+#include "ModEditorFixture.h"
 
 #include <QStringList>
 
@@ -170,4 +171,35 @@ TEST(EditorDiagLog, ShowOutputReplacesADumpOnceThenAppends)
     log.pShowOutput(QStringLiteral("a"));
     log.pShowOutput(QStringLiteral("b"));
     EXPECT_EQ(log.text(), QStringLiteral("ab"));
+}
+
+namespace {
+
+struct RecordingDiagSink final : EditorDiagSink {
+    bool shown = true;
+    std::vector<std::string> dumps;
+    bool diagShown() const override { return shown; }
+    void pUpdate(const std::string& text) override { dumps.push_back(text); }
+};
+
+class ModEditorDiagTest : public ModEditorFixture {};
+
+} // namespace
+
+TEST_F(ModEditorDiagTest, TheModuleSendsItsDocumentsDumpsToTheShownWindowInItsMode)
+{
+    RecordingDiagSink sink;
+    type("a");
+    EXPECT_EQ(editor.pEditor_DiagMode(), -1); // no window yet
+    editor.pEditor_SetDiagSink(&sink);
+    sink.shown = false;
+    type("b");
+    EXPECT_TRUE(sink.dumps.empty());
+    sink.shown = true;
+    editor.pEditor_SetDiagMode(1);
+    type("c");
+    ASSERT_FALSE(sink.dumps.empty());
+    for (const std::string& dump : sink.dumps)
+        EXPECT_EQ(dump.rfind("DrawText() SyntaxColorDiag()", 0), 0u) << dump;
+    editor.pEditor_SetDiagSink(nullptr);
 }

@@ -1,8 +1,6 @@
 // The running program's tool windows and what they reach.
 #include "shell/ui/AppToolWindows.h"
 
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "controls/ui/frmHelpPopup.h"
 #include "editor/modEditor.h"
 #include "shell/SettingsFileView.h"
@@ -19,8 +17,6 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
                                ShellPopUps& popUps, std::function<frmWireDiagram*()> mainWindow)
     : m_mainWindow(std::move(mainWindow))
 {
-    art::addFrameSheets(m_art);
-    art::addControlSheets(m_art);
     m_diagSources = std::make_unique<AppGeneralDiagSources>(GeneralDiagParts{
         context.clock, folders, special, m_commonDialog, context.settings, {},
         [] {
@@ -29,7 +25,7 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
         },
         QCoreApplication::arguments().mid(1).join(' ')});
     m_windows = std::make_unique<ToolWindows>(ToolWindowsParts{
-        m_art, context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
+        context.chrome.art(), context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
         preferenceHooks(editor), {}, [&popUps](QWidget* owner, WindowHelpText& help) {
             const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
             popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.title, help.text,

@@ -1,9 +1,8 @@
 // The tool windows of the running program: ToolWindows with the real dialogs, desktop, report
-// sources, preference hooks and the program's help pop-up. The application makes one and it
+// sources, preference hooks, the shell's chrome and the program's help pop-up. The application makes one and it
 // fills the context's openers.
 #pragma once
 
-#include "controls/art/ArtRegistry.h"
 #include "platform/SystemDesktopLauncher.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "shell/AppGeneralDiagSources.h"
@@ -30,7 +29,6 @@ private:
     PreferencesHooks preferenceHooks(modEditor& editor);
 
     std::function<frmWireDiagram*()> m_mainWindow;
-    art::ArtRegistry m_art; // the frames and button rows of these windows
     QtFileDialogs m_dialogs;
     modFileCommonDialog m_commonDialog{m_dialogs};
     SystemDesktopLauncher m_desktop;

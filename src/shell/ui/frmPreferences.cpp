@@ -143,8 +143,10 @@ void frmPreferences::buildFrames()
     m_acStatus = addStatus(complete, 108, 92, 352);
 
     QGroupBox* scheme = addFrame(QStringLiteral("Color Scheme"), 400, 46);
-    addList(scheme, 7, 8, 18, 60, 120);
-    m_lists[7]->setEnabled(false); // schemes are chosen from the menu bar's Color Scheme menu
+    // Schemes are chosen from the menu bar's Color Scheme menu; this frame only says so.
+    auto* schemeNote = new QLabel(QStringLiteral("Choose a scheme from the Color Scheme menu."),
+                                  scheme);
+    schemeNote->setGeometry(8, 20, 290, 18);
     addOpener(scheme, QStringLiteral("Set Custom Scheme"), 150, 306, 20, [this] {
         if (m_openers.customScheme)
             m_openers.customScheme(frameGeometry().right(), frameGeometry().top());
@@ -166,8 +168,8 @@ void frmPreferences::buildFrames()
     addText(board, 2, QStringLiteral("Drive:"), 90, 18, 130);
     addList(board, 5, 330, 18, 40, 80);
 
-    QGroupBox* errors = addFrame(QStringLiteral("Error Handling"), 600, 46, 232);
-    addList(errors, 3, 8, 18, 64, 150);
+    QGroupBox* errors = addFrame(QStringLiteral("Error Handling"), 600, 46, 250);
+    addList(errors, 3, 8, 18, 64, 172);
 }
 
 void frmPreferences::pShow(QWidget* OwnerForm, int Left, int Top)

@@ -87,6 +87,12 @@ void frmEditorDiag::unload()
     m_options->setCurrentIndex(0);
 }
 
+void frmEditorDiag::showMode(int mode)
+{
+    if (mode >= 0 && mode < m_options->count())
+        m_options->setCurrentIndex(mode);
+}
+
 void frmEditorDiag::pUpdate(const std::string& text)
 {
     if (m_log.pUpdate(QString::fromLatin1(text.data(), qsizetype(text.size()))))

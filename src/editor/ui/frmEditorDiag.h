@@ -29,6 +29,9 @@ public:
     // Closing: the window goes, and Pause and Log start anew at the next showing.
     void unload();
     void pShowOutput(const QString& Text);
+    // The list shows the editor's dump kind, which outlives the window, instead of always
+    // starting on "TextBfr only" while the documents send another kind.
+    void showMode(int mode);
     void ctlButtonGroup1_BtnClick(int ButtonIdx);
 
     // EditorDiagSink

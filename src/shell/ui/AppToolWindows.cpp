@@ -18,7 +18,8 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
     : m_mainWindow(std::move(mainWindow))
 {
     m_diagSources = std::make_unique<AppGeneralDiagSources>(GeneralDiagParts{
-        context.clock, folders, special, m_commonDialog, context.settings, {},
+        context.clock, folders, special, m_commonDialog, context.settings,
+        [this] { return lastCmdLine ? lastCmdLine() : QStringLiteral("Cmd: \r\n"); },
         [] {
             const QScreen* screen = QGuiApplication::primaryScreen();
             return screen ? screen->size() : QSize();

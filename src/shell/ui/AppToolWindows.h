@@ -24,6 +24,9 @@ public:
                    std::function<frmWireDiagram*()> mainWindow);
 
     ToolWindows& windows() { return *m_windows; }
+    // The run command's pEditor_GetLastCmdLine for the general diagnostics report; empty gives
+    // an empty "Cmd: " line.
+    std::function<QString()> lastCmdLine;
 
 private:
     PreferencesHooks preferenceHooks(modEditor& editor);

@@ -57,6 +57,8 @@ void ToolWindows::showEditorDiagnostics(QWidget* owner)
             [this](QWidget* w) { showWindowHelp(w, WindowHelp::EditorDiagnostics); });
         setEditor(m_parts.editor);
     }
+    if (m_parts.editor)
+        m_editorDiag->showMode(m_parts.editor->editorDiagMode());
     m_editorDiag->pShow(owner);
 }
 

@@ -57,6 +57,9 @@ public:
     void setEditor(modEditor* editor);
     // The windows the preferences' buttons open; other subsystems fill theirs in.
     PreferencesOpeners& preferencesOpeners() { return m_parts.preferencesOpeners; }
+    // What preference changes tell the rest of the program; taken at the first showing, so
+    // fill these in before it (the terminal's run mode, the auto-complete status).
+    PreferencesHooks& preferencesHooks() { return m_parts.preferencesHooks; }
 
     // The windows made so far; null before their first showing.
     frmPreferences* preferences() const { return m_preferences.get(); }

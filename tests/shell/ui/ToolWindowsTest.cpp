@@ -229,6 +229,9 @@ TEST_F(ToolWindowsTest, EditorDiagnosticsNumbersDumpsPausesAndLogs)
 
     diag.cboOptions()->activated(1);
     EXPECT_EQ(modes, std::vector<int>{1});
+    diag.showMode(2); // the kind the editor keeps, shown without choosing it again
+    EXPECT_EQ(diag.cboOptions()->currentIndex(), 2);
+    EXPECT_EQ(modes, std::vector<int>{1});
     diag.unload();
     EXPECT_FALSE(diag.diagShown());
     EXPECT_FALSE(diag.log().logging());

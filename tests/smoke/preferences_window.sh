@@ -23,13 +23,21 @@ prefs=$(timeout 10 xdotool search --sync --onlyvisible --name '^Preferences$' | 
 grep -q 'AutoIndent=y' "$home/QVCoder.ini" && { echo "AutoIndent was already on" >&2; exit 1; }
 # "Auto indent" in the Editor frame.
 xdotool mousemove --window "$prefs" 204 183 click 1
+written=no
 for _ in $(seq 30); do
-  if grep -q 'AutoIndent=y' "$home/QVCoder.ini"; then
-    echo "the change reached the settings file"
-    exit 0
-  fi
+  grep -q 'AutoIndent=y' "$home/QVCoder.ini" && { written=yes; break; }
   sleep 0.1
 done
-echo "AutoIndent=y was not written" >&2
-cat "$home/QVCoder.ini" >&2
+[ "$written" = yes ] || { echo "AutoIndent=y was not written" >&2; cat "$home/QVCoder.ini" >&2; exit 1; }
+
+# Closing the launcher still ends the program while the preferences window is open.
+xdotool windowmove "$main" 600 300
+xdotool windowmove "$prefs" 600 0
+sleep 0.3
+xdotool mousemove --window "$launcher" 540 14 click 1
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; echo "settings written, program ended"; exit 0; }
+  sleep 0.1
+done
+echo "the program did not end with its launcher" >&2
 exit 1

@@ -30,8 +30,9 @@ class EditorDiagTest : public EditorBoxFixture {};
 TEST_F(EditorDiagTest, OneLetterInANewDocumentDumpsTheLetterAndTheGap)
 {
     type("a");
+    const EditorBoxFields& f = box->fields();
     const std::vector<std::string> lines =
-        linesOf(BfrDumpText(box->buffer(), {box->fields().CaretPtr, box->fields().LineLen, 0, 0, 0}));
+        linesOf(BfrDumpText(box->buffer(), {f.CaretPtr, f.LineLen, 0, 0, 0}));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "");
     EXPECT_NE(lines[1].find("BfrSize:20  CharCnt:01"), std::string::npos) << lines[1];

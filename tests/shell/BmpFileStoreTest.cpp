@@ -44,7 +44,8 @@ TEST_F(BmpFileStoreTest, AFileComesBackByteForByteThroughABitmapFile)
 
         modBmpDataStore::Packed packed;
         QString error;
-        ASSERT_EQ(BmpFileStore::pFilePack(" " + path("in.bin") + " ", packed, error), 0) << error.toStdString();
+        ASSERT_EQ(BmpFileStore::pFilePack(" " + path("in.bin") + " ", packed, error), 0)
+            << error.toStdString();
         EXPECT_EQ(packed.info.dataBytes, size);
         ASSERT_EQ(BmpFileStore::pPictureSave(packed.picture, path("packed.bmp"), error), 0);
         modBmpDataStore::Info info;

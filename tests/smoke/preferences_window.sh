@@ -28,7 +28,11 @@ for _ in $(seq 30); do
   grep -q 'AutoIndent=y' "$home/QVCoder.ini" && { written=yes; break; }
   sleep 0.1
 done
-[ "$written" = yes ] || { echo "AutoIndent=y was not written" >&2; cat "$home/QVCoder.ini" >&2; exit 1; }
+if [ "$written" != yes ]; then
+  echo "AutoIndent=y was not written" >&2
+  cat "$home/QVCoder.ini" >&2
+  exit 1
+fi
 
 # Closing the launcher still ends the program while the preferences window is open.
 xdotool windowmove "$main" 600 300
@@ -36,7 +40,11 @@ xdotool windowmove "$prefs" 600 0
 sleep 0.3
 xdotool mousemove --window "$launcher" 540 14 click 1
 for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; echo "settings written, program ended"; exit 0; }
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || true
+    echo "settings written, program ended"
+    exit 0
+  fi
   sleep 0.1
 done
 echo "the program did not end with its launcher" >&2

@@ -1,5 +1,5 @@
-// The tool windows of the running program: ToolWindows with the real dialogs, desktop, report
-// sources, preference hooks, the shell's chrome and the program's help pop-up. The application makes one and it
+// The tool windows of the running program: ToolWindows with the real dialogs, desktop,
+// report sources, preference hooks, the shell's chrome and the program's help pop-up. The application makes one and it
 // fills the context's openers.
 #pragma once
 

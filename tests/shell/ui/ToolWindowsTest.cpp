@@ -86,7 +86,9 @@ protected:
     FixedDiagSources sources;
     std::vector<QString> helpTitles;
     ToolWindows tools{{art, clock, *host.ini, dialogs, sources, nullptr, {}, {},
-                       [this](QWidget*, WindowHelpText& help) { helpTitles.push_back(help.title); }}};
+                       [this](QWidget*, WindowHelpText& help) {
+                           helpTitles.push_back(help.title);
+                       }}};
     WindowOpeners openers;
     QWidget owner;
 };

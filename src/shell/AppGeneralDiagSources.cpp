@@ -23,7 +23,11 @@ QString AppGeneralDiagSources::folderForPurpose(int purpose) const
     return folder;
 }
 
-QString AppGeneralDiagSources::fileFolder() const { return m_parts.dialogs.mstrFileFolder; }
+QString AppGeneralDiagSources::fileFolder() const
+{
+    return m_parts.documentsFolder ? m_parts.documentsFolder() : m_parts.dialogs.mstrFileFolder;
+}
+
 QString AppGeneralDiagSources::backupsFolder() const { return m_parts.dialogs.mstrBackupsFolder; }
 
 QString AppGeneralDiagSources::clipboardFolder() const

@@ -20,6 +20,9 @@ struct GeneralDiagParts {
     std::function<QString()> lastCmdLine; // the run command's pEditor_GetLastCmdLine
     std::function<QSize()> screenSize;    // the desktop's size in pixels
     QString startupCommandLine;           // the program's arguments; empty for none
+    // The folder of the last opened or saved document where the editor keeps it; empty takes
+    // the dialogs' remembered folder.
+    std::function<QString()> documentsFolder;
 };
 
 class AppGeneralDiagSources final : public GeneralDiagSources {

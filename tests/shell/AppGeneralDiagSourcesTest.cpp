@@ -72,3 +72,11 @@ TEST_F(DiagFixture, ADataFolderOnTheDesktopShowsItsPath)
     EXPECT_TRUE(text.contains(" Clipboard: " + special.desktopPath + "/QVCoder\r\n"));
     EXPECT_TRUE(text.contains("CmdLineArgs: --fast\r\n"));
 }
+
+TEST_F(DiagFixture, TheEditorsDocumentsFolderWinsOverTheDialogsRememberedOne)
+{
+    GeneralDiagParts parts{clock, folders, special, dialogs, *ini, {}, {}, {}};
+    parts.documentsFolder = [] { return QStringLiteral("/home/s/projects/"); };
+    const QString text = pReportBuild(AppGeneralDiagSources(parts));
+    EXPECT_TRUE(text.contains(" Code Docs: /home/s/projects/\r\n")) << text.toStdString();
+}

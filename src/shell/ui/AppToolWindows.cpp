@@ -24,7 +24,7 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
             const QScreen* screen = QGuiApplication::primaryScreen();
             return screen ? screen->size() : QSize();
         },
-        QCoreApplication::arguments().mid(1).join(' ')});
+        QCoreApplication::arguments().mid(1).join(' '), [&editor] { return editor.fileFolder(); }});
     m_windows = std::make_unique<ToolWindows>(ToolWindowsParts{
         context.chrome.art(), context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
         preferenceHooks(editor), {}, [&popUps](QWidget* owner, WindowHelpText& help) {

@@ -91,7 +91,7 @@ void ToolWindows::unloadAll()
     if (m_help)
         m_help->unload();
     if (m_generalDiag)
-        m_generalDiag->hide();
+        m_generalDiag->unload();
     if (m_editorDiag)
         m_editorDiag->unload();
     if (m_bmpStore)

@@ -57,6 +57,7 @@ frmGeneralDiag::frmGeneralDiag(const GeneralDiagSources& sources, const art::Art
     m_frame->uHideWhenClosed(true);
     m_frame->uHelpButton(true);
     m_frame->pRefresh();
+    connect(m_frame, &ctlFormStyle::CloseRequest, this, &frmGeneralDiag::unload);
     connect(m_frame, &ctlFormStyle::HelpShow, this, [this, showHelp] {
         if (showHelp)
             showHelp(this);
@@ -71,6 +72,14 @@ void frmGeneralDiag::pShow(QWidget* OwnerForm)
     ctlButtonGroup2_BtnClick(0);
     show();
     raise();
+}
+
+void frmGeneralDiag::unload()
+{
+    hide();
+    m_events = GeneralDiagEventLog();
+    m_accessCode = GeneralDiagAccessCode();
+    m_filter->setChecked(false);
 }
 
 void frmGeneralDiag::showReport()

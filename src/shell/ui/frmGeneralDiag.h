@@ -27,6 +27,8 @@ public:
 
     // Shows the window owned by OwnerForm with a fresh report.
     void pShow(QWidget* OwnerForm);
+    // Closing: the window goes and its event log and typed characters with it.
+    void unload();
     void pUpdateTextBox(const QString& DiagText);
     void pEventLogAdd(const QString& Text);
     void ctlButtonGroup2_BtnClick(int ButtonIdx);

@@ -182,6 +182,11 @@ TEST_F(ToolWindowsTest, GeneralDiagnosticsShowsTheReportAndTheEventsView)
     diag->pEventLogAdd(QStringLiteral("MouseMove"));
     EXPECT_EQ(diag->txtInfo()->toPlainText(), QStringLiteral("\n001 345 MouseMove\n"));
 
+    diag->unload();
+    tools.showGeneralDiagnostics(&owner);
+    clickButton(diag->buttons(), 1);
+    EXPECT_EQ(diag->txtInfo()->toPlainText(), QString()) << "the log went with the window";
+
     clickButton(diag->buttons(), 0);
     EXPECT_FALSE(diag->pctOptions()->isVisible());
 

@@ -125,6 +125,8 @@ TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFil
     host.settings().Editor.TabExpand = 3;
     host.settings().CircuitPython.Baud = 57600;
     host.settings().General.PythonPath = host.home.path() + "/no-python";
+    QStringList viewed;
+    tools.preferencesHooks().openTextFile = [&](const QString& path) { viewed << path; };
     tools.showPreferences(&owner, 0, 0);
     frmPreferences* window = tools.preferences();
     EXPECT_EQ(window->cboValue(2)->currentText(), QStringLiteral("3 Spaces"));
@@ -144,6 +146,8 @@ TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFil
     // A second showing lists every entry once.
     tools.showPreferences(&owner, 0, 0);
     EXPECT_EQ(window->cboValue(8)->count(), 4);
+    clickButton(window->buttonRow(), 0); // "View QVCoder.ini"
+    EXPECT_EQ(viewed, QStringList{host.path()});
     clickButton(window->buttonRow(), 1);
     EXPECT_FALSE(window->isVisible());
 }

@@ -113,6 +113,8 @@ public:
     virtual void pEditor_MouseMove(int button, int shift, double x, double y) {}
     virtual void pEditor_MouseUp(int button, int shift, double x, double y) {}
     virtual void pEditor_MouseDblClick() {}
+    // A press within 250 ms of a double click: the line is selected.
+    virtual void pEditor_MouseTripleClick() {}
     virtual void pEditor_KeyDown(int keyCode, bool capsLock, int shift) {}
     // mode 0 opens a file by its name, as a dropped file is opened.
     virtual void pEditor_FileOpen(const QString& name, int mode) {}

@@ -56,6 +56,7 @@ public:
         m_editor.pEditor_MouseUp(button, shift, x, y);
     }
     void pEditor_MouseDblClick() override { m_editor.pEditor_MouseDblClick(); }
+    void pEditor_MouseTripleClick() override { m_editor.pEditor_MouseTripleClick(); }
     void pEditor_FileOpen(const QString& name, int mode) override;
     void pEditor_Undo() override { m_editor.pEditor_Undo(); }
     void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }

@@ -41,6 +41,8 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_tmrEval.setInterval(kTickMs);
     connect(&m_tmrEval, &QTimer::timeout, this, &frmWireDiagram::tmrEval_Timer);
     m_tmrEval.start();
+    tmrTripleClick.setInterval(250);
+    connect(&tmrTripleClick, &QTimer::timeout, this, &frmWireDiagram::tmrTripleClick_Timer);
 }
 
 frmWireDiagram::~frmWireDiagram()
@@ -219,6 +221,11 @@ int editorButtons(Qt::MouseButtons buttons)
 
 void frmWireDiagram::mousePressEvent(QMouseEvent* event)
 {
+    if (mblnTripleClickArmed) {
+        tmrTripleClick_Timer();
+        m_context.editorInput.pEditor_MouseTripleClick();
+        return;
+    }
     pCaretUpdate(true, false);
     if (m_chrome->frame()->pBorderHitTest()) {
         mblnBorderDrag = true;
@@ -251,6 +258,14 @@ void frmWireDiagram::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
     m_context.editorInput.pEditor_MouseDblClick();
+    mblnTripleClickArmed = true;
+    tmrTripleClick.start();
+}
+
+void frmWireDiagram::tmrTripleClick_Timer()
+{
+    mblnTripleClickArmed = false;
+    tmrTripleClick.stop();
 }
 
 bool frmWireDiagram::focusNextPrevChild(bool)

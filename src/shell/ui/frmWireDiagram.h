@@ -45,6 +45,8 @@ public:
     void unload();
     // One tick of the 100 ms timers at the clock's time.
     void tmrEval_Timer();
+    // 250 ms after a double click without a further press: the next press is an ordinary one.
+    void tmrTripleClick_Timer();
 
     // What the title bar and the tab strip ask of the menus; the menus fill it.
     MainWindowMenuHooks menuHooks;
@@ -103,6 +105,8 @@ private:
     QPointer<frmMessage> m_message;
     QPointer<frmAboutQV> m_about;
     QTimer m_tmrEval;
+    QTimer tmrTripleClick;
+    bool mblnTripleClickArmed = false; // a double click happened less than 250 ms ago
     CapsLockState m_capsLock;
     bool m_caretShown = false;
     bool mblnBorderDrag = false; // a press on the border: the editor sees no mouse until done

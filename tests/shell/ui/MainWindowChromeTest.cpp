@@ -12,6 +12,8 @@
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingMainWindowHost.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,20 @@ public:
     void pEditor_Zoom(int step) override { m_log.add(QString("Zoom(%1)").arg(step)); }
     void pEditor_FileTabClick(int tabIdx) override { m_log.add(QString("Tab(%1)").arg(tabIdx)); }
     void pEditor_Refresh() override { m_log.add("Refresh"); }
+    void pEditor_MouseDown(int button, int shift, double x, double y) override
+    {
+        m_log.add("Down");
+    }
+    void pEditor_MouseDblClick() override { m_log.add("DblClick"); }
+    void pEditor_MouseTripleClick() override { m_log.add("Triple"); }
+    void pEditor_KeyDown(int keyCode, bool capsLock, int shift) override
+    {
+        m_log.add(QString("Key(%1,%2)").arg(keyCode).arg(shift));
+    }
+    void pEditor_FileOpen(const QString& name, int mode) override
+    {
+        m_log.add(QString("Open(%1)").arg(name));
+    }
     ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const override
     {
         return vertical ? vert : horz;
@@ -253,6 +269,53 @@ TEST_F(MainWindowChromeTest, TheCaretChangeRepaintsTheEditor)
     main->pCaretUpdate(false, false);
     EXPECT_FALSE(main->caretShown());
     EXPECT_EQ(log.joined(), "Refresh|Refresh");
+}
+
+TEST_F(MainWindowChromeTest, APressSoonAfterADoubleClickIsATripleClick)
+{
+    main->show();
+    const QPoint at(300, 200);
+    mouse::press(main, at);
+    mouse::release(main, at);
+    mouse::send(main, QEvent::MouseButtonDblClick, at);
+    mouse::release(main, at);
+    log.lines.removeAll("Refresh"); // the press shows the caret
+    mouse::press(main, at);
+    EXPECT_EQ(log.joined(), "Down|Down|DblClick|Triple");
+    log.clear();
+    mouse::send(main, QEvent::MouseButtonDblClick, at);
+    main->tmrTripleClick_Timer();
+    mouse::press(main, at);
+    EXPECT_EQ(log.joined(), "Down|DblClick|Down");
+}
+
+TEST_F(MainWindowChromeTest, ADropOpensTheFirstNamedFileOnly)
+{
+    const struct {
+        QList<QUrl> urls;
+        QString opened;
+    } cases[] = {
+        {{QUrl(), QUrl::fromLocalFile("/tmp/a.py"), QUrl::fromLocalFile("/tmp/b.py")}, "/tmp/a.py"},
+        {{QUrl("http://example.org/c.py")}, ""},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the window's handler: the application passes drops only during a drag.
+        static_cast<QObject*>(main)->event(&drop);
+        EXPECT_EQ(log.joined(), QString("Open(%1)").arg(c.opened));
+    }
+}
+
+TEST_F(MainWindowChromeTest, FromTheTitleBarOnlyTheArrowKeysReachTheEditor)
+{
+    for (int key : {Qt::Key_Left, Qt::Key_A, Qt::Key_Down, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(chrome->frame(), &press);
+    }
+    EXPECT_EQ(log.joined(), "Key(37,0)|Key(40,0)");
 }
 
 } // namespace

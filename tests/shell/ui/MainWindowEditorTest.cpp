@@ -62,6 +62,12 @@ TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)
     const QImage* view = documents.editorImage();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->size(), main->size());
+
+    // The editor draws its caret only while the window says it is the foreground window.
+    main->pCaretUpdate(false, false);
+    EXPECT_FALSE(documents.caretShown());
+    main->pCaretUpdate(true, false);
+    EXPECT_TRUE(documents.caretShown());
 }
 
 TEST_F(MainWindowEditorTest, TheWindowGoneTheDocumentTableNoLongerCallsIt)

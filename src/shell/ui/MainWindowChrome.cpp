@@ -119,6 +119,27 @@ void MainWindowChrome::buildViewScrolls()
 
 void MainWindowChrome::load()
 {
+    setUpFrame();
+    const int width = m_window.width();
+    const int height = m_window.height();
+    BtnGrpProps icons;
+    icons.CustomStyle = 1;
+    icons.Count = 3;
+    icons.PosX = width - 90;
+    icons.PosY = height - 20;
+    icons.CornerColor = rgb(32, 32, 96);
+    ctlButtonGroup2->pSetBtnGrpProps(icons);
+    ctlButtonGroup2->pSetReturnFocusWnd(&m_window);
+
+    ctlTabGroup1->pSetPosAndSize(3, 21, width - 6, 19);
+    ctlTabGroup1->pSetProps(30);
+    ctlTabGroup1->pRedraw();
+    ctlTabGroup1->pSetReturnFocusWnd(&m_window);
+    m_wheel.pSubClassMouseWheel_Hook(&m_window, *this);
+}
+
+void MainWindowChrome::setUpFrame()
+{
     ctlFormStyle* frame = ctlFormStyle1;
     frame->Client(&m_window);
     frame->uCaption("QV Coder");
@@ -139,23 +160,6 @@ void MainWindowChrome::load()
     frame->uStayOpenOnClose(true);
     frame->pRefresh();
     frame->pUpdateSizeLimits(362, 1800, 200, 1000);
-
-    const int width = m_window.width();
-    const int height = m_window.height();
-    BtnGrpProps icons;
-    icons.CustomStyle = 1;
-    icons.Count = 3;
-    icons.PosX = width - 90;
-    icons.PosY = height - 20;
-    icons.CornerColor = rgb(32, 32, 96);
-    ctlButtonGroup2->pSetBtnGrpProps(icons);
-    ctlButtonGroup2->pSetReturnFocusWnd(&m_window);
-
-    ctlTabGroup1->pSetPosAndSize(3, 21, width - 6, 19);
-    ctlTabGroup1->pSetProps(30);
-    ctlTabGroup1->pRedraw();
-    ctlTabGroup1->pSetReturnFocusWnd(&m_window);
-    m_wheel.pSubClassMouseWheel_Hook(&m_window, *this);
 }
 
 void MainWindowChrome::relayout(int width, int height)

@@ -78,6 +78,7 @@ protected:
 
 private:
     void buildFrame();
+    void setUpFrame();
     void buildTabStrip();
     void buildRows();
     void buildViewScrolls();

@@ -261,7 +261,8 @@ TEST(LauncherTileTest, TilesCoverTheWindowFromTheTopLeft)
         int extent;
         int tile;
         int count;
-    } cases[] = {{560, 134, 5}, {357, 113, 4}, {201, 134, 3}, {67, 134, 1}, {201, 402, 1}, {603, 402, 3}};
+    } cases[] = {{560, 134, 5}, {357, 113, 4}, {201, 134, 3},
+                 {67, 134, 1},  {201, 402, 1}, {603, 402, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extent);
         EXPECT_EQ(launcherTileCount(c.extent, c.tile), c.count);

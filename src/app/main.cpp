@@ -25,10 +25,10 @@ int main(int argc, char** argv)
     const QString home = resolveProgramHome(currentProgramHomeInputs());
     modIniFileQV settings(home);
     ShellState shell;
-    MainWindowEditor documents(settings.appSettings());
-    RunServices run;
     SysFolders folders;
     StandardUserFolders special;
+    MainWindowEditor documents(settings, folders, special);
+    RunServices run;
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,

@@ -7,7 +7,8 @@
 // an EditorBackingImage (editor/ui) sized to the client area, refresh() ends it and updates the
 // window, whose paint event copies the image. Key presses go to pEditor_KeyDown with the codes
 // of translateKeyPress (platform/KeyCodes.h); mouse events to pEditor_Mouse*; the menus reach
-// it through EditorCommands; the colour schemes hand their live colours to pEditor_SetColors.
+// it through EditorCommands; the Color Scheme menu calls pEditor_ColorSchemeMenu, and the
+// colour-scheme editor's host call is pEditor_SetCustomColorSchemeEditColors.
 // The unload calls pEditor_ReleaseAll.
 #pragma once
 
@@ -25,6 +26,7 @@
 
 struct AppSettings;
 class Clipboard;
+class EditorColorSchemes;
 class TextMeasure;
 
 class modEditor final : public EditorNotices, private EditorSound {
@@ -36,10 +38,11 @@ public:
     // Actions of DocAddDelete.
     enum DocAction { NewDoc = 0, FileNewCmd = 1, OpenFile = 2, OpenSample = 3, CloseDoc = 5 };
 
-    // health and autoComplete may be null (no health value, no auto-complete).
+    // health and autoComplete may be null (no health value, no auto-complete); without colour
+    // schemes the documents are drawn in "Dark Mode".
     modEditor(AppSettings& settings, const TextMeasure& measure, Clipboard& clipboard,
               EditorHost& host, HealthEvents* health = nullptr,
-              AutoCompleteHooks* autoComplete = nullptr);
+              AutoCompleteHooks* autoComplete = nullptr, EditorColorSchemes* schemes = nullptr);
     ~modEditor() override;
 
     // Initialisation and release (modEditorDocs.cpp).
@@ -122,6 +125,17 @@ public:
     QRect pEditor_GetContentRect() const;
     // The live colours of the colour scheme, for every document; then a repaint.
     void pEditor_SetColors(const EditorColors& colors);
+    // A Scheme of 0 or more becomes [Editor] ColorScheme (and its section is saved); then the
+    // colours of [Editor] ColorScheme are loaded for the documents. Every document shares the
+    // live colours, so DocSlot does not narrow it. No repaint.
+    void pEditor_SetColorScheme(int DocSlot, int Scheme);
+    // 0 reloads the colours of [Editor] ColorScheme first; any other value keeps the live
+    // colours the colour-scheme editor set. Then a repaint.
+    void pEditor_SetCustomColorSchemeEditColors(int KeepColors);
+    // The Color Scheme menu's choice: entries 0 to 4 are the built-in schemes, the defined custom
+    // schemes follow from FirstCustomIndex on (0 when none is defined). Then a repaint.
+    void pEditor_ColorSchemeMenu(int MenuIndex, int FirstCustomIndex);
+    const EditorColors& colors() const { return m_colors; }
     const EditorViewLayout& layout() const { return m_layout; }
     int zoomIdx() const { return m_zoomIdx; }
     QString zoomLabel() const;
@@ -176,6 +190,7 @@ private:
     const TextMeasure& m_measure;
     Clipboard& m_clipboard;
     EditorHost& m_host;
+    EditorColorSchemes* m_schemes;
     DocumentFiles m_files;
     EditorServices m_services;
 
@@ -184,6 +199,8 @@ private:
     std::array<bool, kSlotMax> mblnEditDocUsed{};
     int mlngEditDocCnt = 0;
     int mlngEditDocActive = 0;
+    // The slot whose document pInit is setting up: its save mark waits until its tab exists.
+    int m_slotBeingMade = -1;
     // UntitledNames.
     QString m_baseName = QStringLiteral("Untitled");
     QString m_extension = QStringLiteral("py");

@@ -23,8 +23,10 @@ QStringList documentDialogFilters()
 }
 
 modEditor::modEditor(AppSettings& settings, const TextMeasure& measure, Clipboard& clipboard,
-                     EditorHost& host, HealthEvents* health, AutoCompleteHooks* autoComplete)
-    : m_settings(settings), m_measure(measure), m_clipboard(clipboard), m_host(host)
+                     EditorHost& host, HealthEvents* health, AutoCompleteHooks* autoComplete,
+                     EditorColorSchemes* schemes)
+    : m_settings(settings), m_measure(measure), m_clipboard(clipboard), m_host(host),
+      m_schemes(schemes)
 {
     m_services.notices = this;
     m_services.sound = this;
@@ -129,10 +131,18 @@ int modEditor::DocAddDelete(int Slot, const QString& Path, int Action)
         }
     }
     mlngEditDocActive = slot;
-    if (isNew)
+    if (isNew) {
+        // The tab strip counts its tabs by position: a mark for a tab not added yet would land
+        // on the tab of another document.
+        m_slotBeingMade = slot;
         mclsEditBox[std::size_t(slot)]->pInit(slot, docPath, name);
+        m_slotBeingMade = -1;
+    }
+    pEditor_SetColorScheme(slot, -1);
     pEditor_Layout();
     m_host.pFileTabTask(isNew ? EditorHost::TabAdd : EditorHost::TabText, slot, name);
+    if (isNew)
+        pEditor_TabNeedToSave(slot, false);
     pEditor_CaptionSet(docPath.isEmpty() ? name : docPath, false);
     return slot;
 }
@@ -197,6 +207,8 @@ void modEditor::pEditor_CaptionSet(const QString& Text, bool NoShorten)
 
 void modEditor::pEditor_TabNeedToSave(int slot, bool needToSave)
 {
+    if (slot == m_slotBeingMade)
+        return;
     m_host.pFileTabTask(EditorHost::TabSaveMark, slot,
                         needToSave ? QStringLiteral("y") : QString());
 }

@@ -7,6 +7,11 @@ namespace {
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
 QString folderOf(const QString& path) { return path.left(path.lastIndexOf('/') + 1); }
+// The folder of the dialogs ends with "/", so that a sample's name joins it as a path.
+QString asFolder(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + QLatin1Char('/');
+}
 
 constexpr int kFolderForSaving = 2;
 constexpr int kFolderForOpening = 3;
@@ -78,7 +83,7 @@ void modEditor::pEditor_FileOpen(const QString& Path, bool UpdateFolder)
 void modEditor::pEditor_FileOpenDialog()
 {
     if (mstrFileFolder.isEmpty())
-        mstrFileFolder = m_host.folderForPurpose(kFolderForOpening);
+        mstrFileFolder = asFolder(m_host.folderForPurpose(kFolderForOpening));
     const std::optional<QString> chosen = m_host.openFileDialog(
         QStringLiteral("Open File"), mstrFileFolder, documentDialogFilters());
     if (chosen && !chosen->isEmpty())
@@ -146,7 +151,7 @@ void modEditor::pEditor_FileSave(bool SaveAs)
     if (!doc)
         return;
     if (mstrFileFolder.isEmpty())
-        mstrFileFolder = m_host.folderForPurpose(kFolderForSaving);
+        mstrFileFolder = asFolder(m_host.folderForPurpose(kFolderForSaving));
     QString path = doc->pGetFilePathWName();
     // A sample's path is its bare name. It is saved into the last folder used, but never over a
     // file that is there already: that goes through Save As, whose dialog asks first.

@@ -1,6 +1,7 @@
 // modEditor's view: layout, the central repaint, ruler, gutter, status strip, caret and zoom.
 #include "editor/modEditor.h"
 
+#include "editor/syntax/EditorColorSchemes.h"
 #include "editor/view/EditorZoom.h"
 #include "shell/AppSettings.h"
 
@@ -137,6 +138,33 @@ QRect modEditor::pEditor_GetContentRect() const
 void modEditor::pEditor_SetColors(const EditorColors& colors)
 {
     m_colors = colors;
+    pEditor_Redraw();
+}
+
+void modEditor::pEditor_SetColorScheme(int, int Scheme)
+{
+    if (!m_schemes)
+        return;
+    m_schemes->pEditor_SelectScheme(Scheme);
+    m_colors = m_schemes->colors();
+}
+
+void modEditor::pEditor_SetCustomColorSchemeEditColors(int KeepColors)
+{
+    if (m_schemes) {
+        if (KeepColors == 0)
+            m_schemes->pEditorSyntaxColor_GetColorSchemeColors(
+                m_schemes->pEditorSyntaxColor_GetSchemeIdx());
+        m_colors = m_schemes->colors();
+    }
+    pEditor_Redraw();
+}
+
+void modEditor::pEditor_ColorSchemeMenu(int MenuIndex, int FirstCustomIndex)
+{
+    if (!m_schemes)
+        return;
+    pEditor_SetColorScheme(-1, m_schemes->schemeOfMenuEntry(MenuIndex, FirstCustomIndex));
     pEditor_Redraw();
 }
 

@@ -113,6 +113,22 @@ TEST_F(DocTableTest, TheTabSaveMarkFollowsEditsAndSaves)
     EXPECT_EQ(host.tabsOf(7), QList<Tab>({{7, 0, "y"}, {7, 0, ""}}));
 }
 
+TEST_F(DocTableTest, ASaveMarkIsNeverSentForATabNotAddedYet)
+{
+    // The tab strip counts tabs by position: with slot 1 closed, a mark sent for the new slot 1
+    // before its tab exists would clear the mark of the document in slot 2.
+    editor.pEditor_FileNew();
+    editor.pEditor_FileNew();
+    type("z");
+    editor.pEditor_FileTabClick(1);
+    editor.pEditor_DocClose();
+    host.tabs.clear();
+    editor.pEditor_FileNew();
+    ASSERT_EQ(editor.activeSlot(), 1);
+    EXPECT_EQ(host.tabs.first(), (Tab{1, 1, "Untitled2.py"}));
+    EXPECT_EQ(host.tabsOf(7), QList<Tab>({{7, 1, ""}}));
+}
+
 TEST_F(DocTableTest, SaveAsWritesTheChosenFileAndRenamesTheTab)
 {
     type("print");

@@ -2,7 +2,9 @@
 // (colours at their cells, selection, caret line band, guide, gutter numbers, status strip).
 #include "ModEditorFixture.h"
 
+#include "editor/syntax/EditorColorSchemes.h"
 #include "editor/view/EditorZoom.h"
+#include "fakes/RecordingSectionSaver.h"
 #include "fakes/RecordingSurface.h"
 
 namespace {
@@ -253,6 +255,61 @@ TEST_F(EditorViewTest, NoSurfaceMeansNoDrawing)
     host.refreshes = 0;
     editor.pEditor_Redraw();
     EXPECT_EQ(host.refreshes, 0);
+}
+
+// The document table with the colour schemes behind it, as the main window wires them.
+class EditorSchemeTest : public EditorViewTest, private EditorColorSchemesHost {
+protected:
+    void pEditor_SetCustomColorSchemeEditColors(int keep) override
+    {
+        schemed.pEditor_SetCustomColorSchemeEditColors(keep);
+    }
+    // The colour the text area of the schemed editor is filled with.
+    Color background()
+    {
+        host.drawn.ops.clear();
+        schemed.pEditor_Redraw();
+        const EditorViewLayout& v = schemed.layout();
+        for (const Op& fill : host.drawn.fills())
+            if (fill.rect == QRect(v.textLeft, v.textTop, v.textWidth, v.textHeight + 3))
+                return fill.color;
+        ADD_FAILURE() << "no text area drawn";
+        return {};
+    }
+
+    RecordingSectionSaver saver;
+    EditorColorSchemes schemes{settings, saver, *this};
+    modEditor schemed{settings, measure, clipboard, host, nullptr, nullptr, &schemes};
+};
+
+TEST_F(EditorSchemeTest, TheSchemeOfTheSettingsAndOfTheMenuColoursEveryDocument)
+{
+    settings.Editor.ColorScheme = 3; // "Pastels", as read from the settings file
+    schemed.pEditor_FormResize(800, 600);
+    EXPECT_EQ(background(), Color::fromRgb(121, 86, 119));
+    EXPECT_TRUE(saver.masks.empty());
+
+    schemed.pEditor_ColorSchemeMenu(4, 0); // "Super Blue"
+    EXPECT_EQ(settings.Editor.ColorScheme, 4);
+    EXPECT_EQ(saver.masks, std::vector<std::int32_t>({isecEDITOR}));
+    EXPECT_EQ(background(), Color::fromRgb(0, 0, 40));
+    schemed.pEditor_FileNew();
+    EXPECT_EQ(background(), Color::fromRgb(0, 0, 40));
+
+    // Only custom scheme 2 is defined: the menu's sixth entry is scheme 6.
+    CustomColorScheme& custom = settings.CustomColorSchemes[1];
+    custom.Set = true;
+    custom.Background = "#102030";
+    schemed.pEditor_ColorSchemeMenu(5, 5);
+    EXPECT_EQ(settings.Editor.ColorScheme, 6);
+    EXPECT_EQ(background(), Color::fromRgb(16, 32, 48));
+
+    // The colour-scheme editor's preview stays until it closes and the scheme returns.
+    schemes.pEditorSyntaxColor_SetCustomSchemeColor(1, 0, Color::fromRgb(1, 2, 3));
+    EXPECT_EQ(background(), Color::fromRgb(1, 2, 3));
+    custom.Background = "#102030";
+    schemes.pEditorSyntaxColor_CustomSchemesLoad(false);
+    EXPECT_EQ(background(), Color::fromRgb(16, 32, 48));
 }
 
 } // namespace

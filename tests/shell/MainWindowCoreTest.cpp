@@ -227,6 +227,23 @@ TEST_F(MainWindowCoreTest, CloseAnywayQuitsAndDontCloseKeepsEverything)
     EXPECT_FALSE(shell.mblnAppQuitting);
 }
 
+TEST_F(MainWindowCoreTest, AnAlertShowsItsTitleAndTextWithOneOkThatAnswersNothing)
+{
+    // Left over from the save question, which used custom captions.
+    docs.editCount = 5;
+    core->pPromptToSave(2);
+    log.clear();
+    core->showAlert("Save File", "The file could not be saved:\r\n/x/a.py\r\nDisk full");
+    EXPECT_EQ(log.joined(), "MessageBox");
+    const MessageBoxContent shown = takeMessageBoxContent(shell.MsgBoxRequest);
+    EXPECT_EQ(shown.caption, "Save File");
+    EXPECT_EQ(shown.text, "The file could not be saved:\r\n/x/a.py\r\nDisk full");
+    EXPECT_EQ(shown.captions, QStringList({"OK"}));
+    log.clear();
+    answer(0);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
 TEST_F(MainWindowCoreTest, InterpreterPathAnswerOpensThePathFinder)
 {
     core->pShowStandardMessage(4, "");

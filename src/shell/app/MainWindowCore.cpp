@@ -151,6 +151,12 @@ void MainWindowCore::pShowMessage(const QString&, bool)
     pShowMessageBuild(int(MsgId::msgCodeReview), QString());
 }
 
+void MainWindowCore::showAlert(const QString& title, const QString& text)
+{
+    MessageBuilder::fillAlert(m_parts.shell.MsgBoxRequest, title, text);
+    m_parts.view.showMessageBox();
+}
+
 void MainWindowCore::pPromptToSave(int action)
 {
     DocumentHost& docs = m_parts.documents;

@@ -59,6 +59,8 @@ public:
     void pMsgReturn(int buttonIdx, int msgType);
     void pShowStandardMessage(int msgType, const QString& text);
     void pShowMessage(const QString& text, bool show);
+    // A failure or notice in the message box, with one "OK" that answers nothing.
+    void showAlert(const QString& title, const QString& text);
     void pRunSaveTask(int task);
     int saveTask() const { return mlngSaveTask; }
 

@@ -81,13 +81,20 @@ struct SampleServices {
 // The code sample chosen last in the File menu.
 using ChosenSample = std::function<int()>;
 
-// What the document table asks of the main window it draws in: tabs, the caption, a repaint
-// and the owner of its dialogs.
+// What the document table asks of the main window it draws in: tabs, the caption, its
+// messages, a repaint and the owner of its dialogs.
 class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
     virtual void pFileTabTask(int task, int tabIdx, const QString& tabText) = 0;
     virtual void pCaptionSet(const QString& text) = 0;
+    // The error balloon "This file is open already."; text is not used.
+    virtual void pShowErrorMessage(const QString& text) = 0;
+    // A failure or notice of the document commands in the program's message box, with "OK".
+    virtual void showAlert(const QString& title, const QString& text) = 0;
+    virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
+    // The save prompt for a SaveTask (4: open a file through the Open dialog).
+    virtual void pPromptToSave(int action) = 0;
     // Shows the editor view's picture again (a window repaint, not a new composition).
     virtual void updateEditorView() = 0;
     virtual QObject* dialogOwner() = 0;

@@ -93,3 +93,11 @@ bool MessageBuilder::fill(MsgBoxRequest& request, int msgId, const QString& text
     request.MsgId = msgId;
     return true;
 }
+
+void MessageBuilder::fillAlert(MsgBoxRequest& request, const QString& title, const QString& text)
+{
+    request.ButtonKind = int(MsgButtonKind::OneButton);
+    request.MsgId = int(MsgId::msgAlert);
+    request.Title = title;
+    request.Text = text;
+}

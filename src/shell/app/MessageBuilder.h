@@ -9,6 +9,8 @@ public:
     // other number fills nothing and returns false. text is used by msgSaveDoc only, as the edit
     // count with its leading blank.
     bool fill(MsgBoxRequest& request, int msgId, const QString& text);
+    // msgAlert: title and text as given, one "OK" button.
+    static void fillAlert(MsgBoxRequest& request, const QString& title, const QString& text);
 
     // The joke entry the next code-review box shows, 0..5.
     int jokeIdx() const { return mlngJokeIdx; }

@@ -18,6 +18,7 @@ enum class MsgId : int {
     msgUnsavedDocs = 2,
     msgSaveDoc = 3,
     msgNoInterpreterPath = 4,
+    msgAlert = 5, // a failure or notice of the document commands; its "OK" answers nothing
 };
 
 // The answer of the message box to the window that asked. An owner that does not implement it

@@ -1,6 +1,9 @@
 // The editor adapter of the main window.
 #include "shell/ui/MainWindowEditor.h"
 
+#include "shell/SysFolders.h"
+#include "shell/modIniFileQV.h"
+
 namespace {
 
 // The host's filter list holds description and pattern pairs.
@@ -14,8 +17,13 @@ QList<FileDialogFilter> dialogFilters(const QStringList& pairs)
 
 } // namespace
 
-MainWindowEditor::MainWindowEditor(AppSettings& settings)
-    : m_editor(settings, m_measure, m_clipboard, *this)
+MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
+                                   const UserFolders& special)
+    : m_folders(folders),
+      m_special(special),
+      m_recents(settings.appSettings(), settings),
+      m_schemes(settings.appSettings(), settings, *this),
+      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, nullptr, nullptr, &m_schemes)
 {
 }
 
@@ -76,4 +84,43 @@ std::optional<QString> MainWindowEditor::saveFileDialog(const QString& title,
     if (!answer)
         return std::nullopt;
     return answer->path;
+}
+
+void MainWindowEditor::pShowStandardMessage(int messageId, const QString& text)
+{
+    if (m_window)
+        m_window->pShowStandardMessage(messageId, text);
+}
+
+void MainWindowEditor::pShowErrorMessage(const QString& text)
+{
+    if (m_window)
+        m_window->pShowErrorMessage(text);
+}
+
+void MainWindowEditor::showAlert(const QString& title, const QString& text)
+{
+    if (m_window)
+        m_window->showAlert(title, text);
+}
+
+void MainWindowEditor::pPromptToSave(SaveTask task)
+{
+    if (m_window)
+        m_window->pPromptToSave(int(task));
+}
+
+QString MainWindowEditor::folderForPurpose(int purpose)
+{
+    QString folder;
+    modSysFileFunctions::pFolderForPurpose(m_folders, m_special, purpose, folder);
+    return folder;
+}
+
+// The menu may have shown a list read after this one was last loaded: the index counts in the
+// list as the settings hold it now.
+QString MainWindowEditor::recentGet(int index)
+{
+    m_recents.pRecentLoad();
+    return m_recents.pRecentGet(index);
 }

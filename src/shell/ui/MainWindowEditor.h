@@ -1,22 +1,41 @@
 // The editor's document table as the main window sees it: it turns the window's document calls
-// and events into modEditor's, and gives modEditor the window's drawing, tabs and dialogs.
+// and events into modEditor's, and gives modEditor the window's drawing, tabs, messages and
+// dialogs, the recent-files list, the dialog folders and the colour schemes.
 #pragma once
 
 #include "editor/EditorHost.h"
 #include "editor/QtTextMeasure.h"
 #include "editor/modEditor.h"
+#include "editor/syntax/EditorColorSchemes.h"
 #include "editor/ui/EditorBackingImage.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "shell/app/MainWindowHost.h"
+#include "shell/modFileRecents.h"
 
-struct AppSettings;
+class modIniFileQV;
+class UserFolders;
+struct SysFolders;
 
-class MainWindowEditor final : public DocumentHost, public EditorInput, public EditorHost {
+class MainWindowEditor final : public DocumentHost,
+                               public EditorInput,
+                               public EditorHost,
+                               private EditorColorSchemesHost {
 public:
-    explicit MainWindowEditor(AppSettings& settings);
+    // folders are the facts of the start-up's data-folder search, read when a dialog first
+    // needs a folder.
+    MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
+                     const UserFolders& special);
 
     modEditor& editor() { return m_editor; }
+    // The one recent-files list and the colour schemes, for the menu bar.
+    modFileRecents& recents() { return m_recents; }
+    EditorColorSchemes& colorSchemes() { return m_schemes; }
+    // The Color Scheme menu's choice (modEditor.pEditor_ColorSchemeMenu).
+    void pEditor_ColorSchemeMenu(int menuIndex, int firstCustomIndex)
+    {
+        m_editor.pEditor_ColorSchemeMenu(menuIndex, firstCustomIndex);
+    }
 
     // DocumentHost
     void pEditor_Init() override { m_editor.pEditor_Init(); }
@@ -96,12 +115,28 @@ public:
     std::optional<QString> saveFileDialog(const QString& title, const QString& folder,
                                           const QString& proposedName,
                                           const QStringList& filters) override;
+    void pShowStandardMessage(int messageId, const QString& text) override;
+    void pShowErrorMessage(const QString& text) override;
+    void showAlert(const QString& title, const QString& text) override;
+    void pPromptToSave(SaveTask task) override;
+    QString folderForPurpose(int purpose) override;
+    QString recentGet(int index) override;
+    void recentAdd(const QString& path) override { m_recents.pRecentAdd(path); }
 
 private:
+    void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override
+    {
+        m_editor.pEditor_SetCustomColorSchemeEditColors(KeepColors);
+    }
+
+    const SysFolders& m_folders;
+    const UserFolders& m_special;
     QtTextMeasure m_measure;
     QtClipboard m_clipboard;
     QtFileDialogs m_dialogs;
     EditorBackingImage m_image;
     EditorWindow* m_window = nullptr;
+    modFileRecents m_recents;
+    EditorColorSchemes m_schemes;
     modEditor m_editor;
 };

@@ -109,6 +109,15 @@ void frmWireDiagram::pShowStandardMessage(int msgType, const QString& text)
     m_core->pShowStandardMessage(msgType, text);
 }
 
+void frmWireDiagram::pShowErrorMessage(const QString&)
+{
+    if (!m_context.windows.showBalloon)
+        return;
+    const QPoint at = frameGeometry().topLeft() + QPoint(100, 50);
+    m_context.windows.showBalloon(this, at.x(), at.y(), "Error", "This file is open already.", 5,
+                                  300, 90, 3);
+}
+
 void frmWireDiagram::pHealthBarTask(int task, int shield, int health)
 {
     m_core->pHealthBarTask(task, shield, health);

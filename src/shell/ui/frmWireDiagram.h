@@ -34,8 +34,13 @@ public:
     void pCaptionSet(const QString& text) override;
     void pUpdateMode(int mode);
     void pFileTabTask(int task, int tabIdx, const QString& tabText) override;
-    void pPromptToSave(int action) { m_core->pPromptToSave(action); }
-    void pShowStandardMessage(int msgType, const QString& text);
+    void pPromptToSave(int action) override { m_core->pPromptToSave(action); }
+    void pShowStandardMessage(int msgType, const QString& text) override;
+    void pShowErrorMessage(const QString& text) override;
+    void showAlert(const QString& title, const QString& text) override
+    {
+        m_core->showAlert(title, text);
+    }
     void pShowMessage(const QString& text, bool show) { m_core->pShowMessage(text, show); }
     void pShowMessageForUpload(const QString& text) { m_core->pShowMessageForUpload(text); }
     void pHealthBarTask(int task, int shield, int health);

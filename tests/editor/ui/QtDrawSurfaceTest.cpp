@@ -87,6 +87,10 @@ TEST_F(QtDrawSurfaceTest, SelectionBandGuideAndGutterAreWhereTheyBelong)
     EXPECT_EQ(pixel(cellX(1), cellY(0)), scheme(EditorColorIndex::SelectedBack));
     EXPECT_NE(pixel(cellX(2), cellY(0)), scheme(EditorColorIndex::SelectedBack));
     EXPECT_TRUE(cellsHold(0, 2, 0, scheme(EditorColorIndex::Selected)));
+    // The caret stands where the drag ended, two pixels below the top of the third cell.
+    EXPECT_EQ(pixel(cellX(2), cellY(0) + 3), scheme(EditorColorIndex::Normal));
+    EXPECT_EQ(pixel(cellX(2) + 1, cellY(0) + f.LineVertSpacing - 2),
+              scheme(EditorColorIndex::Normal));
     // The caret line's band is lighter than the dark background; the guide has its colour.
     const Color band = pixel(f.Left + f.Width - 5, cellY(f.CaretPosLine) + 1);
     const Color background = scheme(EditorColorIndex::Background);

@@ -1,15 +1,25 @@
 // The main window with the real document table behind it: typed keys reach the active document
 // and the editor view is drawn into the window's picture.
+#include "shell/SysFolders.h"
+#include "shell/ui/ShellButtonRow.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/FakeUserFolders.h"
+#include "platform/QtColor.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ctlTabGroup.h"
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,9 +42,19 @@ struct MainWindowEditorTest : ::testing::Test {
         QApplication::sendEvent(&window, &event);
     }
 
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(home.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
-    MainWindowEditor documents{settings.appSettings()};
+    SysFolders folders;
+    FakeUserFolders special;
+    MainWindowEditor documents{settings, folders, special};
     RunServices run;
     ShellState shell;
     FakeClock clock;
@@ -80,6 +100,130 @@ TEST_F(MainWindowEditorTest, TheWindowGoneTheDocumentTableNoLongerCallsIt)
     documents.editor().pEditor_FileNew();
     documents.refresh();
     EXPECT_EQ(documents.editor().docCount(), 2);
+}
+
+TEST_F(MainWindowEditorTest, TheEditorsMessagesReachTheMainWindow)
+{
+    struct Balloon {
+        QPoint at;
+        QString msg1, msg2;
+        int secs = 0, width = 0, height = 0, flashes = 0;
+    };
+    QList<Balloon> balloons;
+    context.windows.showBalloon = [&](QWidget*, int x, int y, const QString& msg1,
+                                      const QString& msg2, int secs, int width, int height,
+                                      int flashes) {
+        balloons.push_back({{x, y}, msg1, msg2, secs, width, height, flashes});
+    };
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    modEditor& editor = documents.editor();
+
+    const QString path = writeFile("a.py", "x = 1\r\n");
+    editor.pEditor_FileOpen(path, true);
+    editor.pEditor_FileOpen(path, true);
+    ASSERT_EQ(balloons.size(), 1);
+    EXPECT_EQ(balloons[0].at, main->frameGeometry().topLeft() + QPoint(100, 50));
+    EXPECT_EQ(balloons[0].msg1, "Error");
+    EXPECT_EQ(balloons[0].msg2, "This file is open already.");
+    EXPECT_EQ(balloons[0].secs, 5);
+    EXPECT_EQ(QList<int>({balloons[0].width, balloons[0].height, balloons[0].flashes}),
+              QList<int>({300, 90, 3}));
+
+    // A file that cannot be read is told in the program's own box, with one "OK".
+    editor.pEditor_FileOpen(home.filePath("missing.py"), true);
+    ASSERT_NE(main->messageBox(), nullptr);
+    EXPECT_EQ(main->messageBox()->caption(), "Open File");
+    EXPECT_TRUE(main->messageBox()->notesText().contains(home.filePath("missing.py")));
+    ASSERT_EQ(main->messageBox()->buttons()->count(), 1);
+    EXPECT_EQ(main->messageBox()->buttons()->button(0)->text(), "OK");
+    main->messageBox()->ctlButtonGroup1_BtnClick(0);
+    EXPECT_EQ(editor.docCount(), 1);
+
+    // Ctrl+O asks the save prompt, which stops at the document limit.
+    settings.appSettings().General.DocNumMax = 3;
+    editor.pEditor_FileNew();
+    editor.pEditor_FileNew();
+    press(*main, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(main->messageBox()->caption(), "Alert: Open Document Limit");
+    EXPECT_EQ(shell.MsgBoxRequest.MsgId, int(MsgId::msgDocLimit));
+    main->messageBox()->ctlButtonGroup1_BtnClick(0);
+    editor.pEditor_FileNew();
+    EXPECT_EQ(main->messageBox()->caption(), "Alert: Open Document Limit");
+    EXPECT_EQ(editor.docCount(), 3);
+}
+
+TEST_F(MainWindowEditorTest, OpenedFilesJoinTheRecentListAndReopenFromIt)
+{
+    frmMain launcher(context);
+    ASSERT_NE(launcher.loadedMainWindow(), nullptr);
+    settings.appSettings().RecentFiles.File[0] = "/earlier/one.py";
+    modEditor& editor = documents.editor();
+    const QString path = writeFile("b.py", "y = 2\r\n");
+    editor.pEditor_FileOpen(path, true);
+    EXPECT_EQ(settings.appSettings().RecentFiles.File[0], path);
+    EXPECT_EQ(settings.appSettings().RecentFiles.File[1], "/earlier/one.py");
+
+    editor.pEditor_DocClose();
+    ASSERT_EQ(editor.pEditor_GetFilePathWName(), "");
+    editor.pEditor_FileOpenRecent(0);
+    EXPECT_EQ(editor.pEditor_GetFilePathWName(), path);
+    EXPECT_EQ(editor.activeDocument()->text(), "y = 2\r");
+}
+
+TEST_F(MainWindowEditorTest, ADropOpensOnlyTheFirstFile)
+{
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    const QString first = writeFile("first.py", "a = 1\r\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(writeFile("second.py", "b")),
+                  QUrl::fromLocalFile(writeFile("third.py", "c"))});
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window's handler: the application hands drops only to a drag it runs.
+    static_cast<QObject*>(main)->event(&drop);
+    EXPECT_EQ(documents.editor().docCount(), 1);
+    EXPECT_EQ(documents.editor().pEditor_GetFilePathWName(), first);
+    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "first.py");
+}
+
+TEST_F(MainWindowEditorTest, ASampleIsFirstSavedInTheProjectsFolder)
+{
+    // Without a data folder the projects folder is Documents.
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    special.documentsPath = home.filePath("Documents");
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    // A sample opened into the empty first document would have no name to save under.
+    type(*main, "x");
+    modEditor& editor = documents.editor();
+    editor.pEditor_OpenSample("print(3)\r", "Sample.py");
+    editor.pEditor_FileSave(false);
+    QFile saved(home.filePath("Documents/Sample.py"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("print(3)\r\n"));
+}
+
+TEST_F(MainWindowEditorTest, TheColourSchemeOfTheSettingsColoursTheFirstDocument)
+{
+    // The settings file asks for "Super Blue".
+    writeFile("QVCoder.ini", "[Editor]\r\nColorScheme=4\r\n");
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    const EditorViewLayout& v = documents.editor().layout();
+    const QImage* view = documents.editorImage();
+    ASSERT_NE(view, nullptr);
+    const QPoint inText(v.textLeft + v.textWidth - 4, v.textTop + v.textHeight - 4);
+    EXPECT_EQ(fromQColor(view->pixelColor(inText)), Color::fromRgb(0, 0, 40));
+
+    documents.pEditor_ColorSchemeMenu(2, 0); // "Vomit"
+    EXPECT_EQ(settings.appSettings().Editor.ColorScheme, 2);
+    EXPECT_EQ(fromQColor(documents.editorImage()->pixelColor(inText)),
+              Color::fromRgb(181, 118, 2));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The main window with the real document table behind it: typed keys reach the active document
 // and the editor view is drawn into the window's picture.
 #include "shell/SysFolders.h"
-#include "shell/ui/ShellButtonRow.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/frmMain.h"
@@ -18,7 +17,6 @@
 #include "controls/ui/ctlTabGroup.h"
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPushButton>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,8 +134,8 @@ TEST_F(MainWindowEditorTest, TheEditorsMessagesReachTheMainWindow)
     ASSERT_NE(main->messageBox(), nullptr);
     EXPECT_EQ(main->messageBox()->caption(), "Open File");
     EXPECT_TRUE(main->messageBox()->notesText().contains(home.filePath("missing.py")));
-    ASSERT_EQ(main->messageBox()->buttons()->count(), 1);
-    EXPECT_EQ(main->messageBox()->buttons()->button(0)->text(), "OK");
+    ASSERT_EQ(main->messageBox()->buttons()->model().buttonCount(), 1);
+    EXPECT_EQ(main->messageBox()->buttons()->model().button(0).Caption, "OK");
     main->messageBox()->ctlButtonGroup1_BtnClick(0);
     EXPECT_EQ(editor.docCount(), 1);
 

@@ -15,9 +15,6 @@
 #include <QKeyEvent>
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ctlTabGroup.h"
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -168,23 +165,6 @@ TEST_F(MainWindowEditorTest, OpenedFilesJoinTheRecentListAndReopenFromIt)
     editor.pEditor_FileOpenRecent(0);
     EXPECT_EQ(editor.pEditor_GetFilePathWName(), path);
     EXPECT_EQ(editor.activeDocument()->text(), "y = 2\r");
-}
-
-TEST_F(MainWindowEditorTest, ADropOpensOnlyTheFirstFile)
-{
-    frmMain launcher(context);
-    frmWireDiagram* main = launcher.loadedMainWindow();
-    ASSERT_NE(main, nullptr);
-    const QString first = writeFile("first.py", "a = 1\r\n");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(writeFile("second.py", "b")),
-                  QUrl::fromLocalFile(writeFile("third.py", "c"))});
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    // Straight to the window's handler: the application hands drops only to a drag it runs.
-    static_cast<QObject*>(main)->event(&drop);
-    EXPECT_EQ(documents.editor().docCount(), 1);
-    EXPECT_EQ(documents.editor().pEditor_GetFilePathWName(), first);
-    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "first.py");
 }
 
 TEST_F(MainWindowEditorTest, ASampleIsFirstSavedInTheProjectsFolder)

@@ -264,18 +264,21 @@ protected:
     {
         schemed.pEditor_SetCustomColorSchemeEditColors(keep);
     }
-    // The colour the text area of the schemed editor is filled with.
-    Color background()
+    // The colour the text area of the schemed editor is filled with; with band, the colour of
+    // the caret line's band instead.
+    Color background(bool band = false)
     {
         host.drawn.ops.clear();
         schemed.pEditor_Redraw();
         const EditorViewLayout& v = schemed.layout();
+        const int height = band ? kCellHeight : v.textHeight + 3;
         for (const Op& fill : host.drawn.fills())
-            if (fill.rect == QRect(v.textLeft, v.textTop, v.textWidth, v.textHeight + 3))
+            if (fill.rect.x() == v.textLeft && fill.rect.size() == QSize(v.textWidth, height))
                 return fill.color;
         ADD_FAILURE() << "no text area drawn";
         return {};
     }
+    static int lightness(Color c) { return c.red() + c.green() + c.blue(); }
 
     RecordingSectionSaver saver;
     EditorColorSchemes schemes{settings, saver, *this};
@@ -295,6 +298,8 @@ TEST_F(EditorSchemeTest, TheSchemeOfTheSettingsAndOfTheMenuColoursEveryDocument)
     EXPECT_EQ(background(), Color::fromRgb(0, 0, 40));
     schemed.pEditor_FileNew();
     EXPECT_EQ(background(), Color::fromRgb(0, 0, 40));
+    // A dark background gets a lighter caret line band.
+    EXPECT_GT(lightness(background(true)), lightness(background()));
 
     // Only custom scheme 2 is defined: the menu's sixth entry is scheme 6.
     CustomColorScheme& custom = settings.CustomColorSchemes[1];
@@ -303,6 +308,13 @@ TEST_F(EditorSchemeTest, TheSchemeOfTheSettingsAndOfTheMenuColoursEveryDocument)
     schemed.pEditor_ColorSchemeMenu(5, 5);
     EXPECT_EQ(settings.Editor.ColorScheme, 6);
     EXPECT_EQ(background(), Color::fromRgb(16, 32, 48));
+    // A light background gets a slightly darker band.
+    custom.Background = "#F0F0F0";
+    schemed.pEditor_ColorSchemeMenu(5, 5);
+    EXPECT_LT(lightness(background(true)), lightness(background()));
+    EXPECT_GT(lightness(background(true)), lightness(background()) * 8 / 10);
+    custom.Background = "#102030";
+    schemed.pEditor_ColorSchemeMenu(5, 5);
 
     // The colour-scheme editor's preview stays until it closes and the scheme returns.
     schemes.pEditorSyntaxColor_SetCustomSchemeColor(1, 0, Color::fromRgb(1, 2, 3));

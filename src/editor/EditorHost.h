@@ -38,6 +38,8 @@ public:
     virtual void pViewScrollsUpdate(int what) {}
     virtual void pSetFontHeight(int fontHeight) {}
     virtual void pFindShow() {}
+    // The editor's context menu at the pointer; libInfoWanted adds "Show Library Info".
+    virtual void showEditorContextMenu(bool libInfoWanted) {}
     virtual void pPromptToSave(SaveTask task) {}
     // The keyboard focus back to the main window (after an auto-complete choice).
     virtual void focusMainWindow() {}

@@ -169,6 +169,10 @@ public:
     bool pEditor_LocalClipboardSet(int clipboardId, const std::string& text) override;
     std::string pEditor_LocalClipboardGet(int clipboardId) override;
     void setCaretPos(int x, int y) override;
+    void showEditorContextMenu(bool libInfoWanted) override
+    {
+        m_host.showEditorContextMenu(libInfoWanted);
+    }
 
 private:
     void pPlayAsterisk() override { m_host.playAsterisk(); }

@@ -103,6 +103,8 @@ public:
     virtual void pViewScrollsUpdate(int updateBits) {}
     // Whether the editor draws its caret: only while the main window is the foreground window.
     virtual bool caretShown() const { return true; }
+    // The editor's context menu, asked for by a right-button release in the editor.
+    virtual void showEditorContextMenu(bool libInfoWanted) {}
 };
 
 // The editor's share of the main window's events: keys, mouse, dropped files, the two button

@@ -110,6 +110,11 @@ public:
     }
     void pFileTabTask(int task, int slot, const QString& text) override;
     void pCaptionSet(const QString& text) override;
+    void showEditorContextMenu(bool libInfoWanted) override
+    {
+        if (m_window)
+            m_window->showEditorContextMenu(libInfoWanted);
+    }
     std::optional<QString> openFileDialog(const QString& title, const QString& folder,
                                           const QStringList& filters) override;
     std::optional<QString> saveFileDialog(const QString& title, const QString& folder,

@@ -31,6 +31,12 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_context.editorInput.attachWindow(this);
     m_core = std::make_unique<MainWindowCore>(coreParts());
     m_core->load(context.clock.nowMs());
+    if (context.editor)
+        m_menus = std::make_unique<MainWindowMenus>(MainWindowMenuParts{
+            *this, *this, *this, [this](SaveTask task) { m_core->pPromptToSave(int(task)); },
+            context, *context.editor});
+    if (m_menus)
+        m_menus->connectHooks(menuHooks);
     pUpdateMode(int(context.settings.appSettings().BoardMode));
     m_context.editorInput.pEditor_FormResize(width(), height(), true, false, false);
     // A document table that names its first document itself has made its tab already.
@@ -75,6 +81,7 @@ MainWindowParts frmWireDiagram::coreParts()
     modIniFileQV& settings = m_context.settings;
     MainWindowParts parts{m_context.documents, *this, m_context.shell, m_context.run,
                           {}, m_context.close, m_context.samples, {}};
+    parts.chosenSample = [this] { return m_menus ? m_menus->sampleIdx() : 0; };
     parts.startup.appStartup = [&settings] { settings.AppStartup(); };
     parts.startup.dataFolderSetup = m_context.dataFolderSetup;
     parts.startup.createSettingsIfMissing = [&settings] { settings.pIniFile_CreateIfMissing(); };

@@ -7,6 +7,7 @@
 #include "platform/KeyCodes.h"
 #include "shell/app/MainWindowCore.h"
 #include "shell/ui/MainWindowChrome.h"
+#include "shell/ui/MainWindowMenus.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/frmAboutQV.h"
 #include "shell/ui/frmMessage.h"
@@ -81,6 +82,14 @@ public:
     QObject* dialogOwner() override { return this; }
     void pViewScrollsUpdate(int updateBits) override { m_chrome->pViewScrollsUpdate(updateBits); }
     bool caretShown() const override { return m_caretShown; }
+    void showEditorContextMenu(bool libInfoWanted) override
+    {
+        if (m_menus)
+            m_menus->editorPopUpMenu(libInfoWanted);
+    }
+
+    // The menu bar, the context menus and the commands; null without a document table.
+    MainWindowMenus* menus() const { return m_menus.get(); }
 
 signals:
     // The window has run its close sequence and is going away.
@@ -107,6 +116,7 @@ private:
     ShellContext& m_context;
     std::unique_ptr<MainWindowCore> m_core;
     MainWindowChrome* m_chrome = nullptr; // a child object of the window
+    std::unique_ptr<MainWindowMenus> m_menus;
     QPointer<frmMessage> m_message;
     QPointer<frmAboutQV> m_about;
     QTimer m_tmrEval;

@@ -41,6 +41,10 @@ public:
     void pViewScrollsUpdate(int what) override { scrollUpdates.push_back(what); }
     void pSetFontHeight(int fontHeight) override { fontHeights.push_back(fontHeight); }
     void pFindShow() override { ++findShown; }
+    void showEditorContextMenu(bool libInfoWanted) override
+    {
+        contextMenus.push_back(libInfoWanted);
+    }
     void pPromptToSave(SaveTask task) override { prompts.push_back(int(task)); }
     std::optional<QString> openFileDialog(const QString& title, const QString& folder,
                                           const QStringList& filters) override
@@ -76,6 +80,7 @@ public:
     }
 
     RecordingSurface drawn;
+    QList<bool> contextMenus; // each editor context menu asked for, with its library item
     bool hasSurface = true;
     bool surfaceAsked = false;
     bool caretVisible = true;

@@ -4,6 +4,7 @@
 #include "editor/modEditor.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowChrome.h"
+#include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/frmMenu.h"
 #include "shell/ui/frmPopUpMenu.h"
@@ -47,9 +48,21 @@ MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
 
 MainWindowMenus::~MainWindowMenus()
 {
+    if (m_hooks)
+        *m_hooks = {};
     m_menus.setMainWindow(nullptr);
     delete m_menuWindow;
     delete m_popUps;
+}
+
+void MainWindowMenus::connectHooks(MainWindowMenuHooks& hooks)
+{
+    m_hooks = &hooks;
+    hooks.menuShow = [this] { MenuShow(); };
+    hooks.menuHide = [this] { pMenuHide(); };
+    hooks.tabClick = [this](int tabIdx) { TabClick(tabIdx); };
+    hooks.tabPopUpMenu = [this](int tabIdx) { tabPopUpMenu(tabIdx); };
+    hooks.titleBarPopUpMenu = [this] { titleBarPopUpMenu(); };
 }
 
 frmMenu* MainWindowMenus::menuWindow() const

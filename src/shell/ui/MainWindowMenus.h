@@ -38,8 +38,12 @@ public:
     explicit MainWindowMenus(MainWindowMenuParts parts);
     ~MainWindowMenus() override;
 
-    // Events of the main window's controls. The title bar's menu button: the menu bar window at
-    // (92, 22).
+    // Fills the hooks of the title bar and the tab strip with the menus below; they are emptied
+    // again when the menus go.
+    void connectHooks(MainWindowMenuHooks& hooks);
+
+    // Events of the main window's controls.
+    // The title bar's menu button: the menu bar window at (92, 22).
     void MenuShow();
     void MenuHide() { pMenuHide(); }
     void TabClick(int tabIdx) { m_dispatch.TabClick(tabIdx); }
@@ -102,5 +106,6 @@ private:
     modMenus m_menus;
     frmPopUpMenu* m_popUps = nullptr; // a child of the main window
     QPointer<frmMenu> m_menuWindow;
+    MainWindowMenuHooks* m_hooks = nullptr;
     bool mblnMenuShown = false;
 };

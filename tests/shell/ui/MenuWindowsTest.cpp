@@ -1,7 +1,10 @@
 // The menu bar window and the context menus on the real main window: they show their models,
 // and a click on an item reaches what the item stands for.
+#include "controls/ui/ctlTabGroup.h"
+#include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/modEditor.h"
 #include "shell/modIniFileQV.h"
+#include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/MainWindowMenus.h"
 #include "shell/ui/frmMain.h"
@@ -17,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,15 @@ struct MenuWindowsTest : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The tab captions in the strip's display order.
+    QStringList tabTexts() const
+    {
+        QStringList texts;
+        const TabGroupModel& model = main->tabStrip()->model();
+        for (int place = 0; place < model.tabCount(); ++place)
+            texts << model.tab(model.order()[size_t(place)]).Text;
+        return texts;
+    }
     // The drop-down menu of the menu bar window at title index.
     QMenu& dropDown(int index) { return *menus->menuWindow()->bar()->actions()[index]->menu(); }
     static void flushDeletes()
@@ -105,7 +116,7 @@ struct MenuWindowsTest : ::testing::Test {
     RecordingRunServices run{log};
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
     frmWireDiagram* main = nullptr;
     MainWindowMenus* menus = nullptr;
@@ -139,6 +150,24 @@ TEST_F(MenuWindowsTest, TheMenuBarWindowShowsTheMenusOfTheMoment)
     EXPECT_TRUE(actionNamed(dropDown(3), "Dark Mode")->isChecked());
     EXPECT_FALSE(actionNamed(dropDown(3), "Infrared")->isChecked());
     EXPECT_FALSE(actionNamed(dropDown(3), "Setup Custom Scheme")->icon().isNull());
+}
+
+TEST_F(MenuWindowsTest, TheTitleBarAndTheTabStripOpenTheMenus)
+{
+    ctlFormStyle* frame = main->chrome().frame();
+    emit frame->MenuShow();
+    ASSERT_NE(menus->menuWindow(), nullptr);
+    EXPECT_TRUE(menus->menuWindow()->isVisible());
+    emit frame->MenuHide();
+    flushDeletes();
+    EXPECT_EQ(menus->menuWindow(), nullptr);
+    EXPECT_FALSE(menus->menuShown());
+
+    emit frame->PopUpMenuShow();
+    EXPECT_EQ(menus->popUpHost().mnuPopUp()->actions().size(), 7);
+    emit main->tabStrip()->PopUpMenuShow(0);
+    EXPECT_EQ(menus->popUpHost().mnuPopUp()->actions().size(), 9);
+    EXPECT_EQ(menus->menus().objectIdx, 0);
 }
 
 TEST_F(MenuWindowsTest, ACommandItemRunsItsCommandAndTheMenuWindowGoes)
@@ -215,13 +244,13 @@ TEST_F(MenuWindowsTest, TheTabMenuActsOnTheTabItWasOpenedFor)
 {
     documents.editor().pEditor_FileNew();
     documents.editor().pEditor_FileNew();
-    ASSERT_EQ(main->tabStrip()->count(), 3);
+    ASSERT_EQ(tabTexts().size(), 3);
     menus->tabPopUpMenu(2);
     QMenu* menu = menus->popUpHost().mnuPopUp();
     EXPECT_EQ(texts(*menu).join('|'),
               "Save|Save As|-|Close|-|Open Folder|-|Move Tab Left|Move Tab Right");
     clickItem(*menu, "Move Tab Left");
-    EXPECT_EQ(main->tabStrip()->tabText(1), "Untitled3.py");
+    EXPECT_EQ(tabTexts().join('|'), "Untitled1.py|Untitled3.py|Untitled2.py");
 }
 
 TEST_F(MenuWindowsTest, ARightClickInTheEditorShowsItsMenuAndUndoUndoes)

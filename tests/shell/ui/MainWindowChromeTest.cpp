@@ -10,6 +10,7 @@
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/TabStripTexts.h"
 #include "fakes/RecordingMainWindowHost.h"
 
 #include <QKeyEvent>
@@ -82,14 +83,7 @@ struct MainWindowChromeTest : ::testing::Test {
         log.clear();
     }
 
-    QStringList tabTexts() const
-    {
-        QStringList texts;
-        const TabGroupModel& model = main->tabStrip()->model();
-        for (int place = 0; place < model.tabCount(); ++place)
-            texts << model.tab(model.order()[size_t(place)]).Text;
-        return texts;
-    }
+    QStringList tabTexts() const { return tabTextsInDisplayOrder(main->tabStrip()->model()); }
 
     QTemporaryDir home;
     modIniFileQV settings{home.path()};

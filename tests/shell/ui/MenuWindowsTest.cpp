@@ -12,6 +12,7 @@
 #include "shell/ui/frmPopUpMenu.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/TabStripTexts.h"
 #include "fakes/RecordingCommandTargets.h"
 
 #include <QAction>
@@ -94,14 +95,7 @@ struct MenuWindowsTest : ::testing::Test {
     }
 
     // The tab captions in the strip's display order.
-    QStringList tabTexts() const
-    {
-        QStringList texts;
-        const TabGroupModel& model = main->tabStrip()->model();
-        for (int place = 0; place < model.tabCount(); ++place)
-            texts << model.tab(model.order()[size_t(place)]).Text;
-        return texts;
-    }
+    QStringList tabTexts() const { return tabTextsInDisplayOrder(main->tabStrip()->model()); }
     // The drop-down menu of the menu bar window at title index.
     QMenu& dropDown(int index) { return *menus->menuWindow()->bar()->actions()[index]->menu(); }
     static void flushDeletes()

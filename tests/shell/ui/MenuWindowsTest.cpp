@@ -3,6 +3,7 @@
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/modEditor.h"
+#include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/MainWindowEditor.h"
@@ -12,6 +13,7 @@
 #include "shell/ui/frmPopUpMenu.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/FakeUserFolders.h"
 #include "fakes/TabStripTexts.h"
 #include "fakes/RecordingCommandTargets.h"
 
@@ -105,7 +107,9 @@ struct MenuWindowsTest : ::testing::Test {
 
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
-    MainWindowEditor documents{settings.appSettings()};
+    SysFolders folders;
+    FakeUserFolders special;
+    MainWindowEditor documents{settings, folders, special};
     CommandLog log;
     RecordingRunServices run{log};
     ShellState shell;

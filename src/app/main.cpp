@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     MainWindowEditor documents(settings, folders, special);
     RunServices run;
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
-    context.editor = &documents.editor();
+    context.editor = &documents;
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);

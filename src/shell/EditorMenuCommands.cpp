@@ -1,20 +1,7 @@
-// Each menu command of the editor goes straight to modEditor; a scheme choice goes through the
-// colour schemes first, then its colours to every document.
+// Each menu command of the editor goes straight to modEditor.
 #include "shell/EditorMenuCommands.h"
 
 #include "editor/modEditor.h"
-
-EditorMenuCommands::EditorMenuCommands(modEditor& editor, AppSettings& settings,
-                                       IniSectionSaver& saver)
-    : m_editor(editor), m_schemes(settings, saver, *this)
-{
-}
-
-void EditorMenuCommands::applyCurrentScheme()
-{
-    m_schemes.pEditorSyntaxColor_CustomSchemesFromIni();
-    pEditor_SetCustomColorSchemeEditColors(0);
-}
 
 void EditorMenuCommands::pEditor_FileNew()
 {
@@ -63,22 +50,10 @@ bool EditorMenuCommands::pEditor_MenuItemEnabled(PopUpItemId item) const
 
 void EditorMenuCommands::pEditor_ColorSchemeMenu(int menuIndex, int firstCustomIndex)
 {
-    const int scheme = m_schemes.schemeOfMenuEntry(menuIndex, firstCustomIndex);
-    if (scheme < 0)
-        return;
-    m_schemes.pEditor_SelectScheme(scheme);
-    m_editor.pEditor_SetColors(m_schemes.colors());
+    m_editor.pEditor_ColorSchemeMenu(menuIndex, firstCustomIndex);
 }
 
 void EditorMenuCommands::pEditor_PopUpMenuEvent(int context, PopUpItemId command)
 {
     m_editor.pEditor_PopUpMenuEvent(context, command);
-}
-
-void EditorMenuCommands::pEditor_SetCustomColorSchemeEditColors(int KeepColors)
-{
-    if (KeepColors == 0)
-        m_schemes.pEditorSyntaxColor_GetColorSchemeColors(
-            m_schemes.pEditorSyntaxColor_GetSchemeIdx());
-    m_editor.pEditor_SetColors(m_schemes.colors());
 }

@@ -1,22 +1,14 @@
-// The menus' view of the editor: the document commands of the active document and the colour scheme
-// choice, carried out by modEditor and the editor's colour schemes.
+// The menus' view of the editor: the document commands of the active document and the colour
+// scheme choice, each carried out by modEditor.
 #pragma once
 
-#include "editor/syntax/EditorColorSchemes.h"
 #include "shell/CommandServices.h"
 
-class IniSectionSaver;
 class modEditor;
 
-class EditorMenuCommands final : public EditorCommands, private EditorColorSchemesHost {
+class EditorMenuCommands final : public EditorCommands {
 public:
-    EditorMenuCommands(modEditor& editor, AppSettings& settings, IniSectionSaver& saver);
-
-    // The colour scheme of the settings, with the custom schemes' colours as read, handed to every
-    // document; what a main window does when it loads.
-    void applyCurrentScheme();
-    const EditorColorSchemes& schemes() const { return m_schemes; }
-    EditorColorSchemes& schemes() { return m_schemes; }
+    explicit EditorMenuCommands(modEditor& editor) : m_editor(editor) {}
 
     void pEditor_FileNew() override;
     void pEditor_FileSave(bool saveAs) override;
@@ -27,14 +19,9 @@ public:
     void pEditor_Zoom(int step) override;
     QString pEditor_GetFilePathWName() const override;
     bool pEditor_MenuItemEnabled(PopUpItemId item) const override;
-    // Applies the scheme of a Color Scheme menu entry and saves it as the current one; an entry
-    // that stands for no scheme changes nothing.
     void pEditor_ColorSchemeMenu(int menuIndex, int firstCustomIndex) override;
     void pEditor_PopUpMenuEvent(int context, PopUpItemId command) override;
 
 private:
-    void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override;
-
     modEditor& m_editor;
-    EditorColorSchemes m_schemes;
 };

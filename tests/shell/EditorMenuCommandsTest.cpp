@@ -1,10 +1,8 @@
 // The menus' commands carried out by the real editor module: Undo from the context menu, the
-// right click that asks for the context menu, and the colour-scheme choice.
+// right click that asks for the context menu, and Copy.
 #include "shell/EditorMenuCommands.h"
 
 #include "editor/ModEditorFixture.h"
-#include "fakes/RecordingSectionSaver.h"
-#include "shell/AppSettings.h"
 
 namespace {
 
@@ -20,8 +18,7 @@ protected:
         editor.pEditor_MouseUp(clsEditorBox::kButtonRight, 0, x, y);
     }
 
-    RecordingSectionSaver saver;
-    EditorMenuCommands commands{editor, settings, saver};
+    EditorMenuCommands commands{editor};
 };
 
 TEST_F(EditorMenuCommandsTest, ContextMenuAndMenuBarUndoUndoAsCtrlZDoes)
@@ -66,40 +63,6 @@ TEST_F(EditorMenuCommandsTest, ARightClickInTheEditorAsksTheMainWindowForTheCont
     ASSERT_EQ(host.contextMenus.size(), 1);
     // No auto-complete library is known here, so no "Show Library Info".
     EXPECT_FALSE(host.contextMenus.front());
-}
-
-TEST_F(EditorMenuCommandsTest, ASchemeChoiceAppliesAndSavesIt)
-{
-    commands.pEditor_ColorSchemeMenu(1, 0);
-    EXPECT_EQ(settings.Editor.ColorScheme, 1);
-    EXPECT_EQ(commands.schemes().colors(), BuiltInSchemes::kColors[1]);
-    ASSERT_FALSE(saver.masks.empty());
-    EXPECT_EQ(saver.masks.back(), isecEDITOR);
-}
-
-TEST_F(EditorMenuCommandsTest, ACustomEntryPicksItsSlotEvenBehindAGap)
-{
-    // Only custom slot 2 (scheme 6) is set up: the first custom entry stands for it.
-    CustomColorScheme& custom = settings.CustomColorSchemes[1];
-    custom.Set = true;
-    custom.Name = "Mine";
-    custom.Background = "#102030";
-    for (QString* text : {&custom.Normal, &custom.Comment, &custom.Keyword, &custom.Function,
-                          &custom.String, &custom.Operator, &custom.Bracket, &custom.Number,
-                          &custom.Selected, &custom.SelectedBack})
-        *text = "#FFFFFF";
-    commands.applyCurrentScheme();
-    commands.pEditor_ColorSchemeMenu(6, 6);
-    EXPECT_EQ(settings.Editor.ColorScheme, 6);
-    EXPECT_EQ(colorAt(commands.schemes().colors(), EditorColorIndex::Background), Color(0x302010));
-}
-
-TEST_F(EditorMenuCommandsTest, AnEntryForNoSchemeChangesNothing)
-{
-    settings.Editor.ColorScheme = 3;
-    commands.pEditor_ColorSchemeMenu(6, 6);
-    EXPECT_EQ(settings.Editor.ColorScheme, 3);
-    EXPECT_TRUE(saver.masks.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The main window's menus: what each menu reaches, and the windows that show them.
 #include "shell/ui/MainWindowMenus.h"
 
-#include "editor/modEditor.h"
+#include "shell/ui/MainWindowEditor.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/MainWindowChrome.h"
@@ -31,11 +31,9 @@ QString MainWindowMenus::SampleTitles::sampleTitle(int n) const
 }
 
 MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
-    : m_parts(std::move(parts)),
-      m_editorCommands(m_parts.editor, m_parts.context.settings.appSettings(),
-                       m_parts.context.settings),
-      m_recents(m_parts.context.settings.appSettings(), m_parts.context.settings),
-      m_sources(m_parts.context.settings.appSettings(), m_recents, m_editorCommands.schemes()),
+    : m_parts(std::move(parts)), m_editorCommands(m_parts.editor.editor()),
+      m_sources(m_parts.context.settings.appSettings(), m_parts.editor.recents(),
+                m_parts.editor.colorSchemes()),
       m_tools(m_parts.context),
       m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools, m_effects,
                   m_parts.desktop ? *m_parts.desktop : m_systemDesktop}),
@@ -43,7 +41,6 @@ MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
 {
     m_popUps = new frmPopUpMenu(m_menus, &m_parts.window);
     m_menus.setMainWindow(this);
-    m_editorCommands.applyCurrentScheme();
 }
 
 MainWindowMenus::~MainWindowMenus()

@@ -8,7 +8,6 @@
 #include "shell/EditorMenuCommands.h"
 #include "shell/MenuDispatch.h"
 #include "shell/PopUpMenus.h"
-#include "shell/modFileRecents.h"
 
 #include <QPointer>
 #include <functional>
@@ -19,7 +18,7 @@ class MainWindowView;
 class QWidget;
 class frmMenu;
 class frmPopUpMenu;
-class modEditor;
+class MainWindowEditor;
 struct ShellContext;
 
 // The parts of the main window the menus reach.
@@ -29,7 +28,7 @@ struct MainWindowMenuParts {
     EditorWindow& tabs;   // the tab strip's moves
     std::function<void(SaveTask)> promptToSave;
     ShellContext& context;
-    modEditor& editor;
+    MainWindowEditor& editor;
     DesktopLauncher* desktop = nullptr; // null: this machine's desktop
 };
 
@@ -64,7 +63,6 @@ public:
     frmMenu* menuWindow() const;
     frmPopUpMenu& popUpHost() { return *m_popUps; }
     modMenus& menus() { return m_menus; }
-    EditorMenuCommands& editorCommands() { return m_editorCommands; }
 
     // MenuEvents and PopUpMenuReturn: the dispatch table.
     void pMenuEvents(int menuEnum, int subMenuIdx) override;
@@ -98,7 +96,6 @@ private:
     MainWindowMenuParts m_parts;
     SystemDesktopLauncher m_systemDesktop;
     EditorMenuCommands m_editorCommands;
-    modFileRecents m_recents;
     AppMenuBarSources m_sources;
     SampleTitles m_tools;
     EffectServices m_effects;

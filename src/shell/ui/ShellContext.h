@@ -10,7 +10,7 @@
 
 class Clock;
 class QWidget;
-class modEditor;
+class MainWindowEditor;
 class modIniFileQV;
 
 // The windows the main window opens but does not own. Each is one instance for the whole run,
@@ -44,5 +44,5 @@ struct ShellContext {
     std::function<void()> dataFolderSetup; // the start-up search for the data folder
     WindowOpeners windows;
     ShellChrome chrome; // the sheets and text measurement every drawn frame and control uses
-    modEditor* editor = nullptr; // the document table the menus command; null: no menus
+    MainWindowEditor* editor = nullptr; // the document table the menus command; null: no menus
 };

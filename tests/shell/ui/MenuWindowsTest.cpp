@@ -3,6 +3,8 @@
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/modEditor.h"
+#include "editor/syntax/EditorColorSchemes.h"
+#include "shell/modFileRecents.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/MainWindowChrome.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,7 +84,7 @@ void clickItem(QMenu& menu, const QString& text)
 struct MenuWindowsTest : ::testing::Test {
     MenuWindowsTest()
     {
-        context.editor = &documents.editor();
+        context.editor = &documents;
         context.windows.showPreferences = [this](QWidget* owner, int left, int top) {
             log.add(QString("Preferences(%1,%2,%3)").arg(owner == main).arg(left).arg(top));
         };
@@ -185,11 +188,30 @@ TEST_F(MenuWindowsTest, ACommandItemRunsItsCommandAndTheMenuWindowGoes)
               QString("Terminal(%1,%2)").arg(frame.x() + frame.width()).arg(frame.y()));
 }
 
+TEST_F(MenuWindowsTest, ARecentFileIsListedAndOpensFromTheMenu)
+{
+    const QString path = home.filePath("recent.py");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x = 1\r\n");
+    file.close();
+    documents.recents().pRecentAdd(path);
+
+    menus->MenuShow();
+    QAction* recent = actionNamed(dropDown(0), "Open Recent");
+    ASSERT_TRUE(recent->isEnabled());
+    ASSERT_EQ(texts(*recent->menu()), QStringList{path});
+    clickItem(*recent->menu(), path);
+    EXPECT_EQ(documents.editor().activeDocument()->text(), "x = 1\r");
+    EXPECT_EQ(documents.editor().pEditor_GetFilePathWName(), path);
+}
+
 TEST_F(MenuWindowsTest, ASchemeChoiceAppliesItAndLeavesTheMenuOpen)
 {
     menus->MenuShow();
     clickItem(dropDown(3), "Infrared");
     EXPECT_EQ(settings.appSettings().Editor.ColorScheme, 1);
+    EXPECT_EQ(documents.colorSchemes().colors(), BuiltInSchemes::kColors[1]);
     flushDeletes();
     ASSERT_NE(menus->menuWindow(), nullptr);
     // The check marks stay as they were at the opening.

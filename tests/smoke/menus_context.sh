@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Under Xvfb: in the real program a right click in the editor pops up its context menu, and the
+# keyboard chooses its last item, "Insert 3 Blank Lines"; the saved document then holds the typed
+# letter and three more line ends. $1 is the program.
+set -euo pipefail
+program="$1"
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+printf '[Startup]\r\nFast=y\r\n' >"$home/QVCoder.ini"
+target="$home/blank_lines.py"
+
+QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+
+launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
+xdotool mousemove --window "$launcher" 113 307 click 1
+main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
+xdotool windowmove "$main" 600 0
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" 200 200 click 1
+xdotool type --delay 30 'x'
+# The context menu grabs the keyboard once it is shown: Up from no item picks the last one.
+xdotool mousemove --window "$main" 200 200 click 3
+sleep 1
+xdotool key Up
+xdotool key Return
+sleep 0.5
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key ctrl+s
+
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Save File As' | head -n1)
+xdotool windowfocus --sync "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$target"
+xdotool key Return
+
+for _ in $(seq 50); do
+  [ -s "$target" ] && break
+  sleep 0.1
+done
+[ -f "$target" ] || { echo "no file at $target" >&2; exit 1; }
+letters=$(tr -d '\r\n' <"$target")
+if [ "$letters" != "x" ] || [ "$(tr -cd '\n' <"$target" | wc -c)" -ne 3 ]; then
+  echo "the saved document is not x with three blank lines:" >&2
+  od -An -c "$target" >&2
+  exit 1
+fi
+echo "three blank lines inserted from the context menu"

@@ -157,8 +157,7 @@ TEST_F(PopUpMenusTest, AnOwnerWithoutAnAnswerTargetGetsNone)
 TEST_F(PopUpMenusTest, BuildRefusesTooLongListsAndHidesUnknownCodes)
 {
     std::vector<PopUpItemId> tooLong(27, PopUpItemId::Undo);
-    menus.pPopUpMenuBuild({PopUpItemId::Save}, PopUpOwner::DocumentTab,
-                          PopUpMenuKind::DocumentTab);
+    menus.pPopUpMenuBuild({PopUpItemId::Save}, PopUpOwner::DocumentTab, PopUpMenuKind::DocumentTab);
     EXPECT_FALSE(menus.pPopUpMenuBuild(tooLong, PopUpOwner::Editor, PopUpMenuKind::Editor));
     EXPECT_EQ(menus.owner, PopUpOwner::DocumentTab);
     EXPECT_EQ(menus.items().size(), 1u);
@@ -168,4 +167,32 @@ TEST_F(PopUpMenusTest, BuildRefusesTooLongListsAndHidesUnknownCodes)
     EXPECT_TRUE(menus.items()[0].visible);
     EXPECT_FALSE(menus.items()[1].visible);
     EXPECT_FALSE(menus.items()[2].visible);
+}
+
+TEST_F(PopUpMenusTest, EveryItemOfEveryMenuAnswersItsOwnerWithItsOwnCode)
+{
+    const std::pair<PopUpOwner, PopUpMenuKind> menusShown[] = {
+        {PopUpOwner::Editor, PopUpMenuKind::Editor},
+        {PopUpOwner::DocumentTab, PopUpMenuKind::DocumentTab},
+        {PopUpOwner::TitleBar, PopUpMenuKind::TitleBar},
+    };
+    for (const auto& [owner, kind] : menusShown) {
+        menus.libInfoWanted = true;
+        const auto list = modMenus::itemList(kind, true);
+        for (int index = 0; index < int(list.size()); ++index) {
+            const PopUpItemId code = list[std::size_t(index)];
+            if (code == PopUpItemId::Separator)
+                continue;
+            SCOPED_TRACE(testing::Message() << int(kind) << " item " << index);
+            log.lines.clear();
+            menus.pPopUpMenuShow(owner, kind, 4);
+            menus.mnuSubMenu_Click(index);
+            const int object = owner == PopUpOwner::DocumentTab ? 4 : 0;
+            const QString expected =
+                owner == PopUpOwner::Editor
+                    ? QString("PopUpMenuEvent(0,%1)").arg(int(code))
+                    : QString("main(%1,%2,%3)").arg(int(kind)).arg(int(code)).arg(object);
+            EXPECT_EQ(log.joined(), expected);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/ProgramHome.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/QtClipboard.h"
+#include "run/ui/RunSubsystem.h"
 #include "shell/SysFolders.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/AppToolWindows.h"
@@ -25,18 +26,22 @@ int main(int argc, char** argv)
     const QString home = resolveProgramHome(currentProgramHomeInputs());
     modIniFileQV settings(home);
     ShellState shell;
+    QtClipboard clipboard;
+    RunSubsystem run({settings.appSettings(), settings, clock, clipboard, home});
     SysFolders folders;
     StandardUserFolders special;
-    MainWindowEditor documents(settings, folders, special);
-    RunServices run;
+    MainWindowEditor documents(settings, folders, special, &run.health());
+    run.attachDocument(&documents);
+    documents.attachRun([&run] { run.pEditor_Run(); }, [&run] { run.pEditor_EvalTick(); });
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     context.editor = &documents;
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);
     };
+    run.attachArt(context.chrome.art());
+    context.close.shellStopFlagSet = [&run] { run.pShellStopFlagSet(); };
 
-    QtClipboard clipboard;
     QtTextMeasure textMeasure;
     ShellPopUps popUps(clock, clipboard, textMeasure);
     popUps.attach(context.windows);

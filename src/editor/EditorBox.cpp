@@ -242,6 +242,16 @@ int clsEditorBox::pFileSave(const QString& FilePathWName, bool SaveToRun)
     return n;
 }
 
+void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
+{
+    f.FilePathWName = FilePathWName;
+    f.FileName = FilePathWName.mid(FilePathWName.lastIndexOf('/') + 1);
+    f.Modified = false;
+    f.ModifiedShown = false;
+    f.EditCnt = 0;
+    StatusUpdate(true);
+}
+
 // A document edited down to nothing counts as not modified.
 void clsEditorBox::StatusUpdate(bool Force)
 {

@@ -90,6 +90,9 @@ public:
     int pFileOpenSample(std::string_view Code, const QString& Name);
     int pFileOpen(const QString& FilePathWithName);
     int pFileSave(const QString& FilePathWName, bool SaveToRun);
+    // The document takes a file written by someone else (the upload's "code.py") as its own:
+    // its path and name, and nothing left to save.
+    void pTakeFilePath(const QString& FilePathWName);
     QString pGetFileName() const { return f.FileName; }
     QString pGetFilePathWName() const { return f.FilePathWName; }
     // Recolours first when the text changed since the last colouring.

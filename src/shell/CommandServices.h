@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class RunMainWindow;
+
 // The editor engine's document commands as the menus call them; the document table implements
 // them for the active document. The owner window of their dialogs is the main window.
 class EditorCommands {
@@ -59,6 +61,8 @@ public:
 class RunServices {
 public:
     virtual ~RunServices() = default;
+    // The main window hands itself over at its load and takes itself back (null) at its unload.
+    virtual void attachMainWindow(RunMainWindow* window) {}
     // frmCompilerSearch.pShow, at the owner's top-left plus (left, top).
     virtual void showCompilerSearch(int left, int top) {}
     // frmTerminal.pShow; the terminal places itself by its own docking setting.

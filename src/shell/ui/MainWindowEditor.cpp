@@ -18,13 +18,37 @@ QList<FileDialogFilter> dialogFilters(const QStringList& pairs)
 } // namespace
 
 MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
-                                   const UserFolders& special)
+                                   const UserFolders& special, HealthEvents* health)
     : m_folders(folders),
       m_special(special),
       m_recents(settings.appSettings(), settings),
       m_schemes(settings.appSettings(), settings, *this),
-      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, nullptr, nullptr, &m_schemes)
+      m_health(health),
+      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, nullptr, &m_schemes)
 {
+}
+
+void MainWindowEditor::pEditor_Init()
+{
+    m_editor.pEditor_Init();
+    // The saved health value is read when the editor starts.
+    if (m_health)
+        m_health->pHealthEvent(HealthEvent::heReload);
+}
+
+std::string MainWindowEditor::pSaveText() const
+{
+    const clsEditorBox* doc = m_editor.activeDocument();
+    return doc ? BufferText::BfrCopyCRLF(doc->buffer().bytes()) : std::string();
+}
+
+void MainWindowEditor::pTakeFilePath(const QString& path)
+{
+    clsEditorBox* doc = m_editor.document(m_editor.activeSlot());
+    if (!doc)
+        return;
+    doc->pTakeFilePath(path);
+    pFileTabTask(EditorHost::TabText, m_editor.activeSlot(), doc->pGetFileName());
 }
 
 void MainWindowEditor::attachWindow(EditorWindow* window)

@@ -10,8 +10,11 @@
 #include "editor/ui/EditorBackingImage.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileDialogs.h"
+#include "run/RunHost.h"
 #include "shell/app/MainWindowHost.h"
 #include "shell/modFileRecents.h"
+
+#include <functional>
 
 class modIniFileQV;
 class UserFolders;
@@ -20,12 +23,20 @@ struct SysFolders;
 class MainWindowEditor final : public DocumentHost,
                                public EditorInput,
                                public EditorHost,
+                               public RunDocument,
                                private EditorColorSchemesHost {
 public:
     // folders are the facts of the start-up's data-folder search, read when a dialog first
-    // needs a folder.
+    // needs a folder. health gets the editor's key events and the reload at its start; null: none.
     MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
-                     const UserFolders& special);
+                     const UserFolders& special, HealthEvents* health = nullptr);
+
+    // The run subsystem: the Run command (button and F5) and its share of the housekeeping tick.
+    void attachRun(std::function<void()> run, std::function<void()> evalTick)
+    {
+        m_run = std::move(run);
+        m_evalTick = std::move(evalTick);
+    }
 
     modEditor& editor() { return m_editor; }
     // The one recent-files list and the colour schemes, for the menu bar.
@@ -38,7 +49,7 @@ public:
     }
 
     // DocumentHost
-    void pEditor_Init() override { m_editor.pEditor_Init(); }
+    void pEditor_Init() override;
     int pEditor_GetDocSlotsFree() const override { return m_editor.pEditor_GetDocSlotsFree(); }
     int pEditor_GetModifiedDocCnt() const override
     {
@@ -52,7 +63,11 @@ public:
         m_editor.pEditor_OpenSample(text, name);
     }
     void pEditor_FileOpenDialog() override { m_editor.pEditor_FileOpenDialog(); }
-    void pEditor_EvalTick() override {}
+    void pEditor_EvalTick() override
+    {
+        if (m_evalTick)
+            m_evalTick();
+    }
     void pEditor_ReleaseAll() override { m_editor.pEditor_ReleaseAll(); }
 
     // EditorInput
@@ -78,6 +93,12 @@ public:
     void pEditor_MouseTripleClick() override { m_editor.pEditor_MouseTripleClick(); }
     void pEditor_FileOpen(const QString& name, int mode) override;
     void pEditor_Undo() override { m_editor.pEditor_Undo(); }
+    // The Run button (EditorInput) and F5 (EditorHost).
+    void pEditor_Run() override
+    {
+        if (m_run)
+            m_run();
+    }
     void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }
     void pEditor_FormResize(int width, int height, bool init, bool live, bool done) override;
     void pEditor_FileTabClick(int tabIdx) override { m_editor.pEditor_FileTabClick(tabIdx); }
@@ -128,6 +149,10 @@ public:
     QString recentGet(int index) override;
     void recentAdd(const QString& path) override { m_recents.pRecentAdd(path); }
 
+    // RunDocument: the active document.
+    std::string pSaveText() const override;
+    void pTakeFilePath(const QString& path) override;
+
 private:
     void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override
     {
@@ -143,5 +168,8 @@ private:
     EditorWindow* m_window = nullptr;
     modFileRecents m_recents;
     EditorColorSchemes m_schemes;
+    HealthEvents* m_health = nullptr;
     modEditor m_editor;
+    std::function<void()> m_run;
+    std::function<void()> m_evalTick;
 };

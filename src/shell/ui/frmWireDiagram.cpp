@@ -29,6 +29,7 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_chrome->load();
     connectChrome();
     m_context.editorInput.attachWindow(this);
+    m_context.run.attachMainWindow(this);
     m_core = std::make_unique<MainWindowCore>(coreParts());
     m_core->load(context.clock.nowMs());
     if (context.editor)
@@ -54,6 +55,7 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
 frmWireDiagram::~frmWireDiagram()
 {
     m_context.editorInput.attachWindow(nullptr);
+    m_context.run.attachMainWindow(nullptr);
 }
 
 void frmWireDiagram::connectChrome()
@@ -125,6 +127,12 @@ void frmWireDiagram::pShowErrorMessage(const QString&)
                                   300, 90, 3);
 }
 
+void frmWireDiagram::pTerminalShow()
+{
+    const QRect place = frameGeometry();
+    m_context.run.showTerminal(place.x() + place.width(), place.y());
+}
+
 void frmWireDiagram::pHealthBarTask(int task, int shield, int health)
 {
     m_core->pHealthBarTask(task, shield, health);
@@ -193,6 +201,7 @@ void frmWireDiagram::unload()
     m_tmrEval.stop();
     m_core->closeSequence();
     m_context.editorInput.attachWindow(nullptr);
+    m_context.run.attachMainWindow(nullptr);
     hide();
     emit unloaded();
     deleteLater();

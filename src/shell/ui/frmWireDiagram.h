@@ -4,7 +4,9 @@
 // window translates events and shows what the engine asks for.
 #pragma once
 
+#include "effects/modHealthBar.h"
 #include "platform/KeyCodes.h"
+#include "run/RunHost.h"
 #include "shell/app/MainWindowCore.h"
 #include "shell/ui/MainWindowChrome.h"
 #include "shell/ui/MainWindowMenus.h"
@@ -24,7 +26,9 @@ class ctlTabGroup;
 class frmWireDiagram final : public QWidget,
                              public MainWindowView,
                              public MsgReturn,
-                             public EditorWindow {
+                             public EditorWindow,
+                             public RunMainWindow,
+                             public HealthBarHost {
     Q_OBJECT
 public:
     // The window is created hidden, owned by the launcher; its load runs here.
@@ -42,9 +46,18 @@ public:
     {
         m_core->showAlert(title, text);
     }
-    void pShowMessage(const QString& text, bool show) { m_core->pShowMessage(text, show); }
-    void pShowMessageForUpload(const QString& text) { m_core->pShowMessageForUpload(text); }
-    void pHealthBarTask(int task, int shield, int health);
+    void pShowMessage(const QString& text, bool show) override { m_core->pShowMessage(text, show); }
+    void pShowMessageForUpload(const QString& text) override
+    {
+        m_core->pShowMessageForUpload(text);
+    }
+    void pHealthBarTask(int task, int shield, int health) override;
+    void pHealthBarUpdate(int shield, int health) override { pHealthBarTask(2, shield, health); }
+    // The terminal beside the main window, after a Run.
+    void pTerminalShow() override;
+    void pEditor_CaptionSet(const QString& text, bool) override { pCaptionSet(text); }
+    void pEditor_EffectStop(bool) override {}
+    void pEditor_EffectIdleTick(bool) override {}
     void pMsgReturn(int ButtonIdx, int MsgType) override { m_core->pMsgReturn(ButtonIdx, MsgType); }
 
     // The close sequence now, then the window goes; what the launcher's unload calls.

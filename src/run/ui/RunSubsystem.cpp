@@ -1,0 +1,168 @@
+// Composition of the run subsystem and its links to the windows around it.
+#include "run/ui/RunSubsystem.h"
+
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/ControlSheetIds.h"
+#include "controls/art/FrameSheets.h"
+#include "platform/Clock.h"
+#include "run/ui/frmTerminal.h"
+
+#include <QFile>
+#include <QWidget>
+
+RunSubsystem::RunSubsystem(Parts parts)
+    : m_parts(std::move(parts)),
+      m_health(*this, m_parts.settings, m_parts.saver),
+      m_shell(m_processes, *this, m_mainWindow, m_health, m_parts.clock),
+      m_command(m_parts.settings, m_parts.programHome,
+                {m_document, *this, m_mainWindow, m_health, m_shell, m_files, m_boardDrive}),
+      m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP"))
+{
+    QObject::connect(&m_tmrTask, &QTimer::timeout, [this] { m_shell.pShellPoll(); });
+}
+
+RunSubsystem::~RunSubsystem()
+{
+    m_tmrTask.stop();
+    delete m_terminal.data();
+}
+
+void RunSubsystem::attachMainWindow(RunMainWindow* window)
+{
+    m_mainWindow.target = window;
+}
+
+void RunSubsystem::showTerminal(int left, int top)
+{
+    terminalWindow().pShow(dynamic_cast<QWidget*>(m_mainWindow.target), left, top);
+}
+
+void RunSubsystem::pEditor_EvalTick()
+{
+    m_command.pEditor_EvalTick(m_parts.clock.nowMs());
+}
+
+void RunSubsystem::setPopUpMenuShow(std::function<void(QWidget*)> show)
+{
+    m_popUpMenuShow = std::move(show);
+    if (m_terminal)
+        m_terminal->setPopUpMenuShow(m_popUpMenuShow);
+}
+
+frmTerminal& RunSubsystem::terminalWindow()
+{
+    if (!m_terminal) {
+        if (!m_art) {
+            m_ownArt = std::make_unique<art::ArtRegistry>();
+            art::addControlSheets(*m_ownArt);
+            art::addFrameSheets(*m_ownArt);
+            m_art = m_ownArt.get();
+        }
+        // Owned by the main window: it goes with it, and a new main window makes a new one.
+        auto* owner = dynamic_cast<QWidget*>(m_mainWindow.target);
+        m_terminal = new frmTerminal({m_parts.settings, m_parts.saver, m_shell, m_parts.clipboard,
+                                      *m_art, m_parts.clock},
+                                     owner);
+        m_terminal->setPopUpMenuShow(m_popUpMenuShow);
+    }
+    return *m_terminal;
+}
+
+bool RunSubsystem::terminalOpen() const
+{
+    return m_terminal && m_terminal->mblnTerminalOpen();
+}
+
+void RunSubsystem::pUpdate(std::string_view text, int updateType)
+{
+    terminalWindow().pUpdate(text, updateType);
+    if (!m_dumpPath.isEmpty())
+        dumpTerminal();
+}
+
+void RunSubsystem::pRunStart()
+{
+    terminalWindow().pRunStart();
+}
+
+void RunSubsystem::pTaskTimerSet(int intervalMs)
+{
+    if (intervalMs > 0)
+        m_tmrTask.start(intervalMs);
+    else
+        m_tmrTask.stop();
+}
+
+void RunSubsystem::dumpTerminal() const
+{
+    QFile file(m_dumpPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const std::string text = m_terminal->core().text().pCopyAllText();
+        file.write(text.data(), qint64(text.size()));
+    }
+}
+
+void RunSubsystem::pHealthBarTask(int action, int shieldPercent, int healthPercent)
+{
+    if (auto* host = dynamic_cast<HealthBarHost*>(m_mainWindow.target))
+        host->pHealthBarTask(action, shieldPercent, healthPercent);
+}
+
+void RunSubsystem::pHealthBarUpdate(int shieldPercent, int healthPercent)
+{
+    if (auto* host = dynamic_cast<HealthBarHost*>(m_mainWindow.target))
+        host->pHealthBarUpdate(shieldPercent, healthPercent);
+}
+
+void RunSubsystem::MainWindowLink::pShowMessage(const QString& text, bool kind)
+{
+    if (target)
+        target->pShowMessage(text, kind);
+}
+
+void RunSubsystem::MainWindowLink::pShowStandardMessage(int msgType, const QString& text)
+{
+    if (target)
+        target->pShowStandardMessage(msgType, text);
+}
+
+void RunSubsystem::MainWindowLink::pShowMessageForUpload(const QString& text)
+{
+    if (target)
+        target->pShowMessageForUpload(text);
+}
+
+void RunSubsystem::MainWindowLink::pTerminalShow()
+{
+    if (target)
+        target->pTerminalShow();
+}
+
+void RunSubsystem::MainWindowLink::pEditor_CaptionSet(const QString& text, bool full)
+{
+    if (target)
+        target->pEditor_CaptionSet(text, full);
+}
+
+void RunSubsystem::MainWindowLink::pEditor_EffectStop(bool restart)
+{
+    if (target)
+        target->pEditor_EffectStop(restart);
+}
+
+void RunSubsystem::MainWindowLink::pEditor_EffectIdleTick(bool reset)
+{
+    if (target)
+        target->pEditor_EffectIdleTick(reset);
+}
+
+std::string RunSubsystem::DocumentLink::pSaveText() const
+{
+    return target ? target->pSaveText() : std::string();
+}
+
+void RunSubsystem::DocumentLink::pTakeFilePath(const QString& path)
+{
+    if (target)
+        target->pTakeFilePath(path);
+}

@@ -1,0 +1,118 @@
+// The run subsystem as the program composes it: the child process and its poll, the Run command
+// and its tick, the health value, and the terminal window, made on first use and owned by the
+// main window. The main window and the document table attach themselves; until they do, the
+// calls that need them do nothing.
+#pragma once
+
+#include "effects/modHealthBar.h"
+#include "run/BoardDrive.h"
+#include "run/QtChildProcess.h"
+#include "run/RunCommand.h"
+#include "run/RunFiles.h"
+#include "run/RunHost.h"
+#include "run/modShell.h"
+#include "run/ui/frmTerminal.h"
+#include "shell/CommandServices.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+struct AppSettings;
+class Clipboard;
+class Clock;
+class IniSectionSaver;
+namespace art {
+class ArtRegistry;
+}
+
+class RunSubsystem final : public RunServices, private RunTerminal, private HealthBarHost {
+public:
+    struct Parts {
+        AppSettings& settings;
+        IniSectionSaver& saver;
+        const Clock& clock;
+        Clipboard& clipboard;
+        QString programHome; // where "run.py" is written
+    };
+
+    explicit RunSubsystem(Parts parts);
+    ~RunSubsystem() override;
+
+    // What the editor raises on keys; the health value.
+    HealthEvents& health() { return m_health; }
+    modHealthBar& healthBar() { return m_health; }
+    modShell& shell() { return m_shell; }
+    RunCommand& command() { return m_command; }
+    // The terminal window, or null while it is not loaded.
+    frmTerminal* terminal() const { return m_terminal; }
+
+    // The picture sheets the terminal's frame and controls are drawn from, the program's one
+    // set; without it the terminal registers its own.
+    void attachArt(const art::ArtRegistry& art) { m_art = &art; }
+    // The document table (its active document is what Run saves); null detaches it.
+    void attachDocument(RunDocument* document) { m_document.target = document; }
+    // RunServices: the main window attaches itself at its load and detaches at its unload.
+    void attachMainWindow(RunMainWindow* window) override;
+    void showTerminal(int left, int top) override;
+
+    // The Run button and F5.
+    void pEditor_Run() { m_command.pEditor_Run(); }
+    // The editor's share of the 100 ms housekeeping tick: the health second and the run request.
+    void pEditor_EvalTick();
+    // The main window is closing: a program still running is ended.
+    void pShellStopFlagSet() { m_shell.pShellStopFlagSet(); }
+
+    // Where the terminal's context menu is opened from (the menus fill it); empty: no menu.
+    void setPopUpMenuShow(std::function<void(QWidget* owner)> show);
+
+private:
+    // The attached main window and document, or silence while there is none.
+    struct MainWindowLink final : RunMainWindow {
+        RunMainWindow* target = nullptr;
+        void pShowMessage(const QString& text, bool kind) override;
+        void pShowStandardMessage(int msgType, const QString& text) override;
+        void pShowMessageForUpload(const QString& text) override;
+        void pTerminalShow() override;
+        void pEditor_CaptionSet(const QString& text, bool full) override;
+        void pEditor_EffectStop(bool restart) override;
+        void pEditor_EffectIdleTick(bool reset) override;
+    };
+    struct DocumentLink final : RunDocument {
+        RunDocument* target = nullptr;
+        std::string pSaveText() const override;
+        void pTakeFilePath(const QString& path) override;
+    };
+
+    // RunTerminal: the terminal window when it is loaded; the poll timer lives here, so a
+    // program's output is drained even while the window is closed.
+    bool terminalOpen() const override;
+    void pUpdate(std::string_view text, int updateType) override;
+    void pRunStart() override;
+    void pTaskTimerSet(int intervalMs) override;
+
+    // HealthBarHost: the main window's health bar task, when the main window takes it.
+    void pHealthBarTask(int action, int shieldPercent, int healthPercent) override;
+    void pHealthBarUpdate(int shieldPercent, int healthPercent) override;
+
+    frmTerminal& terminalWindow();
+    void dumpTerminal() const;
+
+    Parts m_parts;
+    const art::ArtRegistry* m_art = nullptr;
+    std::unique_ptr<art::ArtRegistry> m_ownArt;
+    MainWindowLink m_mainWindow;
+    DocumentLink m_document;
+    QtChildProcessFactory m_processes;
+    DiskRunFiles m_files;
+    BoardDrive m_boardDrive;
+    modHealthBar m_health;
+    modShell m_shell;
+    RunCommand m_command;
+    QTimer m_tmrTask; // the 15 ms pipe poll
+    QPointer<frmTerminal> m_terminal;
+    std::function<void(QWidget*)> m_popUpMenuShow;
+    QString m_dumpPath; // $QVCODER_TERMINAL_DUMP: the terminal text is written there (tests)
+};

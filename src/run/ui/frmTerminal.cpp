@@ -1,0 +1,318 @@
+// The terminal window: load, controls, painting, input, docking and the scroll strips.
+#include "run/ui/frmTerminal.h"
+
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ctlViewScrollBar.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "platform/ByteText.h"
+#include "platform/QtColor.h"
+#include "run/modShell.h"
+#include "run/ui/TerminalStatusBar.h"
+#include "run/ui/frmTerminalProps.h"
+#include "shell/AppSettings.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSizeGrip>
+
+namespace {
+
+constexpr int kRepaintDelayMs = modShell::kPollIntervalMs;
+const QColor kOutsideColour(24, 24, 24); // the window around the text area
+const QColor kInputBackground(0, 64, 0);
+// The window's minimum and maximum sizes.
+constexpr QSize kSizeMin(250, 150);
+constexpr QSize kSizeMax(1600, 1000);
+
+QRect desktopRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+}
+
+} // namespace
+
+frmTerminal::frmTerminal(Parts parts, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_parts(parts),
+      m_core(terminalCharSize), m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("Terminal"));
+    // Closing unloads the window: its text, counters and zoom go with it; a running program's
+    // output is drained and dropped until the terminal is shown again.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kSizeMin);
+    setMaximumSize(kSizeMax);
+    TerminalSettings& saved = m_parts.settings.Terminal;
+    const QRect place =
+        TerminalCore::pLoadGeometry(saved.PosX, saved.PosY, saved.Width, saved.Height,
+                                    desktopRect());
+    // The clamped values stand in the settings from now on; nothing is saved.
+    saved.PosX = place.x();
+    saved.PosY = place.y();
+    saved.Width = place.width();
+    saved.Height = place.height();
+    setGeometry(place);
+    m_core.pZoomStep(0, true);
+    m_core.text().pSetFontHeight(TerminalCore::kBaseFontHeight);
+    m_frame = new ctlFormSmallStyle(this, m_parts.art, m_parts.clock);
+    m_frame->Client(this);
+    m_frame->uCaption(windowTitle());
+    m_frame->uRaiseEventForClose(true);
+    connect(m_frame, &ctlFormSmallStyle::CloseRequest, this, &QWidget::close);
+    buildControls();
+    m_mode = boardMode();
+    buildClearRow();
+    relayout();
+    m_tmrFormMove.setInterval(kFollowIntervalMs);
+    connect(&m_tmrFormMove, &QTimer::timeout, this, &frmTerminal::tmrFormMove_Timer);
+    m_tmrFormMove.start();
+    m_tmrViewScrolls.setInterval(kHoverEndIntervalMs);
+    connect(&m_tmrViewScrolls, &QTimer::timeout, this, &frmTerminal::hoverEndTick);
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(kRepaintDelayMs);
+    connect(&m_repaint, &QTimer::timeout, this, &frmTerminal::repaintIfDue);
+}
+
+frmTerminal::~frmTerminal() = default;
+
+void frmTerminal::buildControls()
+{
+    m_input = new QLineEdit(this);
+    QFont inputFont(QString::fromLatin1(clsTermText::kFontFace), 9);
+    inputFont.setStyleHint(QFont::Monospace);
+    m_input->setFont(inputFont);
+    m_input->setFrame(false);
+    m_input->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 64, 0);"));
+    m_input->setText(QString::fromLatin1(kPlaceholder));
+    m_input->installEventFilter(this);
+    connect(m_input, &QLineEdit::returnPressed, this, &frmTerminal::sendInput);
+    m_status = new TerminalStatusBar(this);
+    m_vertical = new ctlViewScrollBar(m_parts.art, this);
+    m_horizontal = new ctlViewScrollBar(m_parts.art, this);
+    for (ctlViewScrollBar* strip : {m_vertical, m_horizontal}) {
+        ViewScrollBar& bar = strip->bar();
+        bar.Skin = 3;
+        bar.Min = 0;
+        bar.SmallChange = 10;
+        bar.LargeChange = 100;
+        const bool vertical = strip == m_vertical;
+        connect(strip, &ctlViewScrollBar::Scroll, this,
+                [this, vertical](int value) { scrollStripMoved(vertical, value); });
+        connect(strip, &ctlViewScrollBar::PointerOver, this, [this] {
+            unsetCursor();
+            m_tmrViewScrolls.start();
+        });
+    }
+    m_grip = new QSizeGrip(this);
+    m_grip->resize(12, 12);
+    m_grip->installEventFilter(this);
+    buildIconRows();
+}
+
+void frmTerminal::buildClearRow()
+{
+    delete m_row1;
+    // The rows in the title strip sit on the frame's bar, which keeps itself above the window.
+    m_row1 = new ctlButtonGroup(m_parts.art, false, m_frame);
+    BtnGrpProps block;
+    block.Style = 1;
+    block.PosX = 30;
+    block.PosY = 1;
+    block.Skin = 1;
+    block.CornerColor = int(Color::fromRgb(6, 156, 34).value());
+    if (m_mode == 1) {
+        block.Count = 2;
+        block.Caption = {QStringLiteral("Clear"), QStringLiteral("Connect")};
+        block.BtnWidth = {45, 60};
+        block.BtnGap = {1, 0};
+    } else {
+        block.Count = 1;
+        block.Caption = {QStringLiteral("Clear")};
+        block.BtnWidth = {45};
+    }
+    m_row1->pSetBtnGrpProps(block);
+    // "Connect" opens the serial connection window, which belongs to the board connection.
+    connect(m_row1, &ctlButtonGroup::BtnClick, this, [this](int index) {
+        if (index == 0)
+            pClear();
+    });
+    m_row1->show();
+    // The caption follows the row, which is wider in CircuitPython mode.
+    m_frame->uCaptionPosShift(m_row1->x() + m_row1->width());
+    m_frame->pRefresh();
+}
+
+void frmTerminal::buildIconRows()
+{
+    m_rowTop = new ctlButtonGroup(m_parts.art, false, m_frame);
+    BtnGrpProps top;
+    top.Count = 1;
+    top.Caption = {QString()};
+    top.BtnWidth = {24};
+    top.Style = 1;
+    top.Skin = 1;
+    m_rowTop->pSetBtnSmallIcon(1, 4, 5, 2, 2);
+    m_rowTop->pSetBtnGrpProps(top);
+    connect(m_rowTop, &ctlButtonGroup::BtnClick, this, &frmTerminal::showProps);
+
+    m_row2 = new ctlButtonGroup(m_parts.art, false, this);
+    BtnGrpProps icons;
+    icons.Count = 3;
+    icons.Caption = {QStringLiteral("P"), QStringLiteral("+"), QStringLiteral("-")};
+    icons.BtnWidth = {21, 21, 21};
+    icons.Color = 0xFF0000;
+    icons.Skin = 1;
+    m_row2->pSetBtnGrpProps(icons);
+    connect(m_row2, &ctlButtonGroup::BtnClick, this, [this](int index) {
+        if (index == 0)
+            showProps();
+        else
+            pZoomStep(index == 1 ? 1 : -1);
+    });
+}
+
+int frmTerminal::boardMode() const { return int(m_parts.settings.BoardMode); }
+
+void frmTerminal::relayout()
+{
+    const int w = width();
+    const int h = height();
+    m_row2->move(w - 90, h - 20);
+    m_rowTop->pSetPos(w - 100, 1);
+    m_input->setGeometry(3, h - 57, w - 24, 19);
+    m_grip->move(w - m_grip->width(), h - m_grip->height());
+    m_grip->raise();
+    m_core.text().pFormResize(w, h);
+    layoutScrollStrips(0);
+    scheduleRepaint();
+}
+
+void frmTerminal::layoutScrollStrips(int eventType)
+{
+    const std::optional<TerminalCore::ScrollLayout> layout =
+        m_core.pViewScrollsLayout(width(), height(), eventType);
+    if (!layout)
+        return;
+    m_status->setGeometry(layout->statusBar);
+    statusChanged();
+    const auto place = [eventType](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
+        strip->setGeometry(from.place);
+        ViewScrollBar& bar = strip->bar();
+        bar.Max = from.maximum;
+        bar.Value = from.value;
+        bar.VisibleFraction = from.viewRatio;
+        strip->pViewScrollDraw(eventType != TerminalCore::kLayoutReset);
+    };
+    place(m_vertical, layout->vertical);
+    place(m_horizontal, layout->horizontal);
+}
+
+void frmTerminal::scrollStripMoved(bool vertical, int value)
+{
+    ctlViewScrollBar* strip = vertical ? m_vertical : m_horizontal;
+    if (!strip->bar().Pressed)
+        return;
+    m_core.pScrollValueSet(vertical, value);
+    scheduleRepaint();
+}
+
+void frmTerminal::hoverEndTick()
+{
+    bool hovering = false;
+    for (ctlViewScrollBar* strip : {m_vertical, m_horizontal}) {
+        if (strip->bar().Hover)
+            strip->pViewScrollLeaveTest();
+        hovering = hovering || strip->bar().Hover;
+    }
+    if (!hovering)
+        m_tmrViewScrolls.stop();
+}
+
+void frmTerminal::showProps()
+{
+    if (!m_props) {
+        m_props = new frmTerminalProps({m_parts.settings, m_parts.saver, m_parts.art,
+                                        m_parts.clock, [this] { pPropsUpdate(); }},
+                                       this);
+    }
+    m_props->pShow(this, 100, 50, true, false);
+}
+
+void frmTerminal::sendInput()
+{
+    // Nothing is echoed: the terminal shows only what the program prints.
+    m_parts.shell.pShellWrite(m_input->text());
+    m_input->clear();
+}
+
+void frmTerminal::scheduleRepaint()
+{
+    if (!m_repaint.isActive())
+        m_repaint.start();
+}
+
+void frmTerminal::repaintIfDue()
+{
+    if (m_core.text().pTakeRepaint())
+        update();
+}
+
+bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_input && event->type() == QEvent::MouseButtonPress
+        && !m_placeholderRemoved) {
+        m_placeholderRemoved = true;
+        m_input->clear();
+    } else if (watched == m_grip && event->type() == QEvent::MouseButtonPress
+               && !m_resizeStarted) {
+        // The first resize gives the vertical strip its range of a few lines.
+        m_resizeStarted = true;
+        m_core.pContentExtentsSet(TerminalCore::kResizeStartColumns,
+                                  TerminalCore::kResizeStartLines);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTerminal::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kOutsideColour);
+    clsTermText& text = m_core.text();
+    const QRect area = text.pTextArea();
+    painter.fillRect(area, toQColor(clsTermText::pBackground()));
+    painter.setClipRect(area);
+    painter.setFont(terminalFont(text.pFontHeight()));
+    const int ascent = painter.fontMetrics().ascent();
+    for (const clsTermText::DrawnLine& line : text.pVisibleLines()) {
+        painter.setPen(toQColor(line.colour));
+        painter.drawText(line.x, line.y + ascent, fromSingleBytes(line.text));
+    }
+}
+
+void frmTerminal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void frmTerminal::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_popUpMenuShow)
+        m_popUpMenuShow(this);
+}
+
+void frmTerminal::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_open = true;
+}
+
+void frmTerminal::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_open = false;
+}

@@ -1,0 +1,136 @@
+// The terminal window: the program's output and error text in colour, the input line to its
+// standard input, the button rows, zoom, the status line and the scroll strips, docked beside or
+// under the main window. Its rules live in TerminalCore; this window translates and paints.
+#pragma once
+
+#include "run/TerminalCore.h"
+#include "run/ui/frmTerminalProps.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+struct AppSettings;
+class Clipboard;
+class Clock;
+class IniSectionSaver;
+class QLineEdit;
+class QSizeGrip;
+class TerminalStatusBar;
+class ctlButtonGroup;
+class ctlFormSmallStyle;
+class ctlViewScrollBar;
+class modShell;
+namespace art {
+class ArtRegistry;
+}
+
+class frmTerminal final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kFollowIntervalMs = 100;
+    static constexpr int kHoverEndIntervalMs = 250;
+    static constexpr const char* kPlaceholder = " Enter input here";
+
+    struct Parts {
+        AppSettings& settings;
+        IniSectionSaver& saver;
+        modShell& shell;
+        Clipboard& clipboard;
+        const art::ArtRegistry& art;
+        const Clock& clock;
+    };
+
+    // Loads the window hidden: place and size from [Terminal], clamped to the desktop.
+    frmTerminal(Parts parts, QWidget* owner);
+    ~frmTerminal() override;
+
+    // The run path's text entry: 0 white notice, 1 yellow notice, 2 error (red), 3 output (green).
+    void pUpdate(std::string_view text, int UpdateType);
+    // Shows the window beside OwnerForm by [Terminal] Docking; Left and Top are not used.
+    void pShow(QWidget* OwnerForm, int Left, int Top);
+    // The docking setting is read by the follow timer and ClearOnRun by the next run start.
+    void pPropsUpdate() {}
+    void pMove(int Left, int Top) { move(Left, Top); }
+    void pCaptionSet(const QString& Text);
+    void pUpdateMode(int Mode);
+    void pRunStart();
+    void pContentExtentsChange(bool ProjectOpen);
+    void pMouseScrollWheel(int Direction);
+    void pUpdateComStatus(const QString& PortStatus, int Color, int Baud);
+    // The context menu's answer: type 3, item 19 "Clear", item 20 "Copy All".
+    void pPopUpMenuReturn(int MenuType, int MenuItem, int Value);
+    // The context menu's two items, for the menu window to call.
+    void pClear();
+    void pCopyAll();
+    // The zoom buttons: 1 in, -1 out, 0 back to 100 %.
+    void pZoomStep(int Step);
+
+    // True while the window is shown (mblnTerminalOpen).
+    bool mblnTerminalOpen() const { return m_open; }
+    // Who opens the terminal's context menu (5, 3, 0) on a right-button release; empty: none.
+    void setPopUpMenuShow(std::function<void(QWidget* owner)> show) { m_popUpMenuShow = show; }
+
+    // The 100 ms docking follow.
+    void tmrFormMove_Timer();
+    // One repaint of the text when the store asks for one (at most once per poll).
+    void repaintIfDue();
+
+    TerminalCore& core() { return m_core; }
+    QLineEdit* inputLine() const { return m_input; }
+    ctlButtonGroup* clearRow() const { return m_row1; }
+    ctlButtonGroup* zoomRow() const { return m_row2; }
+    ctlViewScrollBar* scrollStrip(int index) const
+    {
+        return index == 0 ? m_vertical : m_horizontal;
+    }
+    TerminalStatusBar* statusBar() const { return m_status; }
+    frmTerminalProps* propsDialog() const { return m_props; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls();
+    void buildClearRow();
+    void buildIconRows();
+    void relayout();
+    void layoutScrollStrips(int eventType);
+    void scrollStripMoved(bool vertical, int value);
+    void hoverEndTick();
+    void showProps();
+    void sendInput();
+    void scheduleRepaint();
+    void statusChanged();
+    int boardMode() const;
+
+    Parts m_parts;
+    TerminalCore m_core;
+    int m_mode = 0; // the mode the button row was built for
+    bool m_open = false;
+    bool m_placeholderRemoved = false;
+    bool m_resizeStarted = false;
+    QPointer<QWidget> m_owner;
+    std::function<void(QWidget*)> m_popUpMenuShow;
+    ctlFormSmallStyle* m_frame = nullptr;
+    ctlButtonGroup* m_row1 = nullptr;   // "Clear" (and "Connect")
+    ctlButtonGroup* m_rowTop = nullptr; // the properties button in the title strip
+    ctlButtonGroup* m_row2 = nullptr;   // properties, zoom in, zoom out
+    QLineEdit* m_input = nullptr;
+    TerminalStatusBar* m_status = nullptr;
+    ctlViewScrollBar* m_vertical = nullptr;
+    ctlViewScrollBar* m_horizontal = nullptr;
+    QSizeGrip* m_grip = nullptr;
+    QPointer<frmTerminalProps> m_props;
+    QTimer m_tmrFormMove;
+    QTimer m_tmrViewScrolls;
+    QTimer m_repaint;
+};

@@ -1,0 +1,117 @@
+// The terminal window's public operations: the text entry, showing and docking, the mode,
+// the run start, the context menu's items, zoom, the wheel and the port status.
+#include "run/ui/frmTerminal.h"
+
+#include "controls/ui/ctlViewScrollBar.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "platform/ByteText.h"
+#include "platform/Clipboard.h"
+#include "run/ui/TerminalStatusBar.h"
+#include "shell/AppSettings.h"
+
+void frmTerminal::pUpdate(std::string_view text, int UpdateType)
+{
+    m_core.pUpdate(text, UpdateType);
+    statusChanged();
+    scheduleRepaint();
+}
+
+void frmTerminal::pShow(QWidget* OwnerForm, int, int)
+{
+    m_owner = OwnerForm;
+    const TerminalSettings& saved = m_parts.settings.Terminal;
+    const QRect owner = OwnerForm ? OwnerForm->frameGeometry() : QRect();
+    const QPoint at =
+        m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY));
+    show();
+    move(at);
+    m_open = true;
+}
+
+void frmTerminal::tmrFormMove_Timer()
+{
+    if (!m_owner)
+        return;
+    const std::optional<QPoint> at =
+        m_core.pFollowOwner(m_parts.settings.Terminal.Docking, m_owner->frameGeometry());
+    if (at)
+        move(*at);
+}
+
+void frmTerminal::pCaptionSet(const QString& Text)
+{
+    // The small frame has one caption; the second one is shown behind it.
+    m_frame->uCaption(Text.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral("  ") + Text);
+}
+
+void frmTerminal::pUpdateMode(int Mode)
+{
+    m_mode = Mode;
+    buildClearRow();
+    statusChanged();
+}
+
+void frmTerminal::pRunStart()
+{
+    const AppSettings& settings = m_parts.settings;
+    // In CircuitPython mode the answer is the port to reopen; the board connection takes it.
+    m_core.pRunStart(settings.Terminal.ClearOnRun, boardMode(), settings.Com.ComLast);
+    statusChanged();
+    scheduleRepaint();
+}
+
+void frmTerminal::pContentExtentsChange(bool ProjectOpen)
+{
+    if (ProjectOpen)
+        layoutScrollStrips(TerminalCore::kLayoutReset);
+}
+
+void frmTerminal::pMouseScrollWheel(int Direction)
+{
+    if (!m_core.pMouseScrollWheel(Direction))
+        return;
+    m_vertical->bar().Value = m_core.pVerticalValue();
+    m_vertical->pViewScrollDraw(false);
+}
+
+void frmTerminal::pUpdateComStatus(const QString& PortStatus, int Color, int Baud)
+{
+    m_core.pUpdateComStatus(PortStatus, ::Color(std::uint32_t(Color)), Baud);
+    statusChanged();
+}
+
+void frmTerminal::pPopUpMenuReturn(int MenuType, int MenuItem, int)
+{
+    if (MenuType != 3)
+        return;
+    if (MenuItem == 19)
+        pClear();
+    else if (MenuItem == 20)
+        pCopyAll();
+}
+
+void frmTerminal::pClear()
+{
+    m_core.pClear();
+    statusChanged();
+    scheduleRepaint();
+}
+
+void frmTerminal::pCopyAll()
+{
+    const std::string all = m_core.text().pCopyAllText();
+    if (!all.empty())
+        m_parts.clipboard.setText(fromSingleBytes(all));
+}
+
+void frmTerminal::pZoomStep(int Step)
+{
+    m_core.pZoomStep(Step, false);
+    scheduleRepaint();
+}
+
+void frmTerminal::statusChanged()
+{
+    m_status->pStatusBarDraw(
+        m_core.pStatusBarLine(width(), boardMode(), m_parts.settings.CircuitPython.Baud));
+}

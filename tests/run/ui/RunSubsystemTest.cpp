@@ -1,0 +1,190 @@
+// The run subsystem as the program composes it, with real children through the real process
+// wrapper: Run, the housekeeping ticks, the poll, the terminal window and the health value.
+#include "run/ui/RunSubsystem.h"
+
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/ControlSheetIds.h"
+#include "controls/art/FrameSheets.h"
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "run/ui/frmTerminal.h"
+#include "shell/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as the run sees it: it records what it was asked and shows the terminal the
+// way the real one does.
+class MainWindowStandIn final : public QWidget, public RunMainWindow, public HealthBarHost {
+public:
+    RunServices* run = nullptr;
+    int jokeBoxes = 0;
+    std::vector<int> standardMessages;
+
+    void pShowMessage(const QString&, bool) override { ++jokeBoxes; }
+    void pShowStandardMessage(int msgType, const QString&) override
+    {
+        standardMessages.push_back(msgType);
+    }
+    void pShowMessageForUpload(const QString&) override {}
+    void pTerminalShow() override { run->showTerminal(frameGeometry().right() + 1, y()); }
+    void pEditor_CaptionSet(const QString&, bool) override {}
+    void pEditor_EffectStop(bool) override {}
+    void pEditor_EffectIdleTick(bool) override {}
+    void pHealthBarTask(int, int, int) override {}
+    void pHealthBarUpdate(int, int) override {}
+};
+
+art::ArtRegistry terminalArt()
+{
+    art::ArtRegistry registry;
+    art::addControlSheets(registry);
+    art::addFrameSheets(registry);
+    return registry;
+}
+
+class RunSubsystemTest : public testing::Test {
+protected:
+    RunSubsystemTest()
+    {
+        settings.General.PythonPath = QStringLiteral("/bin/sh");
+        mainWindow.run = &run;
+        mainWindow.setGeometry(50, 50, 500, 400);
+        mainWindow.show();
+        run.attachArt(art);
+        run.attachMainWindow(&mainWindow);
+        run.attachDocument(&document);
+        run.health().pHealthEvent(HealthEvent::heReload);
+    }
+    ~RunSubsystemTest() override { run.attachMainWindow(nullptr); }
+
+    // F5, then the housekeeping ticks until the launch, then the poll until the program ended.
+    void runToTheEnd()
+    {
+        run.pEditor_Run();
+        for (int tick = 0; tick < 2; ++tick) {
+            clock.advance(100);
+            run.pEditor_EvalTick();
+        }
+        waitFor([this] { return !run.shell().pShellRunning(); });
+    }
+    bool waitFor(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(10000);
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done() || deadline.hasExpired())
+                loop.quit();
+        });
+        check.start(5);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+    std::string terminalText() { return run.terminal()->core().text().pCopyAllText(); }
+    // The lines shown, with their colours.
+    std::vector<std::pair<std::string, Color>> shownLines()
+    {
+        std::vector<std::pair<std::string, Color>> shown;
+        for (const auto& line : run.terminal()->core().text().pVisibleLines())
+            shown.emplace_back(std::string(line.text), line.colour);
+        return shown;
+    }
+
+    QTemporaryDir home;
+    art::ArtRegistry art = terminalArt();
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeRunDocument document;
+    MainWindowStandIn mainWindow;
+    RunSubsystem run{{settings, saver, clock, clipboard, home.path()}};
+};
+
+} // namespace
+
+TEST_F(RunSubsystemTest, RunShowsTheProgramsOutputGreenAndItsErrorRedBesideTheMainWindow)
+{
+    // "run.py" has CR LF line ends; a comment at each line's end keeps the CR from the shell.
+    document.text = "echo hello #\r\necho 'NameError: x' >&2 #\r\n";
+    runToTheEnd();
+    frmTerminal* terminal = run.terminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->isVisible());
+    EXPECT_EQ(terminal->pos(), QPoint(mainWindow.frameGeometry().right() + 1, mainWindow.y()));
+    const auto lines = shownLines();
+    ASSERT_EQ(lines.size(), 3u); // the empty line after the command line draws nothing
+    EXPECT_EQ(lines[0].first, "\"/bin/sh\" -u \"" + home.path().toStdString() + "/run.py\"");
+    EXPECT_EQ(lines[0].second, Color(0xFFFFFF));
+    EXPECT_EQ(lines[1], std::make_pair(std::string("hello"), Color(0x00FF00)));
+    EXPECT_EQ(lines[2], std::make_pair(std::string("NameError: x"), Color(0x0000FF)));
+    // +50 for the run, -50 for the error, and the joke box.
+    EXPECT_EQ(run.healthBar().state().Health, 1200);
+    EXPECT_EQ(mainWindow.jokeBoxes, 1);
+}
+
+TEST_F(RunSubsystemTest, AnInterpreterThatCannotStartIsReportedInTheTerminal)
+{
+    settings.General.PythonPath = QStringLiteral("/no/such/python3");
+    runToTheEnd();
+    const std::string text = terminalText();
+    EXPECT_NE(text.find("Compiler/Interpreter Path Error\r\n Path=/no/such/python3\r\n WinAPI: "),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(run.shell().pShellRunning());
+}
+
+TEST_F(RunSubsystemTest, ClosingTheMainWindowEndsAProgramThatWouldRunForever)
+{
+    document.text = "echo $$ #\r\nwhile :; do sleep 1; done #\r\n";
+    run.pEditor_Run();
+    clock.advance(100);
+    run.pEditor_EvalTick();
+    clock.advance(100);
+    run.pEditor_EvalTick();
+    // The command line, the empty line after it, then the process id.
+    ASSERT_TRUE(waitFor([this] { return run.terminal()->core().text().pLineCount() >= 3; }));
+    const std::string text = terminalText();
+    const std::size_t line = text.rfind("\r\n", text.size() - 3);
+    const std::string pidText = text.substr(line + 2);
+    ASSERT_TRUE(!pidText.empty() && std::isdigit(static_cast<unsigned char>(pidText[0])))
+        << text;
+    const int pid = std::stoi(pidText);
+    ASSERT_EQ(::kill(pid, 0), 0);
+    run.pShellStopFlagSet();
+    EXPECT_FALSE(run.shell().pShellRunning());
+    EXPECT_TRUE(waitFor([pid] { return ::kill(pid, 0) != 0 && errno == ESRCH; }));
+}
+
+TEST_F(RunSubsystemTest, OutputIsDrainedButDroppedWhileTheTerminalIsClosed)
+{
+    run.showTerminal(0, 0);
+    run.terminal()->close(); // closing unloads it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(waitFor([this] { return run.terminal() == nullptr; }));
+    document.text = "echo unseen #\r\n";
+    settings.Terminal.ClearOnRun = false;
+    run.pEditor_Run(); // shows the terminal again, as every Run does
+    run.terminal()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(waitFor([this] { return run.terminal() == nullptr; }));
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(100);
+        run.pEditor_EvalTick();
+    }
+    EXPECT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
+    EXPECT_EQ(terminalText().find("unseen"), std::string::npos);
+}

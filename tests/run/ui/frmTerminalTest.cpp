@@ -1,0 +1,239 @@
+// The terminal window offscreen: coloured text on its surface, the input line, docking, the
+// context menu's items, zoom, the status line and the properties dialog.
+#include "run/ui/frmTerminal.h"
+
+#include "controls/art/ArtRegistry.h"
+#include "controls/art/ControlSheetIds.h"
+#include "controls/art/FrameSheets.h"
+#include "controls/ui/MouseEvents.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "run/QtChildProcess.h"
+#include "run/modShell.h"
+#include "run/ui/TerminalStatusBar.h"
+#include "run/ui/frmTerminalProps.h"
+#include "shell/AppSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+art::ArtRegistry terminalArt()
+{
+    art::ArtRegistry registry;
+    art::addControlSheets(registry);
+    art::addFrameSheets(registry);
+    return registry;
+}
+
+void typeKey(QWidget* widget, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// Counts the pixels of exactly one colour inside a band of rows.
+int pixelsOfColour(const QImage& image, QColor colour, int top, int bottom)
+{
+    int count = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                ++count;
+        }
+    }
+    return count;
+}
+
+class TerminalWindowTest : public testing::Test {
+protected:
+    TerminalWindowTest()
+    {
+        owner.setGeometry(100, 80, 500, 400);
+        owner.show();
+    }
+
+    art::ArtRegistry art = terminalArt();
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeClipboard clipboard;
+    FakeClock clock;
+    QtChildProcessFactory children;
+    FakeRunTerminal runTerminal; // the shell's outlet; the window is driven directly here
+    FakeRunMainWindow mainWindow;
+    FakeHealthEvents health;
+    modShell shell{children, runTerminal, mainWindow, health, clock};
+    QWidget owner;
+    frmTerminal* terminal =
+        new frmTerminal({settings, saver, shell, clipboard, art, clock}, &owner);
+
+    // Runs the event loop with the poll until done() or ten seconds have passed.
+    bool pollUntil(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(10000);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            shell.pShellPoll();
+            if (done() || deadline.hasExpired())
+                loop.quit();
+        });
+        poll.start(modShell::kPollIntervalMs);
+        if (!done())
+            loop.exec();
+        return done();
+    }
+};
+
+} // namespace
+
+TEST_F(TerminalWindowTest, LoadsAtTheClampedSettingsSizeWithThePlaceholder)
+{
+    EXPECT_EQ(terminal->size(), QSize(400, 600));
+    EXPECT_EQ(settings.Terminal.Width, 400);
+    EXPECT_EQ(settings.Terminal.Height, 600);
+    EXPECT_EQ(terminal->inputLine()->text(), QString(frmTerminal::kPlaceholder));
+    EXPECT_FALSE(terminal->mblnTerminalOpen());
+    EXPECT_TRUE(saver.masks.empty());
+}
+
+TEST_F(TerminalWindowTest, OutputIsDrawnGreenAndErrorRedLineByLine)
+{
+    terminal->pShow(&owner, 0, 0);
+    terminal->pUpdate("OOOOOOOO\n", RunTerminal::kOutputGreen);
+    terminal->pUpdate("EEEEEEEE\n", RunTerminal::kErrorRed);
+    terminal->repaintIfDue();
+    const QImage shot = terminal->grab().toImage();
+    const std::vector<clsTermText::DrawnLine> lines = terminal->core().text().pVisibleLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const int lineHeight = lines[1].y - lines[0].y;
+    const QColor green(0, 255, 0);
+    const QColor red(255, 0, 0);
+    EXPECT_GT(pixelsOfColour(shot, green, lines[0].y, lines[0].y + lineHeight), 0);
+    EXPECT_EQ(pixelsOfColour(shot, red, lines[0].y, lines[0].y + lineHeight), 0);
+    EXPECT_GT(pixelsOfColour(shot, red, lines[1].y, lines[1].y + lineHeight), 0);
+    EXPECT_EQ(pixelsOfColour(shot, green, lines[1].y, lines[1].y + lineHeight), 0);
+    EXPECT_EQ(terminal->statusBar()->text(), "Lines:2 Mode:Python");
+}
+
+TEST_F(TerminalWindowTest, TypedInputReachesTheRunningProgramAsALine)
+{
+    ASSERT_EQ(shell.pShellRun("/bin/sh", {"-c", "read line; echo \"got:[$line]\""}), 0);
+    QLineEdit* input = terminal->inputLine();
+    mouse::click(input, QPoint(5, 5));
+    EXPECT_TRUE(input->text().isEmpty()); // the placeholder went
+    for (const char ch : std::string("abc"))
+        typeKey(input, Qt::Key(Qt::Key_A + (ch - 'a')), QString(QChar(ch)));
+    mouse::click(input, QPoint(5, 5)); // later presses leave the text alone
+    EXPECT_EQ(input->text(), "abc");
+    typeKey(input, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(terminal->inputLine()->text().isEmpty());
+    ASSERT_TRUE(pollUntil([this] { return !shell.pShellRunning(); }));
+    EXPECT_EQ(runTerminal.textOfType(RunTerminal::kOutputGreen), "got:[abc]\n");
+}
+
+TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
+{
+    struct Case {
+        int docking;
+        QPoint shown;
+    };
+    const QRect frame = owner.frameGeometry();
+    for (const Case& c : {Case{1, QPoint(frame.x() + frame.width(), frame.y())},
+                          Case{2, QPoint(frame.x(), frame.y() + frame.height())}}) {
+        SCOPED_TRACE(c.docking);
+        owner.move(100, 80);
+        settings.Terminal.Docking = c.docking;
+        terminal->pShow(&owner, 0, 0);
+        const QRect start = owner.frameGeometry();
+        EXPECT_EQ(terminal->pos(), c.docking == 1 ? QPoint(start.right() + 1, start.y())
+                                                  : QPoint(start.x(), start.bottom() + 1));
+        owner.resize(owner.width() + 50, owner.height());
+        terminal->tmrFormMove_Timer();
+        EXPECT_EQ(terminal->pos(), c.docking == 1 ? QPoint(start.right() + 1, start.y())
+                                                  : QPoint(start.x(), start.bottom() + 1));
+        owner.move(150, 80);
+        terminal->tmrFormMove_Timer();
+        const QRect moved = owner.frameGeometry();
+        EXPECT_EQ(terminal->pos(), c.docking == 1 ? QPoint(moved.right() + 1, moved.y())
+                                                  : QPoint(moved.x(), moved.bottom() + 1));
+        owner.resize(500, 400);
+    }
+}
+
+TEST_F(TerminalWindowTest, ContextMenuItemsCopyAllAndClear)
+{
+    terminal->pUpdate("ab\ncd\n", RunTerminal::kOutputGreen);
+    terminal->pPopUpMenuReturn(3, 20, 0);
+    EXPECT_EQ(clipboard.rawText(), "ab\r\ncd\r\n");
+    terminal->pPopUpMenuReturn(4, 19, 0); // another menu's answer
+    EXPECT_EQ(terminal->core().text().pLineCount(), 2);
+    terminal->pPopUpMenuReturn(3, 19, 0);
+    EXPECT_EQ(terminal->core().text().pLineCount(), 0);
+    EXPECT_EQ(terminal->core().pLines(), 0);
+    terminal->pCopyAll(); // an empty store leaves the clipboard alone
+    EXPECT_EQ(clipboard.writes(), 1);
+}
+
+TEST_F(TerminalWindowTest, RightButtonReleaseAsksForTheTerminalMenu)
+{
+    QWidget* askedBy = nullptr;
+    terminal->setPopUpMenuShow([&](QWidget* who) { askedBy = who; });
+    terminal->pShow(&owner, 0, 0);
+    mouse::release(terminal, QPoint(100, 100), Qt::RightButton);
+    EXPECT_EQ(askedBy, terminal);
+}
+
+TEST_F(TerminalWindowTest, ZoomButtonsStepTheFontWithinItsEnds)
+{
+    ctlButtonGroup* zoom = terminal->zoomRow();
+    // Three buttons 21 pixels wide, side by side.
+    const auto press = [zoom](int index) {
+        mouse::click(zoom, QPoint(21 * index + 10, 8));
+    };
+    press(1);
+    EXPECT_EQ(terminal->core().text().pFontHeight(), 15);
+    for (int i = 0; i < 12; ++i)
+        press(2);
+    EXPECT_EQ(terminal->core().text().pFontHeight(), 6);
+}
+
+TEST_F(TerminalWindowTest, PropertiesApplyAtOnceAndShowingWritesNothing)
+{
+    settings.Terminal.Docking = 1;
+    settings.Terminal.ClearOnRun = true;
+    frmTerminalProps props({settings, saver, art, clock, {}}, nullptr);
+    props.pShow(terminal, 100, 50, true, false);
+    EXPECT_EQ(props.dockingList()->currentText(), "To Right of Editor");
+    EXPECT_TRUE(props.clearOnRunBox()->isChecked());
+    EXPECT_TRUE(saver.masks.empty());
+    props.dockingList()->setCurrentIndex(2);
+    EXPECT_EQ(settings.Terminal.Docking, 2);
+    EXPECT_EQ(saver.masks, std::vector<std::int32_t>{isecTERMINAL});
+    props.clearOnRunBox()->setChecked(false);
+    EXPECT_FALSE(settings.Terminal.ClearOnRun);
+    EXPECT_EQ(saver.masks.size(), 2u);
+}
+
+TEST_F(TerminalWindowTest, ARunStartClearsOnlyWhenClearOnRunIsSet)
+{
+    terminal->pUpdate("old\n", RunTerminal::kOutputGreen);
+    settings.Terminal.ClearOnRun = false;
+    terminal->pRunStart();
+    EXPECT_EQ(terminal->core().text().pLineCount(), 1);
+    settings.Terminal.ClearOnRun = true;
+    terminal->pRunStart();
+    EXPECT_EQ(terminal->core().text().pLineCount(), 0);
+}

@@ -4,12 +4,10 @@
 #include "run/QtChildProcess.h"
 #include "run/modShell.h"
 
+#include "fakes/EventLoopWait.h"
 #include "fakes/FakeRunHost.h"
 #include "platform/Clock.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -32,18 +30,7 @@ protected:
     // Runs the event loop with the poll on its timer until done() or ten seconds have passed.
     bool pollUntil(const std::function<bool()>& done)
     {
-        QDeadlineTimer deadline(10000);
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            shell.pShellPoll();
-            if (done() || deadline.hasExpired())
-                loop.quit();
-        });
-        poll.start(modShell::kPollIntervalMs);
-        if (!done())
-            loop.exec();
-        return done();
+        return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
     }
     bool pollUntilEnded()
     {

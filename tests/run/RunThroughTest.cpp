@@ -6,16 +6,14 @@
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
 
+#include "fakes/EventLoopWait.h"
 #include "fakes/FakeRunHost.h"
 #include "platform/Clock.h"
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 #include "shell/AppSettings.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,17 +60,8 @@ protected:
         run.pEditor_Run();
         run.pEditor_EvalTick(10000);
         run.pEditor_EvalTick(10100);
-        QDeadlineTimer deadline(10000);
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            shell.pShellPoll();
-            if (!shell.pShellRunning() || deadline.hasExpired())
-                loop.quit();
-        });
-        poll.start(modShell::kPollIntervalMs);
-        if (shell.pShellRunning())
-            loop.exec();
+        runEventLoopUntil([this] { return !shell.pShellRunning(); },
+                          [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
     }
 };
 

@@ -2,21 +2,17 @@
 // wrapper: Run, the housekeeping ticks, the poll, the terminal window and the health value.
 #include "run/ui/RunSubsystem.h"
 
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
+#include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/RecordingSectionSaver.h"
 #include "run/ui/frmTerminal.h"
+#include "run/ui/TerminalTestArt.h"
 #include "shell/AppSettings.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -46,14 +42,6 @@ public:
     void pHealthBarUpdate(int, int) override {}
 };
 
-art::ArtRegistry terminalArt()
-{
-    art::ArtRegistry registry;
-    art::addControlSheets(registry);
-    art::addFrameSheets(registry);
-    return registry;
-}
-
 class RunSubsystemTest : public testing::Test {
 protected:
     RunSubsystemTest()
@@ -79,19 +67,9 @@ protected:
         }
         waitFor([this] { return !run.shell().pShellRunning(); });
     }
-    bool waitFor(const std::function<bool()>& done)
+    static bool waitFor(const std::function<bool()>& done)
     {
-        QDeadlineTimer deadline(10000);
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done() || deadline.hasExpired())
-                loop.quit();
-        });
-        check.start(5);
-        if (!done())
-            loop.exec();
-        return done();
+        return runEventLoopUntil(done, {}, 5);
     }
     std::string terminalText() { return run.terminal()->core().text().pCopyAllText(); }
     // The lines shown, with their colours.

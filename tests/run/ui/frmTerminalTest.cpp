@@ -2,11 +2,9 @@
 // context menu's items, zoom, the status line and the properties dialog.
 #include "run/ui/frmTerminal.h"
 
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
@@ -15,26 +13,16 @@
 #include "run/modShell.h"
 #include "run/ui/TerminalStatusBar.h"
 #include "run/ui/frmTerminalProps.h"
+#include "run/ui/TerminalTestArt.h"
 #include "shell/AppSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QKeyEvent>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-art::ArtRegistry terminalArt()
-{
-    art::ArtRegistry registry;
-    art::addControlSheets(registry);
-    art::addFrameSheets(registry);
-    return registry;
-}
 
 void typeKey(QWidget* widget, Qt::Key key, const QString& text)
 {
@@ -79,21 +67,9 @@ protected:
     frmTerminal* terminal =
         new frmTerminal({settings, saver, shell, clipboard, art, clock}, &owner);
 
-    // Runs the event loop with the poll until done() or ten seconds have passed.
     bool pollUntil(const std::function<bool()>& done)
     {
-        QDeadlineTimer deadline(10000);
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            shell.pShellPoll();
-            if (done() || deadline.hasExpired())
-                loop.quit();
-        });
-        poll.start(modShell::kPollIntervalMs);
-        if (!done())
-            loop.exec();
-        return done();
+        return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
     }
 };
 

@@ -1,0 +1,30 @@
+// Waiting for a real child process the way the program does: the event loop runs, with a
+// deadline, and nothing sleeps.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+// Runs the event loop, calling step() every intervalMs, until done() holds or timeoutMs have
+// passed; the last answer of done().
+inline bool runEventLoopUntil(const std::function<bool()>& done,
+                              const std::function<void()>& step = {}, int intervalMs = 15,
+                              int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (step)
+            step();
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    timer.start(intervalMs);
+    if (!done())
+        loop.exec();
+    return done();
+}

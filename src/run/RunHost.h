@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class PopUpMenuReturn;
+
 // The terminal window as the run sees it.
 class RunTerminal {
 public:
@@ -55,4 +57,15 @@ public:
     virtual std::string pSaveText() const = 0;
     // After "code.py" was written: the document takes that file as its own (name, path, saved).
     virtual void pTakeFilePath(const QString& path) = 0;
+};
+
+// The main window's context menus as the terminal uses them: the terminal's own menu ("Clear",
+// "Copy All") pops up from there and answers the terminal registered here.
+class TerminalMenuHost {
+public:
+    virtual ~TerminalMenuHost() = default;
+    // The terminal's answer target; null when the terminal goes.
+    virtual void attachTerminalMenu(PopUpMenuReturn* terminal) = 0;
+    // modMenus.pPopUpMenuShow(5, 3, 0): the terminal menu at the pointer.
+    virtual void showTerminalMenu() = 0;
 };

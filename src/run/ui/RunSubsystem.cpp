@@ -29,6 +29,8 @@ RunSubsystem::~RunSubsystem()
 
 void RunSubsystem::attachMainWindow(RunMainWindow* window)
 {
+    // The menus of a main window that goes must not hear of the terminal any more.
+    QObject::disconnect(m_terminalGone);
     m_mainWindow.target = window;
 }
 
@@ -40,13 +42,6 @@ void RunSubsystem::showTerminal(int left, int top)
 void RunSubsystem::pEditor_EvalTick()
 {
     m_command.pEditor_EvalTick(m_parts.clock.nowMs());
-}
-
-void RunSubsystem::setPopUpMenuShow(std::function<void(QWidget*)> show)
-{
-    m_popUpMenuShow = std::move(show);
-    if (m_terminal)
-        m_terminal->setPopUpMenuShow(m_popUpMenuShow);
 }
 
 frmTerminal& RunSubsystem::terminalWindow()
@@ -63,9 +58,20 @@ frmTerminal& RunSubsystem::terminalWindow()
         m_terminal = new frmTerminal({m_parts.settings, m_parts.saver, m_shell, m_parts.clipboard,
                                       *m_art, m_parts.clock},
                                      owner);
-        m_terminal->setPopUpMenuShow(m_popUpMenuShow);
+        attachTerminalMenu();
     }
     return *m_terminal;
+}
+
+void RunSubsystem::attachTerminalMenu()
+{
+    auto* menus = dynamic_cast<TerminalMenuHost*>(m_mainWindow.target);
+    if (!menus)
+        return;
+    menus->attachTerminalMenu(m_terminal);
+    m_terminal->setPopUpMenuShow([menus](QWidget*) { menus->showTerminalMenu(); });
+    m_terminalGone = QObject::connect(m_terminal, &QObject::destroyed,
+                                      [menus] { menus->attachTerminalMenu(nullptr); });
 }
 
 bool RunSubsystem::terminalOpen() const

@@ -65,9 +65,6 @@ public:
     // The main window is closing: a program still running is ended.
     void pShellStopFlagSet() { m_shell.pShellStopFlagSet(); }
 
-    // Where the terminal's context menu is opened from (the menus fill it); empty: no menu.
-    void setPopUpMenuShow(std::function<void(QWidget* owner)> show);
-
 private:
     // The attached main window and document, or silence while there is none.
     struct MainWindowLink final : RunMainWindow {
@@ -98,6 +95,8 @@ private:
     void pHealthBarUpdate(int shieldPercent, int healthPercent) override;
 
     frmTerminal& terminalWindow();
+    // The main window's menus answer the terminal, and its right click pops their menu up.
+    void attachTerminalMenu();
     void dumpTerminal() const;
 
     Parts m_parts;
@@ -113,6 +112,6 @@ private:
     RunCommand m_command;
     QTimer m_tmrTask; // the 15 ms pipe poll
     QPointer<frmTerminal> m_terminal;
-    std::function<void(QWidget*)> m_popUpMenuShow;
+    QMetaObject::Connection m_terminalGone; // tells the menus when the terminal goes
     QString m_dumpPath; // $QVCODER_TERMINAL_DUMP: the terminal text is written there (tests)
 };

@@ -5,6 +5,7 @@
 
 #include "run/TerminalCore.h"
 #include "run/ui/frmTerminalProps.h"
+#include "shell/CommandServices.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -28,7 +29,7 @@ namespace art {
 class ArtRegistry;
 }
 
-class frmTerminal final : public QWidget {
+class frmTerminal final : public QWidget, public PopUpMenuReturn {
     Q_OBJECT
 public:
     static constexpr int kFollowIntervalMs = 100;
@@ -63,6 +64,10 @@ public:
     void pUpdateComStatus(const QString& PortStatus, int Color, int Baud);
     // The context menu's answer: type 3, item 19 "Clear", item 20 "Copy All".
     void pPopUpMenuReturn(int MenuType, int MenuItem, int Value);
+    void pPopUpMenuReturn(PopUpMenuKind MenuType, PopUpItemId MenuItem, int Value) override
+    {
+        pPopUpMenuReturn(int(MenuType), int(MenuItem), Value);
+    }
     // The context menu's two items, for the menu window to call.
     void pClear();
     void pCopyAll();

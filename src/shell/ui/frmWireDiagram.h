@@ -28,7 +28,8 @@ class frmWireDiagram final : public QWidget,
                              public MsgReturn,
                              public EditorWindow,
                              public RunMainWindow,
-                             public HealthBarHost {
+                             public HealthBarHost,
+                             public TerminalMenuHost {
     Q_OBJECT
 public:
     // The window is created hidden, owned by the launcher; its load runs here.
@@ -58,6 +59,16 @@ public:
     void pEditor_CaptionSet(const QString& text, bool) override { pCaptionSet(text); }
     void pEditor_EffectStop(bool) override {}
     void pEditor_EffectIdleTick(bool) override {}
+    void attachTerminalMenu(PopUpMenuReturn* terminal) override
+    {
+        if (m_menus)
+            m_menus->setTerminal(terminal);
+    }
+    void showTerminalMenu() override
+    {
+        if (m_menus)
+            m_menus->pPopUpMenuShow(PopUpOwner::Terminal, PopUpMenuKind::Terminal, 0);
+    }
     void pMsgReturn(int ButtonIdx, int MsgType) override { m_core->pMsgReturn(ButtonIdx, MsgType); }
 
     // The close sequence now, then the window goes; what the launcher's unload calls.

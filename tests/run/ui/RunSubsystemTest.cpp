@@ -2,6 +2,7 @@
 // wrapper: Run, the housekeeping ticks, the poll, the terminal window and the health value.
 #include "run/ui/RunSubsystem.h"
 
+#include "controls/ui/MouseEvents.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
@@ -22,9 +23,14 @@ namespace {
 
 // The main window as the run sees it: it records what it was asked and shows the terminal the
 // way the real one does.
-class MainWindowStandIn final : public QWidget, public RunMainWindow, public HealthBarHost {
+class MainWindowStandIn final : public QWidget,
+                                public RunMainWindow,
+                                public HealthBarHost,
+                                public TerminalMenuHost {
 public:
     RunServices* run = nullptr;
+    PopUpMenuReturn* terminalMenuTarget = nullptr;
+    int terminalMenus = 0;
     int jokeBoxes = 0;
     std::vector<int> standardMessages;
 
@@ -40,6 +46,8 @@ public:
     void pEditor_EffectIdleTick(bool) override {}
     void pHealthBarTask(int, int, int) override {}
     void pHealthBarUpdate(int, int) override {}
+    void attachTerminalMenu(PopUpMenuReturn* terminal) override { terminalMenuTarget = terminal; }
+    void showTerminalMenu() override { ++terminalMenus; }
 };
 
 class RunSubsystemTest : public testing::Test {
@@ -165,4 +173,20 @@ TEST_F(RunSubsystemTest, OutputIsDrainedButDroppedWhileTheTerminalIsClosed)
     }
     EXPECT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
     EXPECT_EQ(terminalText().find("unseen"), std::string::npos);
+}
+
+TEST_F(RunSubsystemTest, TheTerminalsMenuComesFromTheMainWindowAndAnswersTheTerminal)
+{
+    run.showTerminal(0, 0);
+    frmTerminal* terminal = run.terminal();
+    mouse::release(terminal, QPoint(100, 100), Qt::RightButton);
+    EXPECT_EQ(mainWindow.terminalMenus, 1);
+    ASSERT_EQ(mainWindow.terminalMenuTarget, terminal);
+    terminal->pUpdate("ab\n", RunTerminal::kOutputGreen);
+    mainWindow.terminalMenuTarget->pPopUpMenuReturn(PopUpMenuKind::Terminal,
+                                                    PopUpItemId::TerminalCopyAll, 0);
+    EXPECT_EQ(clipboard.rawText(), "ab\r\n");
+    terminal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mainWindow.terminalMenuTarget, nullptr);
 }

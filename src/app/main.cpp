@@ -49,6 +49,9 @@ int main(int argc, char** argv)
     AppToolWindows tools(context, folders, special, documents.editor(), popUps, [&] {
         return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
     });
+    tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
+        run.pTerminalUpdateMode(int(mode));
+    };
 
     frmMain launcher(context);
     launcherWindow = &launcher;

@@ -39,6 +39,12 @@ void RunSubsystem::showTerminal(int left, int top)
     terminalWindow().pShow(dynamic_cast<QWidget*>(m_mainWindow.target), left, top);
 }
 
+void RunSubsystem::pTerminalUpdateMode(int mode)
+{
+    if (terminalOpen())
+        m_terminal->pUpdateMode(mode);
+}
+
 void RunSubsystem::pEditor_EvalTick()
 {
     m_command.pEditor_EvalTick(m_parts.clock.nowMs());

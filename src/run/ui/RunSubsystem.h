@@ -58,6 +58,9 @@ public:
     void attachMainWindow(RunMainWindow* window) override;
     void showTerminal(int left, int top) override;
 
+    // The preferences changed the run mode: the terminal's buttons and status line follow, while
+    // it is open.
+    void pTerminalUpdateMode(int mode);
     // The Run button and F5.
     void pEditor_Run() { m_command.pEditor_Run(); }
     // The editor's share of the 100 ms housekeeping tick: the health second and the run request.

@@ -3,6 +3,7 @@
 #include "run/ui/RunSubsystem.h"
 
 #include "controls/ui/MouseEvents.h"
+#include "controls/ui/ctlButtonGroup.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
@@ -189,4 +190,15 @@ TEST_F(RunSubsystemTest, TheTerminalsMenuComesFromTheMainWindowAndAnswersTheTerm
     terminal->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mainWindow.terminalMenuTarget, nullptr);
+}
+
+TEST_F(RunSubsystemTest, AModeChangeRebuildsTheOpenTerminalsButtonsOnly)
+{
+    run.pTerminalUpdateMode(1); // no terminal yet: nothing is loaded for it
+    EXPECT_EQ(run.terminal(), nullptr);
+    run.showTerminal(0, 0);
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    run.pTerminalUpdateMode(1);
+    EXPECT_EQ(run.terminal()->clearRow()->model().buttonCount(), 2);
+    EXPECT_EQ(run.terminal()->clearRow()->model().button(1).Caption, "Connect");
 }

@@ -6,6 +6,8 @@
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+#include "shell/ui/ButtonRowClicks.h"
 #include "fakes/FakeUserFolders.h"
 #include "platform/QtColor.h"
 
@@ -205,3 +207,37 @@ TEST_F(MainWindowEditorTest, TheColourSchemeOfTheSettingsColoursTheFirstDocument
 }
 
 } // namespace
+
+TEST_F(MainWindowEditorTest, RunButtonAndF5ReachTheRunAndTheDocumentIsWhatRunSaves)
+{
+    FakeHealthEvents health;
+    MainWindowEditor withRun{settings, folders, special, &health};
+    ShellContext runContext{settings, shell, clock, withRun, withRun, run, {}, {}, {}, {}, {}};
+    int runs = 0;
+    int ticks = 0;
+    withRun.attachRun([&runs] { ++runs; }, [&ticks] { ++ticks; });
+    frmMain launcher(runContext);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(health.count(HealthEvent::heReload), 1); // the saved value is read at the start
+
+    type(*main, "print(1)");
+    press(*main, Qt::Key_Return, Qt::NoModifier, "\r");
+    type(*main, "x");
+    EXPECT_EQ(withRun.pSaveText(), "print(1)\r\nx");
+    EXPECT_GT(health.count(HealthEvent::heKeyTyped), 0);
+
+    press(*main, Qt::Key_F5, Qt::NoModifier);
+    clickButton(main->runRow(), 0);
+    EXPECT_EQ(runs, 2);
+    main->tmrEval_Timer();
+    clock.advance(100);
+    main->tmrEval_Timer();
+    EXPECT_GE(ticks, 1);
+
+    // The upload's "code.py" becomes the document's own file: its tab, nothing left to save.
+    withRun.pTakeFilePath(home.filePath("code.py"));
+    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "code.py");
+    EXPECT_EQ(withRun.pEditor_GetModifiedDocCnt(), 0);
+    EXPECT_EQ(withRun.editor().activeDocument()->pGetFilePathWName(), home.filePath("code.py"));
+}

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     AppToolWindows tools(context, folders, special, documents.editor(), popUps, [&] {
         return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
     });
+    tools.lastCmdLine = [&run] { return run.command().pEditor_GetLastCmdLine(); };
     tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
         run.pTerminalUpdateMode(int(mode));
     };

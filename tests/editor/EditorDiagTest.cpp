@@ -86,8 +86,9 @@ TEST_F(EditorDiagTest, EachModeSendsItsDumps)
         notices.diagMode = c.mode;
         type("x");
         ASSERT_EQ(notices.dumps.size(), c.insertDumps);
-        if (c.insertDumps)
+        if (c.insertDumps) {
             EXPECT_EQ(notices.dumps[0].rfind("BfrTextInsert() ByteShift=0 ", 0), 0u);
+        }
         SilentDrawing drawing;
         box->pDrawText(drawing);
         ASSERT_EQ(notices.dumps.size(), c.insertDumps + 1);

@@ -20,17 +20,21 @@ public:
         int x = 0, y = 0;    // Text: its anchor
     };
 
-    void clear() override { ops.push_back({Kind::Clear}); }
+    void clear() override { ops.push_back(Op()); }
     void fillRect(const QRect& rect, Color color) override
     {
-        Op op{Kind::Fill, rect};
+        Op op;
+        op.kind = Kind::Fill;
+        op.rect = rect;
         op.color = color;
         op.clip = m_clip;
         ops.push_back(op);
     }
     void line(int x1, int y1, int x2, int y2, Color color) override
     {
-        Op op{Kind::Line, QRect(QPoint(x1, y1), QPoint(x2, y2))};
+        Op op;
+        op.kind = Kind::Line;
+        op.rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
         op.color = color;
         op.clip = m_clip;
         ops.push_back(op);

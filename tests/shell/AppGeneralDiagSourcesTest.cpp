@@ -39,7 +39,7 @@ struct DiagFixture : testing::Test {
     {
         AppGeneralDiagSources sources({clock, folders, special, dialogs, *ini,
                                        [] { return QStringLiteral("Cmd: python3 run.py\r\n"); },
-                                       [] { return QSize(1280, 1024); }, commandLine});
+                                       [] { return QSize(1280, 1024); }, commandLine, {}});
         return pReportBuild(sources);
     }
 };
@@ -75,7 +75,7 @@ TEST_F(DiagFixture, ADataFolderOnTheDesktopShowsItsPath)
 
 TEST_F(DiagFixture, TheEditorsDocumentsFolderWinsOverTheDialogsRememberedOne)
 {
-    GeneralDiagParts parts{clock, folders, special, dialogs, *ini, {}, {}, {}};
+    GeneralDiagParts parts{clock, folders, special, dialogs, *ini, {}, {}, {}, {}};
     parts.documentsFolder = [] { return QStringLiteral("/home/s/projects/"); };
     const QString text = pReportBuild(AppGeneralDiagSources(parts));
     EXPECT_TRUE(text.contains(" Code Docs: /home/s/projects/\r\n")) << text.toStdString();

@@ -200,6 +200,9 @@ void frmWireDiagram::unload()
     m_unloaded = true;
     m_tmrEval.stop();
     m_core->closeSequence();
+    // The tool windows and pop-ups live for the whole run, outside this window: they go with it.
+    if (m_context.windows.unloadAll)
+        m_context.windows.unloadAll();
     m_context.editorInput.attachWindow(nullptr);
     m_context.run.attachMainWindow(nullptr);
     hide();

@@ -202,9 +202,11 @@ TEST_F(ShellWindowsTest, ClosingTheLauncherRunsTheMainWindowsCloseSequence)
     launcher->show();
     QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
     documents.modifiedDocs = 3;
+    context.windows.unloadAll = [this] { log.add("UnloadAll"); };
     log.clear();
     launcher->close();
     EXPECT_EQ(log.lines.mid(0, 2).join(u'|'), "ReleaseAll|CommClose");
+    EXPECT_TRUE(log.lines.contains("UnloadAll"));
     settle();
     EXPECT_TRUE(main.isNull());
 }

@@ -3,21 +3,12 @@
 # keyboard chooses its last item, "Insert 3 Blank Lines"; the saved document then holds the typed
 # letter and three more line ends. $1 is the program.
 set -euo pipefail
-program="$1"
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-printf '[Startup]\r\nFast=y\r\n' >"$home/QVCoder.ini"
+source "$(dirname "$0")/common.bash"
+smoke_home '[Startup]\r\nFast=y\r\n'
 target="$home/blank_lines.py"
-
-QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-
-launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
-xdotool mousemove --window "$launcher" 113 307 click 1
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
-xdotool windowmove "$main" 600 0
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool mousemove --window "$main" 200 200 click 1
+smoke_start "$1"
+smoke_open_main
+smoke_focus_editor 600
 xdotool type --delay 30 'x'
 # The context menu grabs the keyboard once it is shown: Up from no item picks the last one.
 xdotool mousemove --window "$main" 200 200 click 3

@@ -2,17 +2,10 @@
 # Under Xvfb: the main window's gear button opens "Preferences"; ticking "Auto indent" there
 # writes AutoIndent=y into the settings file at once. $1 is the program.
 set -euo pipefail
-program="$1"
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-printf '[Startup]\r\nFast=y\r\n' >"$home/QVCoder.ini"
-
-QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-
-launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
-xdotool mousemove --window "$launcher" 113 307 click 1
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
+source "$(dirname "$0")/common.bash"
+smoke_home '[Startup]\r\nFast=y\r\n'
+smoke_start "$1"
+smoke_open_main
 xdotool windowmove "$main" 0 0
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -4,23 +4,13 @@
 # The program writes the terminal's text (what Copy All would copy) to $QVCODER_TERMINAL_DUMP
 # after each entry, which is how this test reads the window. $1 is the program.
 set -euo pipefail
-program="$1"
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+source "$(dirname "$0")/common.bash"
 python=$(command -v python3)
-printf '[General]\r\nPythonPath=%s\r\n[Startup]\r\nFast=y\r\n' "$python" >"$home/QVCoder.ini"
+smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
 dump="$home/terminal.txt"
-
-QVCODER_HOME="$home" QVCODER_TERMINAL_DUMP="$dump" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-
-launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
-xdotool mousemove --window "$launcher" 113 307 click 1
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
-xdotool windowmove "$main" 0 0
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-# Into the editor area, below the tab strip.
-xdotool mousemove --window "$main" 200 200 click 1
+smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump"
+smoke_open_main
+smoke_focus_editor 0
 xdotool type --delay 30 'print("hello")'
 xdotool key F5
 

@@ -3,22 +3,12 @@
 # lines are saved with Ctrl+S through the "Save File As" dialog, and the file on disk has CR LF
 # line ends. $1 is the program.
 set -euo pipefail
-program="$1"
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-printf '[Startup]\r\nFast=y\r\n' >"$home/QVCoder.ini"
+source "$(dirname "$0")/common.bash"
+smoke_home '[Startup]\r\nFast=y\r\n'
 target="$home/two_lines.py"
-
-QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-
-launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
-xdotool mousemove --window "$launcher" 113 307 click 1
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
-xdotool windowmove "$main" 600 0
-xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-# Into the editor area, below the tab strip.
-xdotool mousemove --window "$main" 200 200 click 1
+smoke_start "$1"
+smoke_open_main
+smoke_focus_editor 600
 xdotool type --delay 30 'print(1)'
 xdotool key Return
 xdotool type --delay 30 'print(2)'

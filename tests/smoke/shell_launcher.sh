@@ -2,21 +2,11 @@
 # Under Xvfb: the real program opens the launcher "Quorvane"; its "Diagnostics" button shows the
 # main window "QV Coder"; closing the launcher ends the program. $1 is the program.
 set -euo pipefail
-program="$1"
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+source "$(dirname "$0")/common.bash"
 # No about box at start, so nothing covers the launcher's buttons.
-printf '[Startup]\r\nFast=y\r\n' >"$home/QVCoder.ini"
-
-QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-
-launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$launcher")"
-# "Diagnostics" is the first button of the row at (70, 298), 86 x 19 pixels.
-xdotool mousemove --window "$launcher" 113 307 click 1
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
-[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+smoke_home '[Startup]\r\nFast=y\r\n'
+smoke_start "$1"
+smoke_open_main
 # A second click shows the same window, never a second one.
 xdotool mousemove --window "$launcher" 113 307 click 1
 sleep 0.5

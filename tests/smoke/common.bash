@@ -1,0 +1,35 @@
+# Steps the smoke scripts share: a fresh program home, the program started in it, and the main
+# window opened from the launcher. Sourced by the scripts beside it; not a test of its own.
+
+# A fresh program home with the given settings text; the program and the home go at exit.
+smoke_home() {
+  home=$(mktemp -d)
+  trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+  printf '%b' "$1" >"$home/QVCoder.ini"
+}
+
+# Starts the program ($1) on the X display with the home above; extra NAME=VALUE words go into
+# its environment. Waits until the launcher "Quorvane" shows and keeps its window in $launcher.
+smoke_start() {
+  local program="$1"
+  shift
+  env "$@" QVCODER_HOME="$home" QT_QPA_PLATFORM=xcb "$program" &
+  pid=$!
+  launcher=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1)
+}
+
+# Presses "Diagnostics" (the first button of the launcher's row at (70, 298), 86 x 19 pixels) and
+# keeps the main window "QV Coder" in $main.
+smoke_open_main() {
+  xdotool mousemove --window "$launcher" 113 307 click 1
+  main=$(timeout 10 xdotool search --sync --onlyvisible --name '^QV Coder$' | head -n1)
+  [ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+}
+
+# Moves the main window to x ($1), 0, gives it the keyboard and clicks into the editor area,
+# below the tab strip.
+smoke_focus_editor() {
+  xdotool windowmove "$main" "$1" 0
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool mousemove --window "$main" 200 200 click 1
+}

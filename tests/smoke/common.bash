@@ -33,3 +33,20 @@ smoke_focus_editor() {
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool mousemove --window "$main" 200 200 click 1
 }
+
+# Saves the active document with Ctrl+S through the "Save File As" dialog under the name $1, and
+# waits up to five seconds for the file to appear.
+smoke_save_as() {
+  xdotool key ctrl+s
+  local dialog
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Save File As' | head -n1)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 50); do
+    [ -s "$1" ] && break
+    sleep 0.1
+  done
+  [ -f "$1" ] || { echo "no file at $1" >&2; exit 1; }
+}

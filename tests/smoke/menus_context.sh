@@ -17,19 +17,7 @@ xdotool key Up
 xdotool key Return
 sleep 0.5
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-xdotool key ctrl+s
-
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Save File As' | head -n1)
-xdotool windowfocus --sync "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 20 "$target"
-xdotool key Return
-
-for _ in $(seq 50); do
-  [ -s "$target" ] && break
-  sleep 0.1
-done
-[ -f "$target" ] || { echo "no file at $target" >&2; exit 1; }
+smoke_save_as "$target"
 letters=$(tr -d '\r\n' <"$target")
 if [ "$letters" != "x" ] || [ "$(tr -cd '\n' <"$target" | wc -c)" -ne 3 ]; then
   echo "the saved document is not x with three blank lines:" >&2

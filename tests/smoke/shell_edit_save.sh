@@ -12,19 +12,7 @@ smoke_focus_editor 600
 xdotool type --delay 30 'print(1)'
 xdotool key Return
 xdotool type --delay 30 'print(2)'
-xdotool key ctrl+s
-
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Save File As' | head -n1)
-xdotool windowfocus --sync "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 20 "$target"
-xdotool key Return
-
-for _ in $(seq 50); do
-  [ -s "$target" ] && break
-  sleep 0.1
-done
-[ -f "$target" ] || { echo "no file at $target" >&2; exit 1; }
+smoke_save_as "$target"
 expected=$(printf 'print(1)\r\nprint(2)' | od -An -c)
 actual=$(od -An -c "$target")
 if [ "$actual" != "$expected" ]; then

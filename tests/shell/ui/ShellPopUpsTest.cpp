@@ -4,6 +4,7 @@
 #include "controls/ui/frmHelpPopup.h"
 #include "controls/ui/frmPopUpBalloon.h"
 #include "shell/modIniFileQV.h"
+#include "shell/ui/ShellContextParts.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"
 
@@ -17,24 +18,15 @@
 
 namespace {
 
-struct ShellPopUpsTest : ::testing::Test {
+struct ShellPopUpsTest : ::testing::Test, ShellContextParts {
     ShellPopUpsTest()
     {
         context.windows.unloadAll = [this] { log.add("EarlierUnload"); };
         popUps.attach(context.windows);
     }
 
-    QTemporaryDir home;
-    modIniFileQV settings{home.path()};
-    ShellLog log;
-    RecordingDocumentHost documents{log};
-    EditorInput editorInput;
-    RunServices run;
-    ShellState shell;
-    FakeClock clock;
     FakeClipboard clipboard;
     FakeTextMeasure measure;
-    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};
     ShellPopUps popUps{clock, clipboard, measure};
 };
 

@@ -4,6 +4,7 @@
 #include "controls/ui/frame/ctlFormStyleLoader.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/ButtonRowClicks.h"
+#include "shell/ui/ShellContextParts.h"
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-struct ShellWindowsTest : ::testing::Test {
+struct ShellWindowsTest : ::testing::Test, ShellContextParts {
     ShellWindowsTest()
     {
         context.close.commClose = [this] { log.add("CommClose"); };
@@ -58,15 +59,6 @@ struct ShellWindowsTest : ::testing::Test {
         }
     }
 
-    QTemporaryDir home;
-    modIniFileQV settings{home.path()};
-    ShellLog log;
-    RecordingDocumentHost documents{log};
-    EditorInput editorInput;
-    RunServices run;
-    ShellState shell;
-    FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
 };
 

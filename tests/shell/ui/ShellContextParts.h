@@ -1,0 +1,24 @@
+// What a window test of the shell keeps around its ShellContext: a temporary program home with its
+// settings, a recording document table, the shell's state, a fake clock and do-nothing editor
+// input and run. Tests derive from it and add their own windows.
+#pragma once
+
+#include "shell/modIniFileQV.h"
+#include "shell/ui/ShellContext.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingMainWindowHost.h"
+
+#include <QTemporaryDir>
+
+struct ShellContextParts {
+    QTemporaryDir home;
+    modIniFileQV settings{home.path()};
+    ShellLog log;
+    RecordingDocumentHost documents{log};
+    EditorInput editorInput;
+    RunServices run;
+    ShellState shell;
+    FakeClock clock;
+    ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};
+};

@@ -4,10 +4,12 @@
 // how long the window could take to answer a key. Then the same through the program's whole run
 // path, window included: Run, the launch on the housekeeping tick, the poll and the terminal
 // window shown and painting (offscreen), with a 5 ms timer standing for the user's keys.
+#include "common/AppSettings.h"
+#include "common/HealthEvent.h"
+#include "common/IniSectionSaver.h"
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
 #include "controls/art/FrameSheets.h"
-#include "effects/HealthEvent.h"
 #include "platform/Clock.h"
 #include "platform/ui/QtClipboard.h"
 #include "run/QtChildProcess.h"
@@ -15,8 +17,6 @@
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
 #include "run/ui/RunSubsystem.h"
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -152,10 +152,11 @@ WindowRun throughTheWindow(const art::ArtRegistry& art)
     SystemClock clock;
     QtClipboard clipboard;
     Document document;
+    NoHealth health;
     MainWindow owner;
     owner.setGeometry(0, 0, 600, 500);
     owner.show();
-    RunSubsystem run({settings, saver, clock, clipboard, home.path()});
+    RunSubsystem run({settings, saver, clock, clipboard, home.path(), health});
     run.attachArt(art);
     owner.run = &run;
     run.attachMainWindow(&owner);

@@ -1,9 +1,9 @@
 // Speed of the editor engine: one typed character in a long Python file (the key, the insertion,
 // the undo snapshot, the recolouring the next drawing makes and the caret update), and loading a
 // 5 MB file from disk.
+#include "common/AppSettings.h"
 #include "editor/DocumentFileIO.h"
 #include "editor/EditorBox.h"
-#include "shell/AppSettings.h"
 
 #include <QDir>
 #include <QFile>

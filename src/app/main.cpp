@@ -1,5 +1,6 @@
 // QV Coder: settles the platform and fonts, then opens the launcher, the first window.
-#include "editor/QtTextMeasure.h"
+#include "common/QtTextMeasure.h"
+#include "effects/modHealthBar.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramHome.h"
@@ -27,14 +28,17 @@ int main(int argc, char** argv)
     modIniFileQV settings(home);
     ShellState shell;
     QtClipboard clipboard;
-    RunSubsystem run({settings.appSettings(), settings, clock, clipboard, home});
+    HealthBarLink healthBar;
+    modHealthBar health(healthBar, settings.appSettings(), settings);
+    RunSubsystem run({settings.appSettings(), settings, clock, clipboard, home, health});
     SysFolders folders;
     StandardUserFolders special;
-    MainWindowEditor documents(settings, folders, special, &run.health());
+    MainWindowEditor documents(settings, folders, special, &health);
     run.attachDocument(&documents);
     documents.attachRun([&run] { run.pEditor_Run(); }, [&run] { run.pEditor_EvalTick(); });
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     context.editor = &documents;
+    context.healthBar = &healthBar;
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);

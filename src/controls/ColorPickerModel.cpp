@@ -1,7 +1,7 @@
 // The colour picker's colour state and where each new colour comes from.
 #include "controls/ColorPickerModel.h"
 
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 
 #include <QColor>
 

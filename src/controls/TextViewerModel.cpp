@@ -4,7 +4,7 @@
 #include "editor/buffer/BufferText.h"
 #include "editor/syntax/modEditorSyntaxColor.h"
 #include "platform/ByteText.h"
-#include "shell/modProjFileIO.h"
+#include "platform/FileRead.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ int TextViewerModel::load(std::string bytes)
 int TextViewerModel::pFileOpen(const QString& FilePathWithName)
 {
     std::vector<std::uint8_t> bytes;
-    const int read = modProjFileIO::pFileReadBytesStart(bytes, FilePathWithName, PreviewLimit);
+    const int read = readFileBytesStart(bytes, FilePathWithName, PreviewLimit);
     if (read < 0)
         return read;
     // The reader puts one 0 byte after the file's bytes.

@@ -2,7 +2,7 @@
 // is always 96/72 pixels here whatever the screen's text size.
 #include "controls/modTextHandling.h"
 
-#include "editor/TextMeasure.h"
+#include "common/TextMeasure.h"
 #include "platform/Rounding.h"
 
 namespace modTextHandling {

@@ -2,7 +2,7 @@
 // every edit goes through, block prefixes, and the status and extents notices.
 #include "editor/EditorBox.h"
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // the view metrics.
 #include "editor/EditorBox.h"
 
-#include "editor/modTextSize.h"
+#include "common/AppSettings.h"
+#include "common/modTextSize.h"
 #include "platform/Rounding.h"
-#include "shell/AppSettings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Key input by virtual-key code, the editing-command dispatcher and the arrow keys.
 #include "editor/EditorBox.h"
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // but the surface has a do-nothing default, so a missing subsystem is simply silent.
 #pragma once
 
-#include "shell/MenuCodes.h"
+#include "common/MenuCodes.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // is simply silent; the owners override what they serve and tests record the calls.
 #pragma once
 
-#include "effects/HealthEvent.h"
+#include "common/HealthEvent.h"
 
 #include <QString>
 #include <string>

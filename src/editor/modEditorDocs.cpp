@@ -1,9 +1,9 @@
 // modEditor's document table: the slots, the Untitled names and the file commands.
 #include "editor/modEditor.h"
 
+#include "common/AppSettings.h"
+#include "common/modSysFileFunctions.h"
 #include "platform/Clipboard.h"
-#include "shell/AppSettings.h"
-#include "shell/modSysFileFunctions.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // events, clipboards, the editor's context menu and the tool windows' calls.
 #include "editor/modEditor.h"
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 namespace {
 

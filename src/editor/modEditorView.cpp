@@ -1,9 +1,9 @@
 // modEditor's view: layout, the central repaint, ruler, gutter, status strip, caret and zoom.
 #include "editor/modEditor.h"
 
+#include "common/AppSettings.h"
 #include "editor/syntax/EditorColorSchemes.h"
 #include "editor/view/EditorZoom.h"
-#include "shell/AppSettings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The health value's arithmetic, display split and periodic save.
 #include "effects/modHealthBar.h"
 
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
 #include "platform/Rounding.h"
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // seconds, so the score survives a restart.
 #pragma once
 
-#include "effects/HealthEvent.h"
+#include "common/HealthEvent.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,6 +19,26 @@ public:
     virtual void pHealthBarTask(int action, int shieldPercent, int healthPercent) = 0;
     // The health bar window's refresh (frmHealthBar.pUpdate); loads the window when needed.
     virtual void pHealthBarUpdate(int shieldPercent, int healthPercent) = 0;
+};
+
+// The host as the program composes it: the main window while one is loaded, silence while none
+// is. A main window shown again from the launcher attaches itself anew.
+class HealthBarLink final : public HealthBarHost {
+public:
+    void attach(HealthBarHost* window) { m_window = window; }
+    void pHealthBarTask(int action, int shieldPercent, int healthPercent) override
+    {
+        if (m_window)
+            m_window->pHealthBarTask(action, shieldPercent, healthPercent);
+    }
+    void pHealthBarUpdate(int shieldPercent, int healthPercent) override
+    {
+        if (m_window)
+            m_window->pHealthBarUpdate(shieldPercent, healthPercent);
+    }
+
+private:
+    HealthBarHost* m_window = nullptr;
 };
 
 class modHealthBar final : public HealthEvents {

@@ -1,13 +1,13 @@
 // Run, upload, the run request and the launch of the interpreter.
 #include "run/RunCommand.h"
 
-#include "effects/HealthEvent.h"
+#include "common/AppSettings.h"
+#include "common/HealthEvent.h"
 #include "platform/ByteText.h"
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 #include "run/RunHost.h"
 #include "run/modShell.h"
-#include "shell/AppSettings.h"
 
 #include <QProcess>
 

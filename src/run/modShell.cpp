@@ -1,7 +1,7 @@
 // The child run: start, poll, input, end; and the capture of a short command's output.
 #include "run/modShell.h"
 
-#include "effects/HealthEvent.h"
+#include "common/HealthEvent.h"
 #include "platform/ByteText.h"
 #include "platform/Clock.h"
 #include "run/RunHost.h"

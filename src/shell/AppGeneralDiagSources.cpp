@@ -1,11 +1,11 @@
 // Each fact of the general diagnostics report from the module that keeps it.
 #include "shell/AppGeneralDiagSources.h"
 
+#include "common/modTime.h"
 #include "platform/Clock.h"
 #include "shell/SysFolders.h"
 #include "shell/modFileCommonDialog.h"
 #include "shell/modIniFileQV.h"
-#include "shell/modTime.h"
 
 QString AppGeneralDiagSources::dateTimeText() const
 {

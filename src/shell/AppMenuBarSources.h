@@ -2,7 +2,7 @@
 // colour schemes.
 #pragma once
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 #include "shell/MenuBar.h"
 
 class EditorColorSchemes;

@@ -1,12 +1,15 @@
-// What the menu commands reach: the document commands, the main window and the tool services.
+// What the menu commands reach: the document commands and the main window, declared here, and
+// the services of run, tools and effects, each declared by the subsystem that offers them.
 #pragma once
 
-#include "shell/MenuCodes.h"
+#include "common/MenuCodes.h"
+#include "common/PopUpMenuReturn.h"
+#include "effects/EffectServices.h"
+#include "run/RunServices.h"
+#include "tools/ToolServices.h"
 
 #include <QRect>
 #include <QString>
-
-class RunMainWindow;
 
 // The editor engine's document commands as the menus call them; the document table implements
 // them for the active document. The owner window of their dialogs is the main window.
@@ -56,67 +59,9 @@ public:
     virtual void tabMoveRight(int tabIdx) = 0;
 };
 
-// Services of program run, terminal and board connection. Each does nothing until its window
-// exists.
-class RunServices {
-public:
-    virtual ~RunServices() = default;
-    // The main window hands itself over at its load and takes itself back (null) at its unload.
-    virtual void attachMainWindow(RunMainWindow* window) {}
-    // frmCompilerSearch.pShow, at the owner's top-left plus (left, top).
-    virtual void showCompilerSearch(int left, int top) {}
-    // frmTerminal.pShow; the terminal places itself by its own docking setting.
-    virtual void showTerminal(int left, int top) {}
-    // modComm.pSerialTermShow: the serial monitor.
-    virtual void showSerialMonitor() {}
-    // modShell.pCmdWindowOpen: a terminal emulator window.
-    virtual void openCommandWindow() {}
-    // frmSystem.pShow: the process list, or the list of top-level windows.
-    virtual void showSystemList(bool processes) {}
-};
-
-// Services of the editor tools.
-class ToolServices {
-public:
-    virtual ~ToolServices() = default;
-    virtual void showFileExplorer() {}
-    virtual void showFind(int posX, int posY, bool alignToRight, bool modal) {}
-    virtual void showClipboards() {}
-    virtual void showOutline() {}
-    // frmColorSchemeProps.pShow: the custom colour-scheme editor.
-    virtual void showColorSchemeProps(int x, int y, bool noDock) {}
-    // The title of built-in sample n, as the Open Sample menu shows it.
-    virtual QString sampleTitle(int n) const { return {}; }
-};
-
-// Services of sound and screen effects.
-class EffectServices {
-public:
-    virtual ~EffectServices() = default;
-    virtual void showAiAssistant(int posX, int posY, bool alignToRight, bool modal) {}
-    // modWoSound.pSoundGenShow: the sound diagnostics view.
-    virtual void showSoundDiagnostics() {}
-    virtual void showSoundProps(int posX, int posY, bool alignToRight, bool modal) {}
-    // modEditor.pEditor_EffectMenu: 0 Dance, 1 Mosh Pit, 2 Bouncy House, 3 Digital Rain,
-    // 4 Swiss Cheeze, 5 stops every effect.
-    virtual void effectMenu(int item) {}
-    // modEditor.pEditor_ColorShiftSet.
-    virtual void colorShiftSet(bool on) {}
-    virtual void showDucky(int posX, int posY) {}
-    virtual void showHealthItems(int posX, int posY, bool alignToRight, bool modal) {}
-};
-
 // The main window's command entry, as the menu bar calls it.
 class MenuEvents {
 public:
     virtual ~MenuEvents() = default;
     virtual void pMenuEvents(int menuEnum, int subMenuIdx) = 0;
 };
-
-// The answer of a context menu to the window that opened it.
-class PopUpMenuReturn {
-public:
-    virtual ~PopUpMenuReturn() = default;
-    virtual void pPopUpMenuReturn(PopUpMenuKind menuType, PopUpItemId menuItem, int objectIdx) = 0;
-};
-

@@ -3,7 +3,7 @@
 // tests all walk this table.
 #pragma once
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // The preferences' control tables and their store-and-save rule.
 #include "shell/PreferencesCore.h"
 
-#include "shell/IniSectionSaver.h"
-#include "shell/modSysFileFunctions.h"
+#include "common/IniSectionSaver.h"
+#include "common/modSysFileFunctions.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // shows, and the store-and-save-at-once rule every change follows.
 #pragma once
 
+#include "common/AppSettings.h"
 #include "platform/Color.h"
-#include "shell/AppSettings.h"
 
 #include <QString>
 #include <QStringList>

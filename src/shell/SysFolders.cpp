@@ -1,10 +1,10 @@
 // Data-folder discovery and folders by purpose.
 #include "shell/SysFolders.h"
 
+#include "common/modFileStrFunctions.h"
+#include "common/modSysFileFunctions.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/UserFolders.h"
-#include "shell/modFileStrFunctions.h"
-#include "shell/modSysFileFunctions.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // The recent-files list over the settings record.
 #include "shell/modFileRecents.h"
 
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
 
 void modFileRecents::pRecentLoad()
 {

@@ -1,11 +1,11 @@
 // The settings engine over the descriptor table and the profile file.
 #include "shell/modIniFileQV.h"
 
+#include "common/modSysFileFunctions.h"
+#include "common/modTime.h"
 #include "platform/Clock.h"
 #include "platform/FileWrite.h"
 #include "shell/IniKeyTable.h"
-#include "shell/modSysFileFunctions.h"
-#include "shell/modTime.h"
 
 #include <QStandardPaths>
 

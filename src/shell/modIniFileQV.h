@@ -2,9 +2,9 @@
 // writes sections, creates the file and watches it for changes.
 #pragma once
 
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
 #include "platform/ProfileFile.h"
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // text as key codes and click on cells.
 #pragma once
 
+#include "common/AppSettings.h"
 #include "editor/EditorBox.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeTextMeasure.h"
 #include "fakes/RecordingEditorServices.h"
-#include "shell/AppSettings.h"
 
 #include <gtest/gtest.h>
 

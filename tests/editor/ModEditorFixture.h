@@ -2,11 +2,11 @@
 // of 800 by 600 and a temporary folder for document files.
 #pragma once
 
+#include "common/AppSettings.h"
 #include "editor/modEditor.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeEditorHost.h"
 #include "fakes/FakeTextMeasure.h"
-#include "shell/AppSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // shown or refreshed, and the save every 61st second.
 #include "effects/modHealthBar.h"
 
+#include "common/AppSettings.h"
 #include "fakes/FakeHealthBar.h"
 #include "fakes/RecordingSectionSaver.h"
-#include "shell/AppSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings test host.
 #include "fakes/FakeIniHost.h"
 
-#include "shell/modSysFileFunctions.h"
+#include "common/modSysFileFunctions.h"
 
 void FakeIniHost::reset()
 {

@@ -2,7 +2,7 @@
 // document and the health value. Tests assert on what they recorded.
 #pragma once
 
-#include "effects/HealthEvent.h"
+#include "common/HealthEvent.h"
 #include "run/RunHost.h"
 
 #include <algorithm>

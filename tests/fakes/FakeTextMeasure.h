@@ -2,7 +2,7 @@
 // every line one cell high, so layouts come out in round numbers on any machine.
 #pragma once
 
-#include "editor/TextMeasure.h"
+#include "common/TextMeasure.h"
 
 #include <QMap>
 #include <QStringList>

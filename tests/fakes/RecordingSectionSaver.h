@@ -1,7 +1,7 @@
 // A settings saver that only records which sections were asked for.
 #pragma once
 
-#include "shell/IniSectionSaver.h"
+#include "common/IniSectionSaver.h"
 
 #include <vector>
 

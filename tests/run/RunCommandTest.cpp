@@ -2,13 +2,13 @@
 // which command line, what a failure shows, the upload to the board and the health pulse.
 #include "run/RunCommand.h"
 
+#include "common/AppSettings.h"
 #include "fakes/FakeChildProcess.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 #include "run/modShell.h"
-#include "shell/AppSettings.h"
 
 #include <QDir>
 #include <QFile>

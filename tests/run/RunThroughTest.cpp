@@ -6,12 +6,12 @@
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
 
+#include "common/AppSettings.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeRunHost.h"
 #include "platform/Clock.h"
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
-#include "shell/AppSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

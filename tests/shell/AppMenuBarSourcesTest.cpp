@@ -2,10 +2,10 @@
 #include "shell/AppMenuBarSources.h"
 #include "shell/SettingsFileView.h"
 
+#include "common/IniSectionSaver.h"
 #include "editor/syntax/EditorColorSchemes.h"
 #include "fakes/FakeDesktopLauncher.h"
 #include "fakes/RecordingCommandTargets.h"
-#include "shell/IniSectionSaver.h"
 #include "shell/modFileRecents.h"
 #include "shell/modIniFileQV.h"
 

@@ -1,6 +1,6 @@
 // The recent-files list and its settings.
+#include "common/AppSettings.h"
 #include "fakes/RecordingSectionSaver.h"
-#include "shell/AppSettings.h"
 #include "shell/modFileRecents.h"
 
 #include <gtest/gtest.h>

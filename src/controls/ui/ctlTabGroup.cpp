@@ -1,9 +1,9 @@
 // Drawing and mouse handling of the tab strip; order and layout live in TabGroupModel.
 #include "controls/ui/ctlTabGroup.h"
 
+#include "common/modTextSize.h"
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
-#include "editor/modTextSize.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Drawing of the read-only viewer from the runs its model gives.
 #include "controls/ui/ctlTextBoxReadOnly.h"
 
-#include "editor/modTextSize.h"
+#include "common/modTextSize.h"
 #include "platform/QtColor.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 // colour-scheme editor's load, preview, edit, save and cancel.
 #include "editor/syntax/EditorColorSchemes.h"
 
-#include "controls/modColorConversions.h"
-#include "shell/IniSectionSaver.h"
+#include "common/IniSectionSaver.h"
+#include "common/modColorConversions.h"
 
 namespace {
 

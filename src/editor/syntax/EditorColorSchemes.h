@@ -13,8 +13,8 @@
 // The settings code calls pEditorSyntaxColor_CustomSchemesFromIni() after every read.
 #pragma once
 
+#include "common/AppSettings.h"
 #include "editor/syntax/EditorColors.h"
-#include "shell/AppSettings.h"
 
 #include <QString>
 #include <QStringList>

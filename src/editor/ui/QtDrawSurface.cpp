@@ -2,7 +2,7 @@
 // on the measured cell grid.
 #include "editor/ui/QtDrawSurface.h"
 
-#include "editor/QtTextMeasure.h"
+#include "common/QtTextMeasure.h"
 #include "platform/QtColor.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // Drawing of one document: background, guide, band, coloured runs and the selection.
 #include "editor/view/EditorPainter.h"
 
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 #include "platform/ByteText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Layout arithmetic of the editor view.
 #include "editor/view/EditorViewLayout.h"
 
-#include "editor/modTextSize.h"
+#include "common/modTextSize.h"
 #include "editor/view/EditorZoom.h"
 #include "platform/Rounding.h"
 

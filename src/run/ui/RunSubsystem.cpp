@@ -12,10 +12,9 @@
 
 RunSubsystem::RunSubsystem(Parts parts)
     : m_parts(std::move(parts)),
-      m_health(*this, m_parts.settings, m_parts.saver),
-      m_shell(m_processes, *this, m_mainWindow, m_health, m_parts.clock),
+      m_shell(m_processes, *this, m_mainWindow, m_parts.health, m_parts.clock),
       m_command(m_parts.settings, m_parts.programHome,
-                {m_document, *this, m_mainWindow, m_health, m_shell, m_files, m_boardDrive}),
+                {m_document, *this, m_mainWindow, m_parts.health, m_shell, m_files, m_boardDrive}),
       m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP"))
 {
     QObject::connect(&m_tmrTask, &QTimer::timeout, [this] { m_shell.pShellPoll(); });
@@ -112,18 +111,6 @@ void RunSubsystem::dumpTerminal() const
         const std::string text = m_terminal->core().text().pCopyAllText();
         file.write(text.data(), qint64(text.size()));
     }
-}
-
-void RunSubsystem::pHealthBarTask(int action, int shieldPercent, int healthPercent)
-{
-    if (auto* host = dynamic_cast<HealthBarHost*>(m_mainWindow.target))
-        host->pHealthBarTask(action, shieldPercent, healthPercent);
-}
-
-void RunSubsystem::pHealthBarUpdate(int shieldPercent, int healthPercent)
-{
-    if (auto* host = dynamic_cast<HealthBarHost*>(m_mainWindow.target))
-        host->pHealthBarUpdate(shieldPercent, healthPercent);
 }
 
 void RunSubsystem::MainWindowLink::pShowMessage(const QString& text, bool kind)

@@ -1,18 +1,17 @@
 // The run subsystem as the program composes it: the child process and its poll, the Run command
-// and its tick, the health value, and the terminal window, made on first use and owned by the
-// main window. The main window and the document table attach themselves; until they do, the
+// and its tick, and the terminal window, made on first use and owned by the main window. The
+// health value it raises events on is composed above it. The main window and the document table attach themselves; until they do, the
 // calls that need them do nothing.
 #pragma once
 
-#include "effects/modHealthBar.h"
 #include "run/BoardDrive.h"
 #include "run/QtChildProcess.h"
 #include "run/RunCommand.h"
 #include "run/RunFiles.h"
 #include "run/RunHost.h"
+#include "run/RunServices.h"
 #include "run/modShell.h"
 #include "run/ui/frmTerminal.h"
-#include "shell/CommandServices.h"
 
 #include <QPointer>
 #include <QString>
@@ -28,7 +27,9 @@ namespace art {
 class ArtRegistry;
 }
 
-class RunSubsystem final : public RunServices, private RunTerminal, private HealthBarHost {
+class HealthEvents;
+
+class RunSubsystem final : public RunServices, private RunTerminal {
 public:
     struct Parts {
         AppSettings& settings;
@@ -36,14 +37,12 @@ public:
         const Clock& clock;
         Clipboard& clipboard;
         QString programHome; // where "run.py" is written
+        HealthEvents& health; // runs and their errors raise it; the tick lowers it
     };
 
     explicit RunSubsystem(Parts parts);
     ~RunSubsystem() override;
 
-    // What the editor raises on keys; the health value.
-    HealthEvents& health() { return m_health; }
-    modHealthBar& healthBar() { return m_health; }
     modShell& shell() { return m_shell; }
     RunCommand& command() { return m_command; }
     // The terminal window, or null while it is not loaded.
@@ -93,10 +92,6 @@ private:
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
 
-    // HealthBarHost: the main window's health bar task, when the main window takes it.
-    void pHealthBarTask(int action, int shieldPercent, int healthPercent) override;
-    void pHealthBarUpdate(int shieldPercent, int healthPercent) override;
-
     frmTerminal& terminalWindow();
     // The main window's menus answer the terminal, and its right click pops their menu up.
     void attachTerminalMenu();
@@ -110,7 +105,6 @@ private:
     QtChildProcessFactory m_processes;
     DiskRunFiles m_files;
     BoardDrive m_boardDrive;
-    modHealthBar m_health;
     modShell m_shell;
     RunCommand m_command;
     QTimer m_tmrTask; // the 15 ms pipe poll

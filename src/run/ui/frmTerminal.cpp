@@ -1,6 +1,7 @@
 // The terminal window: load, controls, painting, input, docking and the scroll strips.
 #include "run/ui/frmTerminal.h"
 
+#include "common/AppSettings.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ctlViewScrollBar.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
@@ -9,7 +10,6 @@
 #include "run/modShell.h"
 #include "run/ui/TerminalStatusBar.h"
 #include "run/ui/frmTerminalProps.h"
-#include "shell/AppSettings.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // under the main window. Its rules live in TerminalCore; this window translates and paints.
 #pragma once
 
+#include "common/PopUpMenuReturn.h"
 #include "run/TerminalCore.h"
 #include "run/ui/frmTerminalProps.h"
-#include "shell/CommandServices.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,12 +2,12 @@
 // the run start, the context menu's items, zoom, the wheel and the port status.
 #include "run/ui/frmTerminal.h"
 
+#include "common/AppSettings.h"
 #include "controls/ui/ctlViewScrollBar.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "platform/ByteText.h"
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
-#include "shell/AppSettings.h"
 
 void frmTerminal::pUpdate(std::string_view text, int UpdateType)
 {

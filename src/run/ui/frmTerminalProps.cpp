@@ -1,10 +1,10 @@
 // The terminal properties dialog: its controls, their loading and the apply step.
 #include "run/ui/frmTerminalProps.h"
 
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
 
 #include <QCheckBox>
 #include <QComboBox>

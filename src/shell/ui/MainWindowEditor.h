@@ -3,8 +3,8 @@
 // dialogs, the recent-files list, the dialog folders and the colour schemes.
 #pragma once
 
+#include "common/QtTextMeasure.h"
 #include "editor/EditorHost.h"
-#include "editor/QtTextMeasure.h"
 #include "editor/modEditor.h"
 #include "editor/syntax/EditorColorSchemes.h"
 #include "editor/ui/EditorBackingImage.h"

@@ -2,9 +2,9 @@
 // measurement of the drawn controls, and the screen's large-text answer. One for the whole run.
 #pragma once
 
+#include "common/QtTextMeasure.h"
+#include "common/modTextSize.h"
 #include "controls/art/ArtRegistry.h"
-#include "editor/QtTextMeasure.h"
-#include "editor/modTextSize.h"
 
 class ShellChrome {
 public:

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Clock;
+class HealthBarLink;
 class QWidget;
 class MainWindowEditor;
 class modIniFileQV;
@@ -45,4 +46,5 @@ struct ShellContext {
     WindowOpeners windows;
     ShellChrome chrome; // the sheets and text measurement every drawn frame and control uses
     MainWindowEditor* editor = nullptr; // the document table the menus command; null: no menus
+    HealthBarLink* healthBar = nullptr;  // the main window shows the health value; null: nowhere
 };

@@ -2,10 +2,10 @@
 #include "shell/ui/ToolWindows.h"
 
 #include "editor/modEditor.h"
-#include "editor/ui/frmEditorDiag.h"
 #include "shell/modIniFileQV.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/frmBmpFileStore.h"
+#include "shell/ui/frmEditorDiag.h"
 #include "shell/ui/frmGeneralDiag.h"
 #include "shell/ui/frmHelp.h"
 

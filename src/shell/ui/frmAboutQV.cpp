@@ -1,11 +1,11 @@
 // The about box: its own drawing, the start-up switch and dragging by the left button.
 #include "shell/ui/frmAboutQV.h"
 
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
 #include "controls/ButtonGroupModel.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "platform/Color.h"
-#include "shell/AppSettings.h"
-#include "shell/IniSectionSaver.h"
 #include "shell/ui/ShellChrome.h"
 
 #include <QMouseEvent>

@@ -28,8 +28,7 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_chrome = new MainWindowChrome(*this, context.chrome, context.editorInput, menuHooks);
     m_chrome->load();
     connectChrome();
-    m_context.editorInput.attachWindow(this);
-    m_context.run.attachMainWindow(this);
+    attachToSubsystems(this);
     m_core = std::make_unique<MainWindowCore>(coreParts());
     m_core->load(context.clock.nowMs());
     if (context.editor)
@@ -54,8 +53,15 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
 
 frmWireDiagram::~frmWireDiagram()
 {
-    m_context.editorInput.attachWindow(nullptr);
-    m_context.run.attachMainWindow(nullptr);
+    attachToSubsystems(nullptr);
+}
+
+void frmWireDiagram::attachToSubsystems(frmWireDiagram* window)
+{
+    m_context.editorInput.attachWindow(window);
+    m_context.run.attachMainWindow(window);
+    if (m_context.healthBar)
+        m_context.healthBar->attach(window);
 }
 
 void frmWireDiagram::connectChrome()
@@ -203,8 +209,7 @@ void frmWireDiagram::unload()
     // The tool windows and pop-ups live for the whole run, outside this window: they go with it.
     if (m_context.windows.unloadAll)
         m_context.windows.unloadAll();
-    m_context.editorInput.attachWindow(nullptr);
-    m_context.run.attachMainWindow(nullptr);
+    attachToSubsystems(nullptr);
     hide();
     emit unloaded();
     deleteLater();

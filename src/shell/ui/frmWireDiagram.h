@@ -133,6 +133,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The editor input, the run and the health bar talk to this window while it is loaded; null
+    // takes it back from them.
+    void attachToSubsystems(frmWireDiagram* window);
     void connectChrome();
     MainWindowParts coreParts();
     void pKeyDownRoute(int keyCode, int shift);

@@ -1,9 +1,9 @@
 // The tab strip as a window: drawn order, save marks, raised tab, events with tab indices.
+#include "common/modTextSize.h"
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlTabGroup.h"
-#include "editor/modTextSize.h"
 #include "fakes/FakeTextMeasure.h"
 
 #include <gtest/gtest.h>

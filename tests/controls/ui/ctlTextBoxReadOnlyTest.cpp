@@ -1,6 +1,6 @@
 // The viewer as a window: it draws its text in syntax colours on the dark background.
+#include "common/modTextSize.h"
 #include "controls/ui/ctlTextBoxReadOnly.h"
-#include "editor/modTextSize.h"
 #include "editor/syntax/modEditorSyntaxColor.h"
 #include "fakes/FakeTextMeasure.h"
 

@@ -1,7 +1,7 @@
 // Colour schemes: the built-in tables, choosing a scheme, the menu's custom entries, and the
 // colour-scheme editor's open, edit, cancel, save and close.
+#include "common/IniSectionSaver.h"
 #include "editor/syntax/EditorColorSchemes.h"
-#include "shell/IniSectionSaver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The editor drawn offscreen through QPainter: colours at the expected pixels of the cells,
 // the selection, the caret line band, the guide line and the gutter.
-#include "editor/QtTextMeasure.h"
+#include "common/AppSettings.h"
+#include "common/QtTextMeasure.h"
 #include "editor/modEditor.h"
 #include "editor/ui/EditorBackingImage.h"
 #include "fakes/FakeClipboard.h"
 #include "platform/QtColor.h"
-#include "shell/AppSettings.h"
 
 #include <gtest/gtest.h>
 

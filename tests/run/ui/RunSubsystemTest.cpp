@@ -1,7 +1,8 @@
 // The run subsystem as the program composes it, with real children through the real process
-// wrapper: Run, the housekeeping ticks, the poll, the terminal window and the health value.
+// wrapper: Run, the housekeeping ticks, the poll, the terminal window and the health events.
 #include "run/ui/RunSubsystem.h"
 
+#include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "fakes/EventLoopWait.h"
@@ -9,9 +10,8 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/RecordingSectionSaver.h"
-#include "run/ui/frmTerminal.h"
 #include "run/ui/TerminalTestArt.h"
-#include "shell/AppSettings.h"
+#include "run/ui/frmTerminal.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -26,7 +26,6 @@ namespace {
 // way the real one does.
 class MainWindowStandIn final : public QWidget,
                                 public RunMainWindow,
-                                public HealthBarHost,
                                 public TerminalMenuHost {
 public:
     RunServices* run = nullptr;
@@ -45,8 +44,6 @@ public:
     void pEditor_CaptionSet(const QString&, bool) override {}
     void pEditor_EffectStop(bool) override {}
     void pEditor_EffectIdleTick(bool) override {}
-    void pHealthBarTask(int, int, int) override {}
-    void pHealthBarUpdate(int, int) override {}
     void attachTerminalMenu(PopUpMenuReturn* terminal) override { terminalMenuTarget = terminal; }
     void showTerminalMenu() override { ++terminalMenus; }
 };
@@ -62,7 +59,6 @@ protected:
         run.attachArt(art);
         run.attachMainWindow(&mainWindow);
         run.attachDocument(&document);
-        run.health().pHealthEvent(HealthEvent::heReload);
     }
     ~RunSubsystemTest() override { run.attachMainWindow(nullptr); }
 
@@ -97,8 +93,9 @@ protected:
     FakeClock clock;
     FakeClipboard clipboard;
     FakeRunDocument document;
+    FakeHealthEvents health;
     MainWindowStandIn mainWindow;
-    RunSubsystem run{{settings, saver, clock, clipboard, home.path()}};
+    RunSubsystem run{{settings, saver, clock, clipboard, home.path(), health}};
 };
 
 } // namespace
@@ -118,8 +115,9 @@ TEST_F(RunSubsystemTest, RunShowsTheProgramsOutputGreenAndItsErrorRedBesideTheMa
     EXPECT_EQ(lines[0].second, Color(0xFFFFFF));
     EXPECT_EQ(lines[1], std::make_pair(std::string("hello"), Color(0x00FF00)));
     EXPECT_EQ(lines[2], std::make_pair(std::string("NameError: x"), Color(0x0000FF)));
-    // +50 for the run, -50 for the error, and the joke box.
-    EXPECT_EQ(run.healthBar().state().Health, 1200);
+    // The run raises the health value, the error lowers it, and the joke box shows.
+    EXPECT_EQ(health.count(HealthEvent::heRun), 1);
+    EXPECT_EQ(health.count(HealthEvent::heError), 1);
     EXPECT_EQ(mainWindow.jokeBoxes, 1);
 }
 

@@ -2,6 +2,7 @@
 // context menu's items, zoom, the status line and the properties dialog.
 #include "run/ui/frmTerminal.h"
 
+#include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "fakes/EventLoopWait.h"
@@ -12,9 +13,8 @@
 #include "run/QtChildProcess.h"
 #include "run/modShell.h"
 #include "run/ui/TerminalStatusBar.h"
-#include "run/ui/frmTerminalProps.h"
 #include "run/ui/TerminalTestArt.h"
-#include "shell/AppSettings.h"
+#include "run/ui/frmTerminalProps.h"
 
 #include <QCheckBox>
 #include <QComboBox>

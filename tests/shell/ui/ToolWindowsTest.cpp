@@ -6,7 +6,7 @@
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
-#include "editor/ui/frmEditorDiag.h"
+#include "shell/ui/frmEditorDiag.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeFileDialogs.h"
 #include "fakes/FakeIniHost.h"

@@ -1,10 +1,10 @@
 // File and folder facts from the file system.
-#include "shell/modSysFileFunctions.h"
+#include "common/modSysFileFunctions.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/modFileStrFunctions.h"
+#include "common/modFileStrFunctions.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

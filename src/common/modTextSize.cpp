@@ -1,5 +1,5 @@
 // Text extents through the measurement service, and the cached large-text answer.
-#include "editor/modTextSize.h"
+#include "common/modTextSize.h"
 
 #include "platform/ByteText.h"
 

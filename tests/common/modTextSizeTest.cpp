@@ -1,5 +1,5 @@
 // Text extents through the measurement service and the once-per-run large-text answer.
-#include "editor/modTextSize.h"
+#include "common/modTextSize.h"
 #include "fakes/FakeTextMeasure.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The Editor Diagnostics window over EditorDiagLog.
-#include "editor/ui/frmEditorDiag.h"
+#include "shell/ui/frmEditorDiag.h"
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"

@@ -1,7 +1,7 @@
 // Text measurement with Qt's font metrics; needs a running QGuiApplication.
 #pragma once
 
-#include "editor/TextMeasure.h"
+#include "common/TextMeasure.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // Colour texts, hue, saturation and lightness, and the shifts built on them.
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Line splitting shared by every text measurement.
-#include "editor/TextMeasure.h"
+#include "common/TextMeasure.h"
 
 QStringList textLines(const QString& text)
 {

@@ -1,5 +1,5 @@
 // Path and command-text helpers.
-#include "shell/modFileStrFunctions.h"
+#include "common/modFileStrFunctions.h"
 
 #include <gtest/gtest.h>
 

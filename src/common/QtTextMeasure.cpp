@@ -1,5 +1,5 @@
 // Extents from QFontMetrics: advance widths, and the font's ascent plus descent per line.
-#include "editor/QtTextMeasure.h"
+#include "common/QtTextMeasure.h"
 
 #include <QFont>
 #include <algorithm>

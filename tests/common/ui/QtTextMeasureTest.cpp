@@ -1,5 +1,5 @@
 // Text measurement with the machine's real fonts (the substitutes for the Windows names).
-#include "editor/QtTextMeasure.h"
+#include "common/QtTextMeasure.h"
 #include "platform/DesktopSetup.h"
 
 #include <gtest/gtest.h>

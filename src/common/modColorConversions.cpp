@@ -1,6 +1,6 @@
 // Colour arithmetic in single precision with halves rounded to even, as the colour picker and
 // the colour schemes expect their numbers.
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 
 #include "platform/Rounding.h"
 

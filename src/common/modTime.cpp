@@ -1,5 +1,5 @@
 // Date and time texts.
-#include "shell/modTime.h"
+#include "common/modTime.h"
 
 #include "platform/Clock.h"
 

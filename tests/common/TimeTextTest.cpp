@@ -1,6 +1,6 @@
 // Date and time texts of fixed layout.
+#include "common/modTime.h"
 #include "fakes/FakeClock.h"
-#include "shell/modTime.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

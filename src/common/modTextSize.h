@@ -2,7 +2,7 @@
 // test of whether the screen draws text large.
 #pragma once
 
-#include "editor/TextMeasure.h"
+#include "common/TextMeasure.h"
 
 #include <QString>
 #include <string_view>

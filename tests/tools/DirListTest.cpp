@@ -1,8 +1,8 @@
 // The directory-listing engine on temporary folders: switches, order, ages, widths, odd names.
 #include "tools/explorer/DirList.h"
 
+#include "common/modTime.h"
 #include "fakes/FakeClock.h"
-#include "shell/modTime.h"
 
 #include <QDir>
 #include <QFile>

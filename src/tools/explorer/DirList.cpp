@@ -1,9 +1,9 @@
 // Scanning, ordering and formatting of one directory listing.
 #include "tools/explorer/DirList.h"
 
+#include "common/modFileStrFunctions.h"
+#include "common/modTime.h"
 #include "platform/Clock.h"
-#include "shell/modFileStrFunctions.h"
-#include "shell/modTime.h"
 
 #include <QDateTime>
 #include <QFile>

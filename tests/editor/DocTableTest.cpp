@@ -1,8 +1,7 @@
 // The document table: Untitled names, slots and limits, open and save round trips, failures
 // and the tab's save mark.
 #include "ModEditorFixture.h"
-
-#include <unistd.h>
+#include "fakes/Unprivileged.h"
 
 namespace {
 
@@ -186,25 +185,26 @@ TEST_F(DocTableTest, SaveAsOntoAFileOpenInAnotherDocumentIsRefused)
 TEST_F(DocTableTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoDocument)
 {
     QDir(dir.path()).mkdir("folder.py");
-    QStringList paths = {dir.filePath("missing.py"), dir.filePath("folder.py")};
-    if (geteuid() != 0) { // permissions do not stop root
-        const QString locked = writeFile("locked.py", "x");
-        QFile::setPermissions(locked, QFileDevice::WriteOwner);
-        paths << locked;
-    }
+    const QString locked = writeFile("locked.py", "x");
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    openToOthers(dir.path());
+    const QStringList paths = {dir.filePath("missing.py"), dir.filePath("folder.py"), locked};
     editor.pEditor_FileNew();
     type("keep");
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         host.alerts.clear();
         host.tabs.clear();
-        editor.pEditor_FileOpen(path, true);
-        ASSERT_EQ(host.alerts.size(), 1);
-        EXPECT_TRUE(host.alerts[0].contains(path));
-        EXPECT_TRUE(host.tabs.isEmpty());
-        EXPECT_EQ(editor.docCount(), 2);
-        EXPECT_EQ(editor.pEditor_GetOpenCntOfPath(path), 0);
-        EXPECT_EQ(activeText(), "keep");
+        // Permissions do not stop root, so each open is made as an ordinary user.
+        const std::string answer = runUnprivileged([&] {
+            editor.pEditor_FileOpen(path, true);
+            return std::to_string(host.alerts.size()) + ' ' +
+                   std::to_string(host.alerts.value(0).contains(path)) + ' ' +
+                   std::to_string(host.tabs.size()) + ' ' + std::to_string(editor.docCount()) +
+                   ' ' + std::to_string(editor.pEditor_GetOpenCntOfPath(path)) + ' ' +
+                   activeText();
+        });
+        EXPECT_EQ(answer, "1 1 0 2 0 keep") << "alerts, path named, tabs, documents, open, text";
     }
 }
 

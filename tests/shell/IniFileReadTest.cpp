@@ -1,5 +1,6 @@
 // Reading the settings file: clamps, defaults, y/n, quotes, trimming, and bad input.
 #include "fakes/FakeIniHost.h"
+#include "fakes/Unprivileged.h"
 #include "platform/ProfileFile.h"
 #include "shell/IniKeyTable.h"
 
@@ -174,15 +175,19 @@ TEST(IniFileRead, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver)
 
 TEST(IniFileRead, AFileWithoutReadPermissionIsNeverWrittenOver)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     FakeIniHost host;
     const QByteArray text = "; mine\r\n[General]\r\nDocNumMax=5\r\n";
     host.writeFile(text);
-    QFile::setPermissions(host.path(), QFileDevice::WriteOwner);
-    host.ini->AppStartup();
-    EXPECT_EQ(host.settings().General.DocNumMax, 10);
-    EXPECT_EQ(host.ini->pIniFile_SaveSections(isecGENERAL), -1);
+    // Root reads every file, so the program runs as an ordinary user who may write the file and
+    // its folder but not read it.
+    QFile::setPermissions(host.path(), QFileDevice::WriteOwner | QFileDevice::WriteOther);
+    openToOthers(host.home.path(), 0777);
+    const std::string answer = runUnprivileged([&] {
+        host.ini->AppStartup();
+        return std::to_string(host.settings().General.DocNumMax) + ' ' +
+               std::to_string(host.ini->pIniFile_SaveSections(isecGENERAL));
+    });
+    EXPECT_EQ(answer, "10 -1");
     QFile::setPermissions(host.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(host.fileBytes(), text);
 }

@@ -1,5 +1,6 @@
 // Whole-file reading and writing, and what a failed write leaves behind.
 #include "fakes/FileSizeLimit.h"
+#include "fakes/Unprivileged.h"
 #include "shell/modProjFileIO.h"
 
 #include <QDir>
@@ -113,15 +114,18 @@ TEST(ProjFileIO, AFolderThatCannotBeWrittenIsStepOne)
 
 TEST(ProjFileIO, AReadOnlyFileIsRefusedAtStepOne)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
     Folder f;
-    modProjFileIO io;
     f.write("ro.py", "keep");
     QFile::setPermissions(f.path("ro.py"), QFileDevice::ReadOwner);
-    EXPECT_EQ(io.pFileWriteBytes(f.path("ro.py"), bytesOf("x"), 1), -1);
-    EXPECT_EQ(io.writeStep(), 1);
-    EXPECT_EQ(io.writeLastError(), EACCES);
+    openToOthers(f.dir.path());
+    // Root writes read-only files, so the write is made as an ordinary user.
+    const std::string answer = runUnprivileged([&] {
+        modProjFileIO io;
+        const int result = io.pFileWriteBytes(f.path("ro.py"), bytesOf("x"), 1);
+        return std::to_string(result) + ' ' + std::to_string(io.writeStep()) + ' ' +
+               std::to_string(io.writeLastError()) + ' ' + io.writeMessage().toStdString();
+    });
+    EXPECT_EQ(answer, "-1 1 " + std::to_string(EACCES) + " Permission denied");
     EXPECT_EQ(f.read("ro.py"), "keep");
 }
 

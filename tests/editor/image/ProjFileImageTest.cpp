@@ -368,8 +368,10 @@ TEST(UndoRing, StepBackRestoresTheEarlierImage)
     UndoRing ring(image);
     image.attachUndoRing(&ring);
     client.record.Flag = 1;
+    client.record.UserName = "a longer name makes the first image the longest";
     ring.pUndo_Init();
     EXPECT_EQ(ring.Count, 0);
+    client.record.UserName.clear();
     client.record.Flag = 2;
     image.SaveToUndoBfr();
     client.record.Flag = 3;
@@ -381,9 +383,13 @@ TEST(UndoRing, StepBackRestoresTheEarlierImage)
     EXPECT_EQ(client.record.Flag, 1);
     EXPECT_EQ(ring.pUndo_StepBack(), 0);
     EXPECT_EQ(client.record.Flag, 1); // nothing further back
-    EXPECT_GT(ring.pUndo_BfrGetSize(), 38);
+    ASSERT_EQ(ring.RestoreSlot, 0);
+    const int firstSlotSize = ring.pUndo_BfrGetSize();
+    EXPECT_GT(firstSlotSize, 38);
+    ring.RestoreSlot = 2;
+    EXPECT_NE(ring.pUndo_BfrGetSize(), firstSlotSize) << "slots of other sizes, so a wrong slot shows";
     ring.RestoreSlot = -5;
-    EXPECT_EQ(ring.pUndo_BfrGetSize(), ring.pUndo_BfrGetSize());
+    EXPECT_EQ(ring.pUndo_BfrGetSize(), firstSlotSize) << "a negative slot reads the first one";
 }
 
 TEST(UndoRing, ReadingAFileStartsTheRingOver)

@@ -3,6 +3,7 @@
 #include "effects/modHealthBar.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
+#include "platform/FileGate.h"
 #include "platform/ProgramHome.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/QtClipboard.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    FileGate::ignoreFileSizeSignal();
     chooseDisplayPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName("QV Coder");

@@ -4,7 +4,7 @@
 #include "editor/buffer/BufferText.h"
 #include "editor/syntax/modEditorSyntaxColor.h"
 #include "platform/ByteText.h"
-#include "platform/FileRead.h"
+#include "platform/FileGate.h"
 
 #include <algorithm>
 
@@ -48,11 +48,10 @@ int TextViewerModel::load(std::string bytes)
 int TextViewerModel::pFileOpen(const QString& FilePathWithName)
 {
     std::vector<std::uint8_t> bytes;
-    const int read = readFileBytesStart(bytes, FilePathWithName, PreviewLimit);
-    if (read < 0)
-        return read;
-    // The reader puts one 0 byte after the file's bytes.
-    return load(std::string(bytes.begin(), bytes.begin() + (read - 1)));
+    // An empty file fails like a missing one: there is nothing to show.
+    if (!FileGate::readFileStart(FilePathWithName, bytes, PreviewLimit).ok() || bytes.empty())
+        return -1;
+    return load(std::string(bytes.begin(), bytes.end()));
 }
 
 std::optional<int> TextViewerModel::pFileOpenSample(const QString& Code)

@@ -12,10 +12,10 @@
 // The unload calls pEditor_ReleaseAll.
 #pragma once
 
+#include "editor/DocumentFileIO.h"
 #include "editor/EditorBox.h"
 #include "editor/EditorDiagSink.h"
 #include "editor/EditorHost.h"
-#include "editor/view/DocumentFiles.h"
 #include "editor/view/EditorPainter.h"
 #include "editor/view/EditorViewLayout.h"
 
@@ -195,7 +195,7 @@ private:
     Clipboard& m_clipboard;
     EditorHost& m_host;
     EditorColorSchemes* m_schemes;
-    DocumentFiles m_files;
+    DocumentFileIO m_files;
     EditorServices m_services;
 
     // EditorDocTable.

@@ -1,8 +1,9 @@
 // Parsing and rewriting of profile files, line by line.
 #include "platform/ProfileFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileGate.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -149,13 +150,11 @@ void ProfileFile::setValue(const QByteArray& section, const QByteArray& key,
 ProfileReadStatus readProfileFile(const QString& path, ProfileFile& file)
 {
     file = ProfileFile();
-    QFile source(path);
-    if (!QFileInfo::exists(path))
+    QByteArray bytes;
+    const FileGate::FileResult read = FileGate::readWholeFile(path, bytes, kProfileFileMaxBytes);
+    if (read.systemError == ENOENT || read.systemError == ENOTDIR)
         return ProfileReadStatus::Missing;
-    if (!source.open(QIODevice::ReadOnly) || source.size() > kProfileFileMaxBytes)
-        return ProfileReadStatus::Unreadable;
-    const QByteArray bytes = source.read(kProfileFileMaxBytes);
-    if (source.error() != QFileDevice::NoError)
+    if (!read.ok())
         return ProfileReadStatus::Unreadable;
     file = ProfileFile::fromBytes(bytes);
     return ProfileReadStatus::Read;

@@ -1,14 +1,17 @@
-// Writing "run.py" and "code.py" through the program's file writers.
+// Writing "run.py" and "code.py" through the file gate.
 #include "run/RunFiles.h"
 
-#include "platform/FileWrite.h"
+#include "platform/FileGate.h"
 
 bool DiskRunFiles::pWriteReplacing(const QString& path, std::string_view bytes)
 {
-    return writeFileReplacing(path, bytes.data(), qint64(bytes.size())).ok();
+    return FileGate::writeReplacing(path, bytes, m_calls ? *m_calls : FileGate::systemCalls())
+        .ok();
 }
 
 bool DiskRunFiles::pWriteInPlaceSynced(const QString& path, std::string_view bytes)
 {
-    return writeFileInPlaceSynced(path, bytes.data(), qint64(bytes.size())).ok();
+    return FileGate::writeInPlaceSynced(path, bytes,
+                                        m_calls ? *m_calls : FileGate::systemCalls())
+        .ok();
 }

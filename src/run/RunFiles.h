@@ -5,18 +5,29 @@
 #include <QString>
 #include <string_view>
 
+namespace FileGate {
+class FileSystemCalls;
+}
+
 class RunFiles {
 public:
     virtual ~RunFiles() = default;
     // A temporary file renamed over path: a failed write leaves the old file as it was.
     virtual bool pWriteReplacing(const QString& path, std::string_view bytes) = 0;
     // The board reloads on every write and would see a temporary file as one more program, so
-    // "code.py" is written in place and synced, so it reaches the board at once.
+    // "code.py" is written in place and synced, so it reaches the board at once. A board without
+    // room for it is refused before a byte is written, and a write that fails part way puts the
+    // old program back.
     virtual bool pWriteInPlaceSynced(const QString& path, std::string_view bytes) = 0;
 };
 
 class DiskRunFiles final : public RunFiles {
 public:
+    // calls is the device the writes go to; tests stand a small one in.
+    explicit DiskRunFiles(const FileGate::FileSystemCalls* calls = nullptr) : m_calls(calls) {}
     bool pWriteReplacing(const QString& path, std::string_view bytes) override;
     bool pWriteInPlaceSynced(const QString& path, std::string_view bytes) override;
+
+private:
+    const FileGate::FileSystemCalls* m_calls = nullptr; // null: the system's calls
 };

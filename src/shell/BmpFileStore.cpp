@@ -1,12 +1,22 @@
 // Packing files into bitmap files and back, with every failure told.
 #include "shell/BmpFileStore.h"
 
-#include "platform/FileWrite.h"
+#include "platform/FileGate.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
+
+#include <cerrno>
+
+namespace {
+
+// "Cannot read" or "Cannot write", the path, and the system's reason on a line of its own.
+QString failureText(const char* what, const QString& path, const FileGate::FileResult& result)
+{
+    return QString::fromLatin1(what) + path + QStringLiteral("\r\n") + result.message;
+}
+
+} // namespace
 
 namespace BmpFileStore {
 
@@ -18,21 +28,18 @@ FileDialogFilter pictureFilter()
 int pFilePack(const QString& FileName, modBmpDataStore::Packed& Packed, QString& Error)
 {
     const QString path = FileName.trimmed();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Error = QStringLiteral("Cannot read ") + path;
-        return -1;
-    }
     // The length travels in three bytes, so a larger file is refused before it is read.
-    if (file.size() < 1 || std::size_t(file.size()) > modBmpDataStore::kMaxDataBytes) {
-        Error = file.size() < 1 ? QStringLiteral("The file is empty.")
-                                : QStringLiteral("The file is larger than 16 MB.");
+    modBmpDataStore::Bytes data;
+    const FileGate::FileResult read =
+        FileGate::readWholeFile(path, data, qint64(modBmpDataStore::kMaxDataBytes));
+    if (!read.ok() || data.empty()) {
+        Error = read.systemError == EFBIG ? QStringLiteral("The file is larger than 16 MB.")
+                : read.ok()               ? QStringLiteral("The file is empty.")
+                                          : failureText("Cannot read ", path, read);
         return -1;
     }
-    const QByteArray bytes = file.readAll();
-    const modBmpDataStore::Bytes data(bytes.begin(), bytes.end());
     std::optional<modBmpDataStore::Packed> packed = modBmpDataStore::pBmpDataBuild(data);
-    if (!packed || bytes.size() != file.size()) {
+    if (!packed) {
         Error = QStringLiteral("Cannot read ") + path;
         return -1;
     }
@@ -49,9 +56,9 @@ int pPictureSave(const QImage& Picture, const QString& Path, QString& Error)
         Error = QStringLiteral("There is no picture to save.");
         return -1;
     }
-    const FileWriteStatus status = writeFileReplacing(Path, bytes.constData(), bytes.size());
-    if (!status.ok()) {
-        Error = QStringLiteral("Cannot write ") + Path;
+    const FileGate::FileResult written = FileGate::writeReplacing(Path, FileGate::bytesOf(bytes));
+    if (!written.ok()) {
+        Error = failureText("Cannot write ", Path, written);
         return -1;
     }
     return 0;
@@ -60,8 +67,13 @@ int pPictureSave(const QImage& Picture, const QString& Path, QString& Error)
 int pPictureUnpack(const QString& PicturePath, const QString& OutPath,
                    modBmpDataStore::Info& Info, QString& Error)
 {
-    QImageReader reader(PicturePath);
-    const QImage picture = reader.read();
+    QByteArray pictureBytes;
+    const FileGate::FileResult read = FileGate::readWholeFile(PicturePath, pictureBytes);
+    if (!read.ok()) {
+        Error = failureText("Cannot read the picture ", PicturePath, read);
+        return -1;
+    }
+    const QImage picture = QImage::fromData(pictureBytes);
     if (picture.isNull()) {
         Error = QStringLiteral("Cannot read the picture ") + PicturePath;
         return -1;
@@ -75,10 +87,10 @@ int pPictureUnpack(const QString& PicturePath, const QString& OutPath,
         Error = QStringLiteral("The packed file is damaged: its check value does not match.");
         return -1;
     }
-    const FileWriteStatus status = writeFileReplacing(
-        OutPath, reinterpret_cast<const char*>(data->data()), qint64(data->size()));
-    if (!status.ok()) {
-        Error = QStringLiteral("Cannot write ") + OutPath;
+    const FileGate::FileResult written = FileGate::writeReplacing(
+        OutPath, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    if (!written.ok()) {
+        Error = failureText("Cannot write ", OutPath, written);
         return -1;
     }
     return 0;

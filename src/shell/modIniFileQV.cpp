@@ -4,7 +4,7 @@
 #include "common/modSysFileFunctions.h"
 #include "common/modTime.h"
 #include "platform/Clock.h"
-#include "platform/FileWrite.h"
+#include "platform/FileGate.h"
 #include "shell/IniKeyTable.h"
 
 #include <QStandardPaths>
@@ -163,7 +163,7 @@ int modIniFileQV::pIniFile_ReadWrite(IniRwMode mode, bool allSections)
     int result = 0;
     if (mode == IniRwMode::Write) {
         const QByteArray bytes = pass.file.toBytes();
-        result = writeFileReplacing(mstrIniPath, bytes.constData(), bytes.size()).ok() ? 0 : -1;
+        result = FileGate::writeReplacing(mstrIniPath, FileGate::bytesOf(bytes)).ok() ? 0 : -1;
     }
     if (pass.mask == kIniAllSections)
         pIniFile_ApplySettings();
@@ -346,7 +346,7 @@ void modIniFileQV::pIniFile_WriteHeader()
     if (mstrIniPath.isEmpty())
         return;
     const QByteArray bytes = mstrIniHeader.toUtf8() + "\r\n";
-    writeFileReplacing(mstrIniPath, bytes.constData(), bytes.size());
+    FileGate::writeReplacing(mstrIniPath, FileGate::bytesOf(bytes));
 }
 
 void modIniFileQV::tick()

@@ -1,35 +1,49 @@
-// Whole-file byte reading and writing.
+// Whole-file byte reading and writing through the file gate.
 #include "shell/modProjFileIO.h"
 
-#include "platform/FileRead.h"
-#include "platform/FileWrite.h"
+#include "platform/FileGate.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-const char* data(const std::vector<std::uint8_t>& bytes)
+std::string_view bytesOf(const std::vector<std::uint8_t>& bytes, qint64 count)
 {
-    return reinterpret_cast<const char*>(bytes.data());
+    // A count beyond the array is a caller's slip; it writes the whole array, never past it.
+    const auto bounded = std::size_t(std::clamp<qint64>(count, 0, qint64(bytes.size())));
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bounded);
 }
 
-// A count beyond the array is a caller's slip; it writes the whole array, never past it.
-qint64 boundedCount(const std::vector<std::uint8_t>& bytes, int count)
+// The read bytes and the trailing 0 byte in bytes (left alone on failure); the count plus one.
+int withTrailingZero(const FileGate::FileResult& read, std::vector<std::uint8_t>& bytes,
+                     std::vector<std::uint8_t>& work)
 {
-    return std::clamp<qint64>(count, 0, qint64(bytes.size()));
+    if (!read.ok() || work.empty())
+        return -1;
+    work.push_back(0);
+    bytes = std::move(work);
+    return int(bytes.size());
 }
 
 } // namespace
 
 int modProjFileIO::pFileReadBytes(std::vector<std::uint8_t>& bytes, const QString& path)
 {
-    return readFileBytes(bytes, path);
+    // The count that callers get back must fit 32 bits with the trailing 0 byte.
+    const qint64 most = std::min<qint64>(FileGate::kReadMax, std::numeric_limits<int>::max() - 1);
+    std::vector<std::uint8_t> work;
+    return withTrailingZero(FileGate::readWholeFile(path, work, most), bytes, work);
 }
 
 int modProjFileIO::pFileReadBytesStart(std::vector<std::uint8_t>& bytes, const QString& path,
                                        int limit)
 {
-    return readFileBytesStart(bytes, path, limit);
+    if (limit < 1)
+        return -1;
+    const int most = std::min(limit, std::numeric_limits<int>::max() - 1);
+    std::vector<std::uint8_t> work;
+    return withTrailingZero(FileGate::readFileStart(path, work, most), bytes, work);
 }
 
 int modProjFileIO::pFileWriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes,
@@ -41,20 +55,21 @@ int modProjFileIO::pFileWriteBytes(const QString& path, const std::vector<std::u
 int modProjFileIO::pFileWriteBytesApi(const QString& path,
                                       const std::vector<std::uint8_t>& bytes, int count)
 {
-    return keep(writeFileReplacing(path, data(bytes), boundedCount(bytes, count)));
+    return keep(FileGate::writeReplacing(path, bytesOf(bytes, count)));
 }
 
 int modProjFileIO::pFileWriteBytesInPlace(const QString& path,
                                           const std::vector<std::uint8_t>& bytes, int count)
 {
-    return keep(writeFileInPlaceSynced(path, data(bytes), boundedCount(bytes, count)));
+    return keep(FileGate::writeInPlaceSynced(path, bytesOf(bytes, count)));
 }
 
-int modProjFileIO::keep(const FileWriteStatus& status)
+int modProjFileIO::keep(const FileGate::FileResult& result)
 {
-    m_step = status.step;
-    m_lastError = status.systemError;
-    return status.ok() ? 0 : -1;
+    m_step = result.stepCode();
+    m_lastError = result.systemError;
+    m_message = result.message;
+    return result.ok() ? 0 : -1;
 }
 
 void modProjFileIO::pNewDocumentReset()
@@ -66,8 +81,9 @@ void modProjFileIO::pNewDocumentReset()
 
 int modFileIO::WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes)
 {
-    const FileWriteStatus status = writeFileReplacing(path, data(bytes), qint64(bytes.size()));
-    mlngFileIOStatus = status.step;
-    mlngFileIOLastError = status.systemError;
-    return status.ok() ? 0 : -1;
+    const FileGate::FileResult result =
+        FileGate::writeReplacing(path, bytesOf(bytes, qint64(bytes.size())));
+    mlngFileIOStatus = result.stepCode();
+    mlngFileIOLastError = result.systemError;
+    return result.ok() ? 0 : -1;
 }

@@ -1,5 +1,6 @@
-// Whole-file byte reading and writing for documents, previews, reports and library files, with
-// the failed step and the system error of the last write kept for the caller to report.
+// Whole-file byte reading and writing by their long-standing names, for documents, previews,
+// reports and library files: thin calls of the file gate that keep the failed step, the system
+// error and its reason of the last write for the caller to report.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,9 @@
 #include <functional>
 #include <vector>
 
-struct FileWriteStatus;
+namespace FileGate {
+struct FileResult;
+}
 
 class modProjFileIO {
 public:
@@ -34,6 +37,9 @@ public:
     int writeStep() const { return m_step; }
     // errno of the failed call; 0 after success.
     int writeLastError() const { return m_lastError; }
+    // The system's reason of the last failed write ("No space left on device"); empty after
+    // success.
+    QString writeMessage() const { return m_message; }
 
     // The reset the main window's load makes once: "Untitled1.py" as the current file name,
     // shown in the main window's second caption.
@@ -43,10 +49,11 @@ public:
     std::function<void(const QString&)> pCaptionSet;
 
 private:
-    int keep(const FileWriteStatus& status);
+    int keep(const FileGate::FileResult& result);
 
     int m_step = 0;
     int m_lastError = 0;
+    QString m_message;
     QString m_currentFileName;
 };
 

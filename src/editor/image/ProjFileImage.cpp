@@ -4,9 +4,7 @@
 
 #include "editor/image/UndoRing.h"
 #include "platform/ByteText.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/FileGate.h"
 
 #include <algorithm>
 #include <string>
@@ -50,41 +48,23 @@ void ProjFileImage::ProjFileSave(const QString& Path, int Mode)
 
 int ProjFileImage::ProjFileSaveAPI(const QString& Path)
 {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        WriteStep = 1;
-        WriteError = int(file.error());
-        return -1;
-    }
-    const auto length = qint64(Buffer.size());
-    if (file.write(reinterpret_cast<const char*>(Buffer.data()), length) != length) {
-        WriteStep = 2;
-        WriteError = int(file.error());
-        file.cancelWriting();
-        return -1;
-    }
-    if (!file.commit()) {
-        WriteStep = 4;
-        WriteError = int(file.error());
-        return -1;
-    }
-    WriteStep = 0;
-    WriteError = 0;
-    return 0;
+    const FileGate::FileResult result = FileGate::writeReplacing(
+        Path, std::string_view(reinterpret_cast<const char*>(Buffer.data()), Buffer.size()));
+    WriteStep = result.stepCode();
+    WriteError = result.systemError;
+    return result.ok() ? 0 : -1;
 }
 
 int ProjFileImage::ProjFileOpen(const QString& Path, int Mode)
 {
     if (Mode == 0) {
-        QFile file(Path);
-        if (!file.open(QIODevice::ReadOnly))
+        // The gate's bound keeps the size and the 3 closing bytes within 32 bits.
+        std::vector<std::uint8_t> bytes;
+        if (!FileGate::readWholeFile(Path, bytes).ok() || bytes.size() < 2)
             return -1;
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() < 2)
-            return -1;
-        Buffer.assign(bytes.begin(), bytes.end());
-        Buffer.resize(Buffer.size() + 3, 0);
         Size = int(bytes.size());
+        Buffer = std::move(bytes);
+        Buffer.resize(Buffer.size() + 3, 0);
     }
     Writing = false;
     Position = 0;

@@ -5,9 +5,9 @@
 #include "controls/art/ControlSheetIds.h"
 #include "controls/art/FrameSheets.h"
 #include "platform/Clock.h"
+#include "platform/FileGate.h"
 #include "run/ui/frmTerminal.h"
 
-#include <QFile>
 #include <QWidget>
 
 RunSubsystem::RunSubsystem(Parts parts)
@@ -106,11 +106,7 @@ void RunSubsystem::pTaskTimerSet(int intervalMs)
 
 void RunSubsystem::dumpTerminal() const
 {
-    QFile file(m_dumpPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const std::string text = m_terminal->core().text().pCopyAllText();
-        file.write(text.data(), qint64(text.size()));
-    }
+    FileGate::writeReplacing(m_dumpPath, m_terminal->core().text().pCopyAllText());
 }
 
 void RunSubsystem::MainWindowLink::pShowMessage(const QString& text, bool kind)

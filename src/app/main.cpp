@@ -8,10 +8,10 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/QtClipboard.h"
 #include "run/ui/RunSubsystem.h"
-#include "shell/SysFolders.h"
-#include "shell/modIniFileQV.h"
+#include "shell/mainwindow/ui/MainWindowEditor.h"
+#include "shell/settings/SysFolders.h"
+#include "shell/settings/modIniFileQV.h"
 #include "shell/ui/AppToolWindows.h"
-#include "shell/ui/MainWindowEditor.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"
 

@@ -2,7 +2,7 @@
 // and hooks that record what the apply step tells the rest of the program.
 #pragma once
 
-#include "shell/modIniFileQV.h"
+#include "shell/settings/modIniFileQV.h"
 
 #include <QByteArray>
 #include <QFile>

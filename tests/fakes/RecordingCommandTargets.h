@@ -1,8 +1,8 @@
 // Recording fakes of everything a menu command reaches; each call appends one line to one log.
 #pragma once
 
-#include "shell/CommandServices.h"
-#include "shell/MenuDispatch.h"
+#include "shell/menus/CommandServices.h"
+#include "shell/menus/MenuDispatch.h"
 
 #include <QStringList>
 #include <map>

@@ -2,7 +2,7 @@
 // them; every call appends one line to one shared log.
 #pragma once
 
-#include "shell/app/MainWindowHost.h"
+#include "shell/mainwindow/MainWindowHost.h"
 
 #include <QStringList>
 

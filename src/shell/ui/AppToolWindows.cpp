@@ -3,10 +3,10 @@
 
 #include "controls/ui/frmHelpPopup.h"
 #include "editor/modEditor.h"
-#include "shell/SettingsFileView.h"
+#include "shell/mainwindow/ui/frmWireDiagram.h"
+#include "shell/settings/SettingsFileView.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/ShellPopUps.h"
-#include "shell/ui/frmWireDiagram.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 
 #include "platform/SystemDesktopLauncher.h"
 #include "platform/ui/QtFileDialogs.h"
-#include "shell/AppGeneralDiagSources.h"
+#include "shell/diagnostics/AppGeneralDiagSources.h"
 #include "shell/modFileCommonDialog.h"
 #include "shell/ui/ToolWindows.h"
 

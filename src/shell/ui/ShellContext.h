@@ -2,7 +2,7 @@
 // state, the clock and the subsystems they reach.
 #pragma once
 
-#include "shell/app/MainWindowCore.h"
+#include "shell/mainwindow/MainWindowCore.h"
 #include "shell/ui/ShellChrome.h"
 
 #include <QString>

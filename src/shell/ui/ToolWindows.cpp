@@ -2,12 +2,12 @@
 #include "shell/ui/ToolWindows.h"
 
 #include "editor/modEditor.h"
-#include "shell/modIniFileQV.h"
+#include "shell/diagnostics/ui/frmBmpFileStore.h"
+#include "shell/diagnostics/ui/frmEditorDiag.h"
+#include "shell/diagnostics/ui/frmGeneralDiag.h"
+#include "shell/help/ui/frmHelp.h"
+#include "shell/settings/modIniFileQV.h"
 #include "shell/ui/ShellContext.h"
-#include "shell/ui/frmBmpFileStore.h"
-#include "shell/ui/frmEditorDiag.h"
-#include "shell/ui/frmGeneralDiag.h"
-#include "shell/ui/frmHelp.h"
 
 ToolWindows::ToolWindows(ToolWindowsParts parts) : m_parts(std::move(parts)) {}
 

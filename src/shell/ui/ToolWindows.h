@@ -4,9 +4,9 @@
 // lets it fill the openers of the shell context.
 #pragma once
 
-#include "shell/HelpTopics.h"
-#include "shell/PreferencesCore.h"
-#include "shell/ui/frmPreferences.h"
+#include "shell/help/HelpTopics.h"
+#include "shell/settings/PreferencesCore.h"
+#include "shell/settings/ui/frmPreferences.h"
 
 #include <functional>
 #include <memory>

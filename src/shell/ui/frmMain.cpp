@@ -6,8 +6,8 @@
 #include "controls/ui/frame/ctlFormStyleLoader.h"
 #include "platform/Color.h"
 #include "platform/Rounding.h"
-#include "shell/modIniFileQV.h"
-#include "shell/ui/frmWireDiagram.h"
+#include "shell/mainwindow/ui/frmWireDiagram.h"
+#include "shell/settings/modIniFileQV.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // everything.
 #pragma once
 
+#include "shell/mainwindow/ui/frmWireDiagram.h"
 #include "shell/ui/ShellContext.h"
-#include "shell/ui/frmWireDiagram.h"
 
 #include <QPointer>
 #include <QWidget>

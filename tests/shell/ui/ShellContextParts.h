@@ -3,7 +3,7 @@
 // input and run. Tests derive from it and add their own windows.
 #pragma once
 
-#include "shell/modIniFileQV.h"
+#include "shell/settings/modIniFileQV.h"
 #include "shell/ui/ShellContext.h"
 
 #include "fakes/FakeClock.h"

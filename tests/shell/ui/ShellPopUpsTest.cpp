@@ -3,7 +3,7 @@
 #include "controls/ui/frmColorPicker.h"
 #include "controls/ui/frmHelpPopup.h"
 #include "controls/ui/frmPopUpBalloon.h"
-#include "shell/modIniFileQV.h"
+#include "shell/settings/modIniFileQV.h"
 #include "shell/ui/ShellContextParts.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"

@@ -6,17 +6,17 @@
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
-#include "shell/ui/frmEditorDiag.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeFileDialogs.h"
 #include "fakes/FakeIniHost.h"
-#include "shell/GeneralDiagReport.h"
+#include "shell/diagnostics/GeneralDiagReport.h"
+#include "shell/diagnostics/ui/frmBmpFileStore.h"
+#include "shell/diagnostics/ui/frmEditorDiag.h"
+#include "shell/diagnostics/ui/frmGeneralDiag.h"
+#include "shell/help/ui/frmHelp.h"
+#include "shell/settings/ui/frmPreferences.h"
 #include "shell/ui/ShellContext.h"
 #include "shell/ui/ToolWindows.h"
-#include "shell/ui/frmBmpFileStore.h"
-#include "shell/ui/frmGeneralDiag.h"
-#include "shell/ui/frmHelp.h"
-#include "shell/ui/frmPreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>

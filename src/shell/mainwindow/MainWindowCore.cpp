@@ -1,0 +1,238 @@
+// The main window's clock, questions and close-down, without the window.
+#include "shell/mainwindow/MainWindowCore.h"
+
+const std::array<const char*, 34> kCloseUnloadOrder = {
+    "frmMenu",          "frmBmpFileStore",       "frmHelp",          "frmHelpPopup",
+    "frmPopUpMenu",     "frmArtScrolls",         "frmColorPicker",   "frmArtButtons",
+    "frmMessage",       "frmStartupMsg",         "frmPreferences",   "frmCompilerSearch",
+    "frmArtGeneral",    "frmFind",               "frmDiag",          "frmEditorDiag",
+    "frmSoundProps",    "frmSoundGen",           "frmTerminal",      "frmSerialTerm",
+    "frmComm",          "frmHealthBar",          "frmArtIcons",      "frmEditorClipboards",
+    "frmEditorClipboardProps", "frmEditorOutline", "frmFileExplorer", "frmFileExplorerProps",
+    "frmAutoComplete",  "frmAutoCompleteFuncInfo", "frmAiAssistant", "frmColorSchemeProps",
+    "frmHealthItems",   "frmDucky",
+};
+
+namespace {
+
+void call(const std::function<void()>& service)
+{
+    if (service)
+        service();
+}
+
+} // namespace
+
+MainWindowCore::MainWindowCore(MainWindowParts parts) : m_parts(std::move(parts)) {}
+
+void MainWindowCore::load(std::int64_t nowMs)
+{
+    m_parts.shell.mblnAppQuitting = false;
+    call(m_parts.startup.appStartup);
+    m_parts.documents.pEditor_Init();
+    m_nextTickMs = nowMs + kTickMs;
+    m_timersRunning = true;
+    StartupStep = 0;
+    mlngStartupRunning = 1;
+}
+
+void MainWindowCore::tick(std::int64_t nowMs)
+{
+    while (m_timersRunning && m_nextTickMs <= nowMs) {
+        m_nextTickMs += kTickMs;
+        tmrEval_Timer();
+        if (mlngStartupRunning == 1)
+            tmrStartup_Timer();
+    }
+}
+
+void MainWindowCore::tmrStartup_Timer()
+{
+    if (mlngStartupRunning == 1)
+        pStartupStep();
+}
+
+void MainWindowCore::pStartupStep()
+{
+    const bool fast = m_parts.startup.startupFast && m_parts.startup.startupFast();
+    switch (StartupStep) {
+    case 0:
+        call(m_parts.startup.appStartup);
+        call(m_parts.startup.dataFolderSetup);
+        call(m_parts.startup.createSettingsIfMissing);
+        call(m_parts.startup.loadAutoComplete);
+        if (!fast)
+            m_parts.view.showAboutBox();
+        break;
+    case 1:
+        if (!fast)
+            m_parts.view.showAboutBox();
+        mlngStartupRunning = 0;
+        break;
+    default:
+        break;
+    }
+    if (StartupStep >= 300)
+        mlngStartupRunning = 0;
+    else
+        ++StartupStep;
+}
+
+void MainWindowCore::tmrEval_Timer()
+{
+    caretStep();
+    m_parts.documents.pEditor_EvalTick();
+    call(m_parts.startup.settingsCountdownTick);
+    uploadBalloonStep();
+}
+
+void MainWindowCore::caretStep()
+{
+    const bool foreground = m_parts.view.isForegroundWindow();
+    if (foreground && !mblnCaretWanted) {
+        mblnCaretWanted = true;
+        m_parts.view.pCaretUpdate(true, false);
+    } else if (!foreground && mblnCaretWanted) {
+        mblnCaretWanted = false;
+        m_parts.view.pCaretUpdate(false, false);
+    }
+}
+
+void MainWindowCore::uploadBalloonStep()
+{
+    UploadBalloonRequest& pending = UploadBalloonPending;
+    if (pending.Kind == 0)
+        return;
+    if (++pending.TickCnt >= pending.TickLimit) {
+        m_parts.view.pShowUploadBalloon(pending.Kind);
+        pending.TickCnt = 0;
+        pending.Kind = 0;
+    }
+}
+
+void MainWindowCore::pShowMessageForUpload(const QString&)
+{
+    UploadBalloonPending = {1, 0, 2};
+}
+
+void MainWindowCore::pHealthBarTask(int task, int shieldPercent, int healthPercent)
+{
+    switch (task) {
+    case 0:
+        mblnHealthBarShown = true;
+        m_parts.view.showHealthBar(shieldPercent, healthPercent);
+        break;
+    case 1:
+        mblnHealthBarShown = false;
+        m_parts.view.unloadHealthBar();
+        break;
+    case 2:
+        if (mblnHealthBarShown)
+            m_parts.view.updateHealthBar(shieldPercent, healthPercent);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindowCore::pShowMessageBuild(int msgId, const QString& text)
+{
+    m_builder.fill(m_parts.shell.MsgBoxRequest, msgId, text);
+    m_parts.view.showMessageBox();
+}
+
+void MainWindowCore::pShowStandardMessage(int msgType, const QString& text)
+{
+    pShowMessageBuild(msgType, text);
+}
+
+void MainWindowCore::pShowMessage(const QString&, bool)
+{
+    pShowMessageBuild(int(MsgId::msgCodeReview), QString());
+}
+
+void MainWindowCore::showAlert(const QString& title, const QString& text)
+{
+    MessageBuilder::fillAlert(m_parts.shell.MsgBoxRequest, title, text);
+    m_parts.view.showMessageBox();
+}
+
+void MainWindowCore::pPromptToSave(int action)
+{
+    DocumentHost& docs = m_parts.documents;
+    const bool opensDocument = action == int(SaveTask::OpenSample)
+                               || action == int(SaveTask::OpenFile);
+    if (opensDocument && docs.pEditor_GetDocSlotsFree() == 0) {
+        pShowMessageBuild(int(MsgId::msgDocLimit), QString());
+        return;
+    }
+    if (action == int(SaveTask::Quit)) {
+        if (docs.pEditor_GetModifiedDocCnt() > 0)
+            pShowMessageBuild(int(MsgId::msgUnsavedDocs), QString());
+        else
+            pRunSaveTask(int(SaveTask::Quit));
+        return;
+    }
+    mlngSaveTask = action;
+    const int edits = action == int(SaveTask::CloseDocument) ? docs.pEditor_GetEditCnt() : 0;
+    if (edits == 0) {
+        pRunSaveTask(mlngSaveTask);
+        mlngSaveTask = 0;
+    } else {
+        pShowMessageBuild(int(MsgId::msgSaveDoc), editCountText(edits));
+    }
+}
+
+void MainWindowCore::pMsgReturn(int buttonIdx, int msgType)
+{
+    DocumentHost& docs = m_parts.documents;
+    if (msgType == int(MsgId::msgUnsavedDocs) && buttonIdx == 1) {
+        pRunSaveTask(int(SaveTask::Quit));
+        mlngSaveTask = 0;
+    } else if (msgType == int(MsgId::msgSaveDoc) && buttonIdx == 0) {
+        docs.pEditor_FileSave(false);
+    } else if (msgType == int(MsgId::msgSaveDoc) && buttonIdx == 1) {
+        docs.pEditor_DocClose();
+    } else if (msgType == int(MsgId::msgNoInterpreterPath) && buttonIdx == 0) {
+        m_parts.run.showCompilerSearch(100, 50);
+    }
+}
+
+void MainWindowCore::pRunSaveTask(int task)
+{
+    switch (task) {
+    case int(SaveTask::Quit):
+        m_parts.shell.mblnAppQuitting = true;
+        m_parts.view.unloadMainWindow();
+        break;
+    case int(SaveTask::CloseDocument):
+        m_parts.documents.pEditor_DocClose();
+        break;
+    case int(SaveTask::OpenSample): {
+        const SampleServices& samples = m_parts.samples;
+        if (!samples.pGetSample || !samples.pGetSampleTitle)
+            break;
+        const int index = m_parts.chosenSample ? m_parts.chosenSample() : 0;
+        const std::string text = samples.pGetSample(index);
+        m_parts.documents.pEditor_OpenSample(text, samples.pGetSampleTitle() + ".py");
+        break;
+    }
+    case int(SaveTask::OpenFile):
+        m_parts.documents.pEditor_FileOpenDialog();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindowCore::closeSequence()
+{
+    m_timersRunning = false;
+    m_parts.documents.pEditor_ReleaseAll();
+    call(m_parts.close.commClose);
+    call(m_parts.close.soundGenClose);
+    call(m_parts.close.shellStopFlagSet);
+    call(m_parts.close.regionCleanUp);
+    for (const char* name : kCloseUnloadOrder)
+        m_parts.view.unloadWindow(name);
+}

@@ -1,0 +1,150 @@
+// The editor adapter of the main window.
+#include "shell/mainwindow/ui/MainWindowEditor.h"
+
+#include "shell/settings/SysFolders.h"
+#include "shell/settings/modIniFileQV.h"
+
+namespace {
+
+// The host's filter list holds description and pattern pairs.
+QList<FileDialogFilter> dialogFilters(const QStringList& pairs)
+{
+    QList<FileDialogFilter> filters;
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        filters.append({pairs[i], pairs[i + 1]});
+    return filters;
+}
+
+} // namespace
+
+MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
+                                   const UserFolders& special, HealthEvents* health)
+    : m_folders(folders),
+      m_special(special),
+      m_recents(settings.appSettings(), settings),
+      m_schemes(settings.appSettings(), settings, *this),
+      m_health(health),
+      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, nullptr, &m_schemes)
+{
+}
+
+void MainWindowEditor::pEditor_Init()
+{
+    m_editor.pEditor_Init();
+    // The saved health value is read when the editor starts.
+    if (m_health)
+        m_health->pHealthEvent(HealthEvent::heReload);
+}
+
+std::string MainWindowEditor::pSaveText() const
+{
+    const clsEditorBox* doc = m_editor.activeDocument();
+    return doc ? BufferText::BfrCopyCRLF(doc->buffer().bytes()) : std::string();
+}
+
+void MainWindowEditor::pTakeFilePath(const QString& path)
+{
+    clsEditorBox* doc = m_editor.document(m_editor.activeSlot());
+    if (!doc)
+        return;
+    doc->pTakeFilePath(path);
+    pFileTabTask(EditorHost::TabText, m_editor.activeSlot(), doc->pGetFileName());
+}
+
+void MainWindowEditor::attachWindow(EditorWindow* window)
+{
+    m_window = window;
+}
+
+void MainWindowEditor::pEditor_FileOpen(const QString& name, int)
+{
+    // A dropped file is opened as a file chosen in the Open dialog: its folder becomes the
+    // folder of the next dialog.
+    if (!name.isEmpty())
+        m_editor.pEditor_FileOpen(name, true);
+}
+
+void MainWindowEditor::pEditor_FormResize(int width, int height, bool, bool, bool)
+{
+    m_image.resize(width, height);
+    m_editor.pEditor_FormResize(width, height);
+}
+
+void MainWindowEditor::refresh()
+{
+    m_image.finish();
+    if (m_window)
+        m_window->updateEditorView();
+}
+
+void MainWindowEditor::pFileTabTask(int task, int slot, const QString& text)
+{
+    if (m_window)
+        m_window->pFileTabTask(task, slot, text);
+}
+
+void MainWindowEditor::pCaptionSet(const QString& text)
+{
+    if (m_window)
+        m_window->pCaptionSet(text);
+}
+
+std::optional<QString> MainWindowEditor::openFileDialog(const QString& title,
+                                                        const QString& folder,
+                                                        const QStringList& filters)
+{
+    return m_dialogs.openFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+                                  dialogFilters(filters));
+}
+
+std::optional<QString> MainWindowEditor::saveFileDialog(const QString& title,
+                                                        const QString& folder,
+                                                        const QString& proposedName,
+                                                        const QStringList& filters)
+{
+    const std::optional<SaveDialogAnswer> answer =
+        m_dialogs.saveFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+                               proposedName, dialogFilters(filters));
+    if (!answer)
+        return std::nullopt;
+    return answer->path;
+}
+
+void MainWindowEditor::pShowStandardMessage(int messageId, const QString& text)
+{
+    if (m_window)
+        m_window->pShowStandardMessage(messageId, text);
+}
+
+void MainWindowEditor::pShowErrorMessage(const QString& text)
+{
+    if (m_window)
+        m_window->pShowErrorMessage(text);
+}
+
+void MainWindowEditor::showAlert(const QString& title, const QString& text)
+{
+    if (m_window)
+        m_window->showAlert(title, text);
+}
+
+void MainWindowEditor::pPromptToSave(SaveTask task)
+{
+    if (m_window)
+        m_window->pPromptToSave(int(task));
+}
+
+QString MainWindowEditor::folderForPurpose(int purpose)
+{
+    QString folder;
+    modSysFileFunctions::pFolderForPurpose(m_folders, m_special, purpose, folder);
+    return folder;
+}
+
+// The menu may have shown a list read after this one was last loaded: the index counts in the
+// list as the settings hold it now.
+QString MainWindowEditor::recentGet(int index)
+{
+    m_recents.pRecentLoad();
+    return m_recents.pRecentGet(index);
+}

@@ -1,0 +1,175 @@
+// The editor's document table as the main window sees it: it turns the window's document calls
+// and events into modEditor's, and gives modEditor the window's drawing, tabs, messages and
+// dialogs, the recent-files list, the dialog folders and the colour schemes.
+#pragma once
+
+#include "common/QtTextMeasure.h"
+#include "editor/EditorHost.h"
+#include "editor/modEditor.h"
+#include "editor/syntax/EditorColorSchemes.h"
+#include "editor/ui/EditorBackingImage.h"
+#include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtFileDialogs.h"
+#include "run/RunHost.h"
+#include "shell/mainwindow/MainWindowHost.h"
+#include "shell/settings/modFileRecents.h"
+
+#include <functional>
+
+class modIniFileQV;
+class UserFolders;
+struct SysFolders;
+
+class MainWindowEditor final : public DocumentHost,
+                               public EditorInput,
+                               public EditorHost,
+                               public RunDocument,
+                               private EditorColorSchemesHost {
+public:
+    // folders are the facts of the start-up's data-folder search, read when a dialog first
+    // needs a folder. health gets the editor's key events and the reload at its start; null: none.
+    MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
+                     const UserFolders& special, HealthEvents* health = nullptr);
+
+    // The run subsystem: the Run command (button and F5) and its share of the housekeeping tick.
+    void attachRun(std::function<void()> run, std::function<void()> evalTick)
+    {
+        m_run = std::move(run);
+        m_evalTick = std::move(evalTick);
+    }
+
+    modEditor& editor() { return m_editor; }
+    // The one recent-files list and the colour schemes, for the menu bar.
+    modFileRecents& recents() { return m_recents; }
+    EditorColorSchemes& colorSchemes() { return m_schemes; }
+    // The Color Scheme menu's choice (modEditor.pEditor_ColorSchemeMenu).
+    void pEditor_ColorSchemeMenu(int menuIndex, int firstCustomIndex)
+    {
+        m_editor.pEditor_ColorSchemeMenu(menuIndex, firstCustomIndex);
+    }
+
+    // DocumentHost
+    void pEditor_Init() override;
+    int pEditor_GetDocSlotsFree() const override { return m_editor.pEditor_GetDocSlotsFree(); }
+    int pEditor_GetModifiedDocCnt() const override
+    {
+        return m_editor.pEditor_GetModifiedDocCnt();
+    }
+    int pEditor_GetEditCnt() const override { return m_editor.pEditor_GetEditCnt(); }
+    void pEditor_FileSave(bool saveAs) override { m_editor.pEditor_FileSave(saveAs); }
+    void pEditor_DocClose() override { m_editor.pEditor_DocClose(); }
+    void pEditor_OpenSample(const std::string& text, const QString& name) override
+    {
+        m_editor.pEditor_OpenSample(text, name);
+    }
+    void pEditor_FileOpenDialog() override { m_editor.pEditor_FileOpenDialog(); }
+    void pEditor_EvalTick() override
+    {
+        if (m_evalTick)
+            m_evalTick();
+    }
+    void pEditor_ReleaseAll() override { m_editor.pEditor_ReleaseAll(); }
+
+    // EditorInput
+    void attachWindow(EditorWindow* window) override;
+    const QImage* editorImage() const override { return &m_image.image(); }
+    void pEditor_KeyDown(int keyCode, bool capsLock, int shift) override
+    {
+        m_editor.pEditor_KeyDown(keyCode, capsLock, shift);
+    }
+    void pEditor_MouseDown(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseDown(button, shift, x, y);
+    }
+    void pEditor_MouseMove(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseMove(button, shift, x, y);
+    }
+    void pEditor_MouseUp(int button, int shift, double x, double y) override
+    {
+        m_editor.pEditor_MouseUp(button, shift, x, y);
+    }
+    void pEditor_MouseDblClick() override { m_editor.pEditor_MouseDblClick(); }
+    void pEditor_MouseTripleClick() override { m_editor.pEditor_MouseTripleClick(); }
+    void pEditor_FileOpen(const QString& name, int mode) override;
+    void pEditor_Undo() override { m_editor.pEditor_Undo(); }
+    // The Run button (EditorInput) and F5 (EditorHost).
+    void pEditor_Run() override
+    {
+        if (m_run)
+            m_run();
+    }
+    void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }
+    void pEditor_FormResize(int width, int height, bool init, bool live, bool done) override;
+    void pEditor_FileTabClick(int tabIdx) override { m_editor.pEditor_FileTabClick(tabIdx); }
+    ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const override
+    {
+        return m_editor.pEditor_GetScrollBarRect(vertical);
+    }
+    void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const override
+    {
+        m_editor.pEditor_GetScrollVertValues(top, lineCnt, inView);
+    }
+    void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const override
+    {
+        m_editor.pEditor_GetScrollHorzValues(left, lineLenMax, inView);
+    }
+    void pEditor_ScrollEvent(double value, bool vertical) override
+    {
+        m_editor.pEditor_ScrollEvent(value, vertical);
+    }
+    void pEditor_Refresh() override { m_editor.pEditor_Refresh(); }
+
+    // EditorHost
+    DrawSurface* surface() override { return m_image.begin(); }
+    void refresh() override;
+    bool caretShown() const override { return m_window && m_window->caretShown(); }
+    void pViewScrollsUpdate(int what) override
+    {
+        if (m_window)
+            m_window->pViewScrollsUpdate(what);
+    }
+    void pFileTabTask(int task, int slot, const QString& text) override;
+    void pCaptionSet(const QString& text) override;
+    void showEditorContextMenu(bool libInfoWanted) override
+    {
+        if (m_window)
+            m_window->showEditorContextMenu(libInfoWanted);
+    }
+    std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                          const QStringList& filters) override;
+    std::optional<QString> saveFileDialog(const QString& title, const QString& folder,
+                                          const QString& proposedName,
+                                          const QStringList& filters) override;
+    void pShowStandardMessage(int messageId, const QString& text) override;
+    void pShowErrorMessage(const QString& text) override;
+    void showAlert(const QString& title, const QString& text) override;
+    void pPromptToSave(SaveTask task) override;
+    QString folderForPurpose(int purpose) override;
+    QString recentGet(int index) override;
+    void recentAdd(const QString& path) override { m_recents.pRecentAdd(path); }
+
+    // RunDocument: the active document.
+    std::string pSaveText() const override;
+    void pTakeFilePath(const QString& path) override;
+
+private:
+    void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override
+    {
+        m_editor.pEditor_SetCustomColorSchemeEditColors(KeepColors);
+    }
+
+    const SysFolders& m_folders;
+    const UserFolders& m_special;
+    QtTextMeasure m_measure;
+    QtClipboard m_clipboard;
+    QtFileDialogs m_dialogs;
+    EditorBackingImage m_image;
+    EditorWindow* m_window = nullptr;
+    modFileRecents m_recents;
+    EditorColorSchemes m_schemes;
+    HealthEvents* m_health = nullptr;
+    modEditor m_editor;
+    std::function<void()> m_run;
+    std::function<void()> m_evalTick;
+};

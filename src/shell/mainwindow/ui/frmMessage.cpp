@@ -1,0 +1,132 @@
+// The message box window: caption, exclamation picture, message text and the answer buttons.
+#include "shell/mainwindow/ui/frmMessage.h"
+
+#include "controls/ButtonGroupModel.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "shell/ui/ShellChrome.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The yellow exclamation mark beside the message, drawn here rather than kept as a picture.
+QPixmap exclamationPicture()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(250, 200, 30));
+    painter.setPen(QColor(120, 90, 0));
+    painter.drawPolygon(QPolygon({QPoint(16, 2), QPoint(30, 29), QPoint(2, 29)}));
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawLine(16, 11, 16, 20);
+    painter.drawPoint(16, 25);
+    return picture;
+}
+
+constexpr int kButtonRowX = 20;
+constexpr int kButtonRowY = 176;
+
+} // namespace
+
+frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chrome,
+                       const Clock& clock)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_request(request)
+{
+    setFixedSize(kMessageBoxWidth, kMessageBoxHeight);
+    ctlFormSmallStyle1 = new ctlFormSmallStyle(this, chrome.art(), clock);
+    ctlFormSmallStyle1->Client(this);
+    ctlFormSmallStyle1->uCaption("Attention");
+    ctlFormSmallStyle1->uShowHelp(false);
+    setWindowTitle("Attention");
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(16, 32, 32, 32);
+    m_notes = new QLabel(this);
+    m_notes->setGeometry(64, 28, kMessageBoxWidth - 80, 144);
+    m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notes->setWordWrap(true);
+    m_designFont = QFont("Arial");
+    m_designFont.setPointSize(14);
+    m_notes->setFont(m_designFont);
+    ctlButtonGroup1 = new ctlButtonGroup(chrome.art(), chrome.largeText(), this);
+    ctlButtonGroup1->move(kButtonRowX, kButtonRowY);
+    ctlButtonGroup1->pSetReturnFocusWnd(this);
+    connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this,
+            &frmMessage::ctlButtonGroup1_BtnClick);
+}
+
+void frmMessage::pUpdate(QWidget* owner, int left, int top)
+{
+    if (owner && (left > 0 || top >= 1))
+        move(owner->frameGeometry().topLeft() + QPoint(left, top));
+    m_request.Owner = owner;
+    const MessageBoxContent content = takeMessageBoxContent(m_request);
+    // The caption is the box's window title too, for the desktop's window list.
+    ctlFormSmallStyle1->uCaption(content.caption);
+    ctlFormSmallStyle1->pRefresh();
+    setWindowTitle(content.caption);
+    m_picture->setPixmap(content.showPicture ? exclamationPicture() : QPixmap());
+    if (content.setButtons)
+        setButtons(content);
+    QFont font = m_notes->font();
+    if (content.fontSize > 0)
+        font.setPointSize(content.fontSize);
+    if (content.bold)
+        font.setBold(true);
+    m_notes->setFont(font);
+    m_notes->setText(content.text);
+    show();
+    raise();
+}
+
+void frmMessage::setButtons(const MessageBoxContent& content)
+{
+    BtnGrpProps props;
+    props.Count = int(content.captions.size());
+    for (int i = 0; i < props.Count && i < 10; ++i) {
+        props.Caption[size_t(i)] = content.captions[i];
+        props.BtnWidth[size_t(i)] = content.widths.value(i);
+        props.BtnGap[size_t(i)] = content.gaps.value(i);
+    }
+    props.SameGap = content.sameGap;
+    props.Style = 1;
+    props.PosX = content.rowX >= 0 ? content.rowX : kButtonRowX;
+    props.PosY = content.rowY >= 0 ? content.rowY : kButtonRowY;
+    ctlButtonGroup1->pSetBtnGrpProps(props);
+}
+
+void frmMessage::ctlButtonGroup1_BtnClick(int ButtonIdx)
+{
+    // Put the box away first: the answer may quit the main window, and the box must then be
+    // in its resting state already. The owner's window goes away only after this event.
+    unload();
+    answerMessageBox(m_request, ButtonIdx);
+}
+
+void frmMessage::unload()
+{
+    hide();
+    // An unloaded box came back with its design font; the reused one does the same.
+    m_notes->setFont(m_designFont);
+}
+
+QString frmMessage::notesText() const
+{
+    return m_notes->text();
+}
+
+const QFont& frmMessage::notesFont() const
+{
+    return m_notes->font();
+}
+
+void frmMessage::closeEvent(QCloseEvent* event)
+{
+    unload();
+    m_request.Owner = nullptr;
+    event->accept();
+}

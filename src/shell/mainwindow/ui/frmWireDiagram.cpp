@@ -1,0 +1,345 @@
+// The main window: its load, the event routing and its unload.
+#include "shell/mainwindow/ui/frmWireDiagram.h"
+
+#include "controls/ui/ctlTabGroup.h"
+#include "controls/ui/frame/ctlFormStyle.h"
+#include "platform/Clock.h"
+#include "shell/help/ui/frmAboutQV.h"
+#include "shell/mainwindow/ui/frmMessage.h"
+#include "shell/settings/modIniFileQV.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
+    : QWidget(launcher, Qt::Window | Qt::FramelessWindowHint), m_context(context)
+{
+    // The window draws its own title bar; the desktop's task bar shows the caption.
+    setWindowTitle("QV Coder");
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(800, 600);
+    m_chrome = new MainWindowChrome(*this, context.chrome, context.editorInput, menuHooks);
+    m_chrome->load();
+    connectChrome();
+    attachToSubsystems(this);
+    m_core = std::make_unique<MainWindowCore>(coreParts());
+    m_core->load(context.clock.nowMs());
+    if (context.editor)
+        m_menus = std::make_unique<MainWindowMenus>(MainWindowMenuParts{
+            *this, *this, *this, [this](SaveTask task) { m_core->pPromptToSave(int(task)); },
+            context, *context.editor});
+    if (m_menus)
+        m_menus->connectHooks(menuHooks);
+    pUpdateMode(int(context.settings.appSettings().BoardMode));
+    m_context.editorInput.pEditor_FormResize(width(), height(), true, false, false);
+    // A document table that names its first document itself has made its tab already.
+    if (m_chrome->tabStrip()->model().tabCount() == 0) {
+        pCaptionSet("Untitled1.py");
+        pFileTabTask(1, 0, "Untitled1.py");
+    }
+    m_tmrEval.setInterval(kTickMs);
+    connect(&m_tmrEval, &QTimer::timeout, this, &frmWireDiagram::tmrEval_Timer);
+    m_tmrEval.start();
+    tmrTripleClick.setInterval(250);
+    connect(&tmrTripleClick, &QTimer::timeout, this, &frmWireDiagram::tmrTripleClick_Timer);
+}
+
+frmWireDiagram::~frmWireDiagram()
+{
+    attachToSubsystems(nullptr);
+}
+
+void frmWireDiagram::attachToSubsystems(frmWireDiagram* window)
+{
+    m_context.editorInput.attachWindow(window);
+    m_context.run.attachMainWindow(window);
+    if (m_context.healthBar)
+        m_context.healthBar->attach(window);
+}
+
+void frmWireDiagram::connectChrome()
+{
+    EditorInput& editor = m_context.editorInput;
+    MainWindowChrome* chrome = m_chrome;
+    connect(chrome, &MainWindowChrome::RunClick, this, [&editor] { editor.pEditor_Run(); });
+    connect(chrome, &MainWindowChrome::UndoClick, this, [&editor] { editor.pEditor_Undo(); });
+    connect(chrome, &MainWindowChrome::PreferencesClick, this, [this] {
+        if (m_context.windows.showPreferences)
+            m_context.windows.showPreferences(this, 100, 50);
+    });
+    connect(chrome, &MainWindowChrome::CloseRequest, this,
+            [this] { m_core->pPromptToSave(int(SaveTask::Quit)); });
+    connect(chrome, &MainWindowChrome::HelpShow, this, &frmWireDiagram::showAboutBox);
+    connect(chrome, &MainWindowChrome::ArrowKeyDown, this, &frmWireDiagram::pKeyDownRoute);
+    connect(chrome, &MainWindowChrome::ResizeDone, this, [this, &editor](int width, int height) {
+        mblnBorderDrag = false;
+        editor.pEditor_FormResize(width, height, false, false, true);
+    });
+}
+
+MainWindowParts frmWireDiagram::coreParts()
+{
+    modIniFileQV& settings = m_context.settings;
+    MainWindowParts parts{m_context.documents, *this, m_context.shell, m_context.run,
+                          {}, m_context.close, m_context.samples, {}};
+    parts.chosenSample = [this] { return m_menus ? m_menus->sampleIdx() : 0; };
+    parts.startup.appStartup = [&settings] { settings.AppStartup(); };
+    parts.startup.dataFolderSetup = m_context.dataFolderSetup;
+    parts.startup.createSettingsIfMissing = [&settings] { settings.pIniFile_CreateIfMissing(); };
+    parts.startup.settingsCountdownTick = [&settings] { settings.tick(); };
+    parts.startup.startupFast = [&settings] { return settings.appSettings().Startup.Fast; };
+    return parts;
+}
+
+void frmWireDiagram::tmrEval_Timer()
+{
+    m_core->tick(m_context.clock.nowMs());
+}
+
+void frmWireDiagram::pCaptionSet(const QString& text)
+{
+    m_chrome->pCaptionSet(text);
+}
+
+void frmWireDiagram::pUpdateMode(int mode)
+{
+    // Only the first button changes with the mode: "Run" for local Python, "Upload" for a board.
+    m_chrome->pSetModeButtons(mode);
+}
+
+void frmWireDiagram::pFileTabTask(int task, int tabIdx, const QString& tabText)
+{
+    m_chrome->pFileTabTask(task, tabIdx, tabText);
+}
+
+void frmWireDiagram::pShowStandardMessage(int msgType, const QString& text)
+{
+    m_core->pShowStandardMessage(msgType, text);
+}
+
+void frmWireDiagram::pShowErrorMessage(const QString&)
+{
+    if (!m_context.windows.showBalloon)
+        return;
+    const QPoint at = frameGeometry().topLeft() + QPoint(100, 50);
+    m_context.windows.showBalloon(this, at.x(), at.y(), "Error", "This file is open already.", 5,
+                                  300, 90, 3);
+}
+
+void frmWireDiagram::pTerminalShow()
+{
+    const QRect place = frameGeometry();
+    m_context.run.showTerminal(place.x() + place.width(), place.y());
+}
+
+void frmWireDiagram::pHealthBarTask(int task, int shield, int health)
+{
+    m_core->pHealthBarTask(task, shield, health);
+}
+
+bool frmWireDiagram::isForegroundWindow() const
+{
+    return isVisible() && QApplication::activeWindow() == this;
+}
+
+void frmWireDiagram::pCaretUpdate(bool show, bool)
+{
+    // The editor draws its own caret; the window keeps whether it may show one, and a change
+    // repaints the view so the caret appears or goes at once.
+    if (m_caretShown == show)
+        return;
+    m_caretShown = show;
+    m_context.editorInput.pEditor_Refresh();
+}
+
+void frmWireDiagram::showAboutBox()
+{
+    if (!m_about) {
+        auto& settings = m_context.settings;
+        m_about = new frmAboutQV(this, settings.appSettings(), settings, m_context.chrome);
+    }
+    m_about->show();
+    m_about->raise();
+}
+
+void frmWireDiagram::showMessageBox()
+{
+    if (!m_message)
+        m_message = new frmMessage(this, m_context.shell.MsgBoxRequest, m_context.chrome,
+                                   m_context.clock);
+    m_message->pUpdate(this, 100, 80);
+}
+
+// A queued upload failure: kind 1 shows "Upload Error" near the window's top left until it is
+// clicked; other kinds show nothing.
+void frmWireDiagram::pShowUploadBalloon(int kind)
+{
+    if (kind != 1 || !m_context.windows.showBalloon)
+        return;
+    const QRect frame = frameGeometry();
+    m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
+                                  "Ensure that board is\r\nconnected", 0, 250, 90, 3);
+}
+
+void frmWireDiagram::unloadMainWindow()
+{
+    // A quit asked for inside an event of this window or of one of its children (the message
+    // box's button, the close button) must not delete them while that event still runs: the
+    // close sequence runs once control is back in the event loop.
+    if (m_unloadPending || m_unloaded)
+        return;
+    m_unloadPending = true;
+    QTimer::singleShot(0, this, &frmWireDiagram::unload);
+}
+
+void frmWireDiagram::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_tmrEval.stop();
+    m_core->closeSequence();
+    // The tool windows and pop-ups live for the whole run, outside this window: they go with it.
+    if (m_context.windows.unloadAll)
+        m_context.windows.unloadAll();
+    attachToSubsystems(nullptr);
+    hide();
+    emit unloaded();
+    deleteLater();
+}
+
+void frmWireDiagram::unloadWindow(const char* name)
+{
+    if (qstrcmp(name, "frmMessage") == 0 && m_message)
+        m_message->unload();
+}
+
+void frmWireDiagram::closeEvent(QCloseEvent* event)
+{
+    // The desktop's close (the drawn close button raises CloseRequest) asks about unsaved
+    // documents; the answer decides whether to unload.
+    event->ignore();
+    if (!m_unloaded)
+        m_core->pPromptToSave(int(SaveTask::Quit));
+}
+
+void frmWireDiagram::keyPressEvent(QKeyEvent* event)
+{
+    const KeyInput key = translateKeyPress(*event, m_capsLock);
+    m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
+}
+
+void frmWireDiagram::pKeyDownRoute(int keyCode, int shift)
+{
+    m_context.editorInput.pEditor_KeyDown(keyCode, m_capsLock.isOn(), shift);
+}
+
+namespace {
+
+// The editor's mouse buttons: 1 left, 2 right, 4 middle.
+int editorButtons(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace
+
+void frmWireDiagram::mousePressEvent(QMouseEvent* event)
+{
+    if (mblnTripleClickArmed) {
+        tmrTripleClick_Timer();
+        m_context.editorInput.pEditor_MouseTripleClick();
+        return;
+    }
+    pCaretUpdate(true, false);
+    if (m_chrome->frame()->pBorderHitTest()) {
+        mblnBorderDrag = true;
+        return;
+    }
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseDown(editorButtons(event->button()),
+                                            shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    if (mblnBorderDrag)
+        return;
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseMove(editorButtons(event->buttons()),
+                                            shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (mblnBorderDrag)
+        return;
+    const QPointF at = event->position();
+    m_context.editorInput.pEditor_MouseUp(editorButtons(event->button()),
+                                          shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void frmWireDiagram::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+    m_context.editorInput.pEditor_MouseDblClick();
+    mblnTripleClickArmed = true;
+    tmrTripleClick.start();
+}
+
+void frmWireDiagram::tmrTripleClick_Timer()
+{
+    mblnTripleClickArmed = false;
+    tmrTripleClick.stop();
+}
+
+bool frmWireDiagram::focusNextPrevChild(bool)
+{
+    // Tab and Shift+Tab belong to the editor, not to moving the focus between buttons.
+    return false;
+}
+
+void frmWireDiagram::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmWireDiagram::dropEvent(QDropEvent* event)
+{
+    QString name;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            name = url.toLocalFile();
+            break;
+        }
+    }
+    m_context.editorInput.pEditor_FileOpen(name, 0);
+    event->acceptProposedAction();
+}
+
+void frmWireDiagram::resizeEvent(QResizeEvent*)
+{
+    // Every change of size, from the frame's border, its maximize button or the desktop, lays
+    // the window out again.
+    m_chrome->relayout(width(), height());
+    m_context.editorInput.pEditor_FormResize(width(), height(), false, true, false);
+}
+
+void frmWireDiagram::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage* view = m_context.editorInput.editorImage();
+    if (view && !view->isNull())
+        painter.drawImage(0, 0, *view);
+    else
+        painter.fillRect(rect(), QColor(32, 32, 32));
+}

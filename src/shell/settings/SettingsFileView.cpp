@@ -1,0 +1,9 @@
+// The settings engine's file-view hook over the desktop launcher.
+#include "shell/settings/SettingsFileView.h"
+
+#include "platform/DesktopLauncher.h"
+
+std::function<void(const QString&)> settingsFileViewer(DesktopLauncher& launcher)
+{
+    return [&launcher](const QString& path) { launcher.openFile(path); };
+}

@@ -1,0 +1,289 @@
+// The main window's engine driven by a fake clock: start-up steps, housekeeping tick, save
+// prompts and their answers, and the close sequence.
+#include "shell/mainwindow/MainWindowCore.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingCommandTargets.h"
+#include "fakes/RecordingMainWindowHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OwnerWindow final : public QObject, public MsgReturn {
+public:
+    explicit OwnerWindow(MainWindowCore*& core) : m_core(core) {}
+    void pMsgReturn(int buttonIdx, int msgType) override { m_core->pMsgReturn(buttonIdx, msgType); }
+
+private:
+    MainWindowCore*& m_core;
+};
+
+struct MainWindowCoreTest : ::testing::Test {
+    MainWindowCoreTest()
+    {
+        MainWindowParts parts{docs, view, shell, run, {}, {}, {}, [this] { return sample; }};
+        parts.startup.appStartup = [this] { log.add("AppStartup"); };
+        parts.startup.dataFolderSetup = [this] { log.add("DataFolderSetup"); };
+        parts.startup.createSettingsIfMissing = [this] { log.add("CreateIfMissing"); };
+        parts.startup.loadAutoComplete = [this] { log.add("LoadAutoComplete"); };
+        parts.startup.settingsCountdownTick = [this] { ++countdownTicks; };
+        parts.startup.startupFast = [this] { return fast; };
+        parts.close.commClose = [this] { log.add("CommClose"); };
+        parts.close.soundGenClose = [this] { log.add("SoundGenClose"); };
+        parts.close.shellStopFlagSet = [this] { log.add("ShellStop"); };
+        parts.close.regionCleanUp = [this] { log.add("RegionCleanUp"); };
+        parts.samples.pGetSample = [](int n) { return "sample" + std::to_string(n); };
+        parts.samples.pGetSampleTitle = [] { return QString("Sine Wave Plot"); };
+        storage = std::make_unique<MainWindowCore>(parts);
+        core = storage.get();
+        shell.MsgBoxRequest.Owner = &owner;
+    }
+
+    // Clicks button buttonIdx of the message box the last request filled.
+    void answer(int buttonIdx)
+    {
+        shell.MsgBoxRequest.Owner = &owner;
+        answerMessageBox(shell.MsgBoxRequest, buttonIdx);
+    }
+
+    ShellLog log;
+    CommandLog runLog;
+    RecordingDocumentHost docs{log};
+    RecordingMainWindowView view{log};
+    RecordingRunServices run{runLog};
+    ShellState shell;
+    FakeClock clock;
+    std::unique_ptr<MainWindowCore> storage;
+    MainWindowCore* core = nullptr;
+    OwnerWindow owner{core};
+    bool fast = false;
+    int sample = 0;
+    int countdownTicks = 0;
+};
+
+TEST_F(MainWindowCoreTest, StartupStepsRunOnePerTickAndStopAfterTwo)
+{
+    for (bool fastStart : {false, true}) {
+        SCOPED_TRACE(fastStart ? "Fast y" : "Fast n");
+        fast = fastStart;
+        log.clear();
+        clock.setMs(1000);
+        core->load(clock.nowMs());
+        EXPECT_EQ(log.joined(), "AppStartup|Init");
+        log.clear();
+        clock.advance(99);
+        core->tick(clock.nowMs());
+        EXPECT_TRUE(log.lines.isEmpty());
+        clock.advance(1);
+        core->tick(clock.nowMs());
+        const QString about = fastStart ? "" : "|About";
+        EXPECT_EQ(log.joined(),
+                  "AppStartup|DataFolderSetup|CreateIfMissing|LoadAutoComplete" + about);
+        EXPECT_TRUE(core->startupRunning());
+        log.clear();
+        clock.advance(100);
+        core->tick(clock.nowMs());
+        EXPECT_EQ(log.joined(), about.mid(1));
+        EXPECT_FALSE(core->startupRunning());
+        log.clear();
+        clock.advance(1000);
+        core->tick(clock.nowMs());
+        EXPECT_TRUE(log.lines.isEmpty());
+    }
+}
+
+TEST_F(MainWindowCoreTest, HousekeepingRunsEveryTickBeforeTheStartupStep)
+{
+    docs.logEvalTicks = true;
+    core->load(0);
+    log.clear();
+    clock.setMs(350);
+    core->tick(clock.nowMs());
+    EXPECT_EQ(log.lines.mid(0, 2).join(u'|'), "EvalTick|AppStartup");
+    EXPECT_EQ(log.lines.count("EvalTick"), 3);
+    EXPECT_EQ(countdownTicks, 3);
+}
+
+TEST_F(MainWindowCoreTest, CaretFollowsTheForegroundOnlyOnAChange)
+{
+    core->load(0);
+    fast = true;
+    const struct {
+        bool foreground;
+        const char* expected;
+    } ticks[] = {{false, ""}, {true, "Caret(1,0)"}, {true, ""}, {false, "Caret(0,0)"},
+                 {false, ""}, {true, "Caret(1,0)"}};
+    for (const auto& step : ticks) {
+        log.clear();
+        view.foreground = step.foreground;
+        clock.advance(kTickMs);
+        core->tick(clock.nowMs());
+        log.lines.removeIf([](const QString& l) { return !l.startsWith("Caret"); });
+        EXPECT_EQ(log.joined(), step.expected);
+    }
+}
+
+TEST_F(MainWindowCoreTest, UploadBalloonShowsOnTheSecondTickAndANewRequestRestartsTheWait)
+{
+    fast = true;
+    core->load(0);
+    core->pShowMessageForUpload("ignored");
+    auto balloonsAfterTick = [this] {
+        log.clear();
+        clock.advance(kTickMs);
+        core->tick(clock.nowMs());
+        return log.lines.count("Balloon(1)");
+    };
+    EXPECT_EQ(balloonsAfterTick(), 0);
+    core->pShowMessageForUpload("again");
+    EXPECT_EQ(balloonsAfterTick(), 0);
+    EXPECT_EQ(balloonsAfterTick(), 1);
+    EXPECT_EQ(balloonsAfterTick(), 0);
+}
+
+TEST_F(MainWindowCoreTest, HealthBarUpdatesOnlyWhileShown)
+{
+    core->pHealthBarTask(2, 10, 20);
+    core->pHealthBarTask(0, 30, 40);
+    core->pHealthBarTask(2, 50, 60);
+    core->pHealthBarTask(1, 0, 0);
+    core->pHealthBarTask(2, 70, 80);
+    core->pHealthBarTask(7, 1, 1);
+    EXPECT_EQ(log.joined(), "HealthShow(30,40)|HealthUpdate(50,60)|HealthUnload");
+}
+
+struct PromptCase {
+    const char* name;
+    int action;
+    int slotsFree;
+    int modified;
+    int edits;
+    const char* expected; // the log, or the title of the box asked for
+};
+
+TEST_F(MainWindowCoreTest, SavePromptAsksOnlyWhenNeeded)
+{
+    const PromptCase cases[] = {
+        {"quit, nothing unsaved", 1, 0, 0, 0, "UnloadMain"},
+        {"quit, unsaved", 1, 5, 2, 0, "Alert: Unsaved Documents"},
+        {"close, no edits", 2, 0, 1, 0, "DocClose"},
+        {"close, 5 edits", 2, 5, 1, 5, "Alert: Save Document?"},
+        {"sample, free slot", 3, 1, 3, 7, "OpenSample(sample2,Sine Wave Plot.py)"},
+        {"sample, no slot", 3, 0, 0, 0, "Alert: Open Document Limit"},
+        {"open, free slot", 4, 1, 3, 7, "FileOpenDialog"},
+        {"open, no slot", 4, 0, 0, 0, "Alert: Open Document Limit"},
+        {"unknown", 9, 5, 5, 5, ""},
+    };
+    sample = 2;
+    for (const PromptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        shell.MsgBoxRequest.Title.clear();
+        docs.slotsFree = c.slotsFree;
+        docs.modifiedDocs = c.modified;
+        docs.editCount = c.edits;
+        core->pPromptToSave(c.action);
+        if (log.joined() == "MessageBox")
+            EXPECT_EQ(shell.MsgBoxRequest.Title, c.expected);
+        else
+            EXPECT_EQ(log.joined(), c.expected);
+    }
+}
+
+TEST_F(MainWindowCoreTest, SaveQuestionCountsTheEditsAndItsAnswersActOnTheDocument)
+{
+    docs.editCount = 5;
+    const struct {
+        int button;
+        const char* expected;
+    } answers[] = {{0, "FileSave(0)"}, {1, "DocClose"}, {2, ""}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        core->pPromptToSave(2);
+        EXPECT_EQ(shell.MsgBoxRequest.Text,
+                  "There are 5 unsaved edits to this document.\r\n\r\n"
+                  "Do you want to save the edits?");
+        log.clear();
+        answer(a.button);
+        EXPECT_EQ(log.joined(), a.expected);
+    }
+}
+
+TEST_F(MainWindowCoreTest, CloseAnywayQuitsAndDontCloseKeepsEverything)
+{
+    docs.modifiedDocs = 1;
+    core->pPromptToSave(1);
+    log.clear();
+    answer(0);
+    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_FALSE(shell.mblnAppQuitting);
+    core->pPromptToSave(1);
+    log.clear();
+    answer(1);
+    EXPECT_EQ(log.joined(), "UnloadMain");
+    EXPECT_TRUE(shell.mblnAppQuitting);
+    core->load(0);
+    EXPECT_FALSE(shell.mblnAppQuitting);
+}
+
+TEST_F(MainWindowCoreTest, AnAlertShowsItsTitleAndTextWithOneOkThatAnswersNothing)
+{
+    // Left over from the save question, which used custom captions.
+    docs.editCount = 5;
+    core->pPromptToSave(2);
+    log.clear();
+    core->showAlert("Save File", "The file could not be saved:\r\n/x/a.py\r\nDisk full");
+    EXPECT_EQ(log.joined(), "MessageBox");
+    const MessageBoxContent shown = takeMessageBoxContent(shell.MsgBoxRequest);
+    EXPECT_EQ(shown.caption, "Save File");
+    EXPECT_EQ(shown.text, "The file could not be saved:\r\n/x/a.py\r\nDisk full");
+    EXPECT_EQ(shown.captions, QStringList({"OK"}));
+    log.clear();
+    answer(0);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+TEST_F(MainWindowCoreTest, InterpreterPathAnswerOpensThePathFinder)
+{
+    core->pShowStandardMessage(4, "");
+    answer(1);
+    EXPECT_TRUE(runLog.lines.isEmpty());
+    core->pShowStandardMessage(4, "");
+    answer(0);
+    EXPECT_EQ(runLog.joined(), "CompilerSearch(100,50)");
+    for (int msg : {0, 1}) {
+        core->pShowStandardMessage(msg, "");
+        log.clear();
+        answer(0);
+        EXPECT_TRUE(log.lines.isEmpty());
+    }
+}
+
+TEST_F(MainWindowCoreTest, CloseSequenceRunsInItsOrder)
+{
+    core->load(0);
+    log.clear();
+    core->closeSequence();
+    EXPECT_EQ(log.joined(), "ReleaseAll|CommClose|SoundGenClose|ShellStop|RegionCleanUp");
+    ASSERT_EQ(view.unloaded.size(), 34);
+    EXPECT_EQ(view.unloaded.first(), "frmMenu");
+    EXPECT_EQ(view.unloaded.indexOf("frmMessage"), 8);
+    EXPECT_EQ(view.unloaded.last(), "frmDucky");
+    for (const char* kept : {"frmAboutQV", "frmDiagGeneral", "frmSystem", "frmPopUpBalloon"})
+        EXPECT_FALSE(view.unloaded.contains(kept)) << kept;
+    // The timers end with the window.
+    log.clear();
+    core->tick(10000);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+TEST_F(MainWindowCoreTest, SampleTaskWithoutSamplesOpensNothing)
+{
+    MainWindowParts parts{docs, view, shell, run, {}, {}, {}, {}};
+    MainWindowCore bare(parts);
+    bare.pRunSaveTask(3);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+} // namespace

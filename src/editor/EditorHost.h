@@ -38,6 +38,8 @@ public:
     virtual void pViewScrollsUpdate(int what) {}
     virtual void pSetFontHeight(int fontHeight) {}
     virtual void pFindShow() {}
+    // The result text of a search step for the find window's status line.
+    virtual void pFindStatus(const QString& text) {}
     // The editor's context menu at the pointer; libInfoWanted adds "Show Library Info".
     virtual void showEditorContextMenu(bool libInfoWanted) {}
     virtual void pPromptToSave(SaveTask task) {}

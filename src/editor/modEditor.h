@@ -163,11 +163,25 @@ public:
     int pEditor_GetOutlineItemNum();
     std::string pEditor_GetOutlineItem(int Index);
 
+    // Searching: the find window's calls. Mode 0 starts a new search on the active document,
+    // 1 is Find Next, 2 Find Previous; other values do nothing.
+    void pEditor_Find(int Mode);
+    std::string pEditor_GetSelectedText() const;
+    int pEditor_FindHistoryReset() { return m_findState.historyReset(); }
+    QString pEditor_FindHistoryPrev() { return m_findState.historyPrev(); }
+    int pEditor_FindHistoryAddWord(const QString& Word)
+    {
+        return m_findState.historyAddWord(Word);
+    }
+    // The search text, options and history the find window writes and the documents search by.
+    EditorFindState& findState() { return m_findState; }
+
     // What a document tells the module (EditorNotices).
     void pEditor_TabNeedToSave(int slot, bool needToSave) override;
     void pEditor_OutlineUpdate(const QString& fileName) override;
     bool pEditor_LocalClipboardSet(int clipboardId, const std::string& text) override;
     std::string pEditor_LocalClipboardGet(int clipboardId) override;
+    void pEditor_FindStatus(const QString& text) override { m_host.pFindStatus(text); }
     void setCaretPos(int x, int y) override;
     void showEditorContextMenu(bool libInfoWanted) override
     {
@@ -215,6 +229,7 @@ private:
     QString mstrFileFolder; // the folder of the last opened or saved file, "/" at its end
     bool mblnEditorInitDone = false;
     int EditorDiagMode = 0; // the Editor Diagnostics dump: 0 text, 1 colours, 2 both
+    EditorFindState m_findState; // shared by every document: one search for the whole run
     EditorDiagSink* m_diagSink = nullptr;
 
     // EditorViewState.

@@ -209,6 +209,20 @@ std::string modEditor::pEditor_GetOutlineItem(int Index)
     return doc ? doc->pGetOutlineItem(Index) : std::string();
 }
 
+void modEditor::pEditor_Find(int Mode)
+{
+    clsEditorBox* doc = active();
+    if (!doc || Mode < 0 || Mode > 2)
+        return;
+    doc->pFind(m_findState, Mode == 1, Mode == 2);
+}
+
+std::string modEditor::pEditor_GetSelectedText() const
+{
+    const clsEditorBox* doc = activeDocument();
+    return doc ? doc->pGetSelectedText() : std::string();
+}
+
 void modEditor::pEditor_OutlineUpdate(const QString& fileName) { m_host.outlineUpdate(fileName); }
 
 bool modEditor::pEditor_LocalClipboardSet(int clipboardId, const std::string& text)

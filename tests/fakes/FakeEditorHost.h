@@ -41,6 +41,7 @@ public:
     void pViewScrollsUpdate(int what) override { scrollUpdates.push_back(what); }
     void pSetFontHeight(int fontHeight) override { fontHeights.push_back(fontHeight); }
     void pFindShow() override { ++findShown; }
+    void pFindStatus(const QString& text) override { findStatus.push_back(text); }
     void showEditorContextMenu(bool libInfoWanted) override
     {
         contextMenus.push_back(libInfoWanted);
@@ -93,6 +94,7 @@ public:
     QList<int> scrollUpdates;
     QList<int> fontHeights;
     int findShown = 0;
+    QStringList findStatus;
     QList<int> prompts;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;

@@ -1,6 +1,6 @@
 // The auto-complete library: the built-in data, the parser on broken and odd files, the file
 // reads, the loads and their status texts, look-ups and queries.
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 #include "tools/autocomplete/modAutoComplete.h"
 
 #include <QFile>

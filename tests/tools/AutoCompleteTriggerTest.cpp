@@ -1,5 +1,5 @@
 // The pop-up delay and placement procedures of the auto-complete module.
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 #include "tools/autocomplete/modAutoComplete.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The local clipboards: copies appended or replacing, their counts, and the Save All file.
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 #include "tools/clipboards/LocalClipboards.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // modAutoComplete: loads, look-ups, queries and the pop-up delay.
 #include "tools/autocomplete/modAutoComplete.h"
 
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 #include "tools/ToolAssets.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The local clipboards and the Save All file.
 #include "tools/clipboards/LocalClipboards.h"
 
-#include "shell/AppSettings.h"
-#include "shell/modTime.h"
+#include "common/AppSettings.h"
+#include "common/modTime.h"
 
 #include <algorithm>
 #include <cmath>

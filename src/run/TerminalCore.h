@@ -9,9 +9,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+class QTime;
 
 class TerminalCore {
 public:
@@ -41,6 +45,14 @@ public:
     int pRunStart(bool clearOnRun, int boardMode, int comLast);
     bool pClearOnNextLine() const { return m_clearOnNextLine; }
     int pColourState() const { return m_colourState; }
+
+    // The board's bytes (frmTerminal.pAddRxData): dataCnt bytes of the ring from ioBfrPtrOut on,
+    // wrapping at bfrSize, gathered into lines that only LF ends; ioBfrPtrOut is left behind the
+    // last byte taken. The answer is the number of "Traceback" lines among them: each opens the
+    // joke message box.
+    int pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut, int dataCnt);
+    // The 18-byte line prefix "ccc hh:mm:ss.mmm  ", the counter clamped to 0..999.
+    static std::string pStampTimeOfDay(int counter, const QTime& time);
 
     int pLines() const { return m_lines; }
     int pRxBytes() const { return m_rxBytes; }
@@ -104,7 +116,14 @@ public:
     std::optional<QPoint> pFollowOwner(int docking, const QRect& owner);
 
 private:
+    static constexpr int kRxLineMax = 2048; // the line buffer; a longer line goes out in pieces
+
+    // One received line (the buffer's first count bytes) into the store; true for "Traceback".
+    bool pRxLineProcess(int count);
+
     clsTermText m_text;
+    std::array<std::uint8_t, kRxLineMax> m_rxLine{}; // the received line so far, without CR
+    int m_rxLineCount = 0;
     int m_lines = 0;   // pUpdate calls since the last clear
     int m_rxBytes = 0; // received from the board
     int m_rxLines = 0;

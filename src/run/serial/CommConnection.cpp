@@ -1,0 +1,350 @@
+// The connection state machine of the serial connection window.
+#include "run/serial/CommConnection.h"
+
+#include "platform/Clock.h"
+#include "run/serial/CommHost.h"
+#include "run/serial/modComm.h"
+#include "run/serial/modDevInfo.h"
+#include "run/serial/modSerialComm.h"
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
+
+namespace {
+
+const Color kWhite = Color::fromRgb(255, 255, 255);
+const Color kRed = Color::fromRgb(255, 0, 0);
+const Color kGreen = Color::fromRgb(0, 255, 0);
+const Color kBlue = Color::fromRgb(0, 0, 255);
+const Color kDarkGreen = Color::fromRgb(0, 128, 0);
+
+} // namespace
+
+CommConnection::CommConnection(Parts parts) : m_parts(parts)
+{
+    modTextBuffer::pTextBufferInit(m_log, kLogCapacity, true);
+    pLogWrite(QStringLiteral("Program Startup"));
+}
+
+void CommConnection::tick(std::int64_t nowMs)
+{
+    startUpTick();
+    pPortStateMachine();
+    if (!m_statusShownOnce || nowMs - m_lastStatusMs >= kStatusIntervalMs
+        || nowMs < m_lastStatusMs) {
+        m_lastStatusMs = nowMs;
+        pStatusShow();
+    }
+}
+
+void CommConnection::startUpTick()
+{
+    if (m_startUpStep >= 2 || ++m_startUpCount <= kStartUpTicksPerStep)
+        return;
+    m_startUpCount = 0;
+    const int step = m_startUpStep++;
+    if (m_view)
+        m_view->startUpStep(step);
+}
+
+void CommConnection::pShowStarted()
+{
+    m_startUpStep = 0;
+    m_startUpCount = 0;
+}
+
+void CommConnection::pPortStateMachine()
+{
+    bool openNow = false;
+    bool closeNowFlag = false;
+    if (m_action == PortAction::None)
+        takeRequest();
+    carryOutAction(openNow, closeNowFlag);
+    if (closeNowFlag && m_state != PortState::Closed)
+        closeNow();
+    switch (m_state) {
+    case PortState::Closed:
+        if (openNow)
+            openFromClosed();
+        break;
+    case PortState::Settling:
+        // Settling lasts one tick.
+        m_firstQuiet = 0;
+        m_state = PortState::Reading;
+        break;
+    case PortState::Reading: readingStep(); break;
+    case PortState::ReopenWait: reopenWaitStep(); break;
+    }
+}
+
+bool CommConnection::takeRequest()
+{
+    if (m_openRequest) {
+        m_openRequest = false;
+        m_action = PortAction::Open;
+    } else if (m_closeRequest) {
+        m_closeRequest = false;
+        m_action = PortAction::Close;
+    } else if (m_reselectRequest) {
+        m_reselectRequest = false;
+        m_action = m_state == PortState::Closed ? PortAction::Open : PortAction::CloseThenReopen;
+    } else if (m_baudChangeRequest) {
+        m_baudChangeRequest = false;
+        if (m_state != PortState::Closed)
+            m_action = PortAction::CloseThenReopen;
+        pLogWrite(QStringLiteral("Baud Rate set to ") + QString::number(m_requestedBaud));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CommConnection::carryOutAction(bool& openNow, bool& closeNowFlag)
+{
+    switch (m_action) {
+    case PortAction::None: break;
+    case PortAction::Open:
+        openNow = true;
+        m_action = PortAction::None;
+        break;
+    case PortAction::Close:
+        closeNowFlag = true;
+        m_action = PortAction::None;
+        break;
+    case PortAction::CloseThenReopen:
+        closeNowFlag = true;
+        m_action = PortAction::Countdown;
+        m_countdown = kReopenDelayTicks;
+        break;
+    case PortAction::Countdown:
+        if (--m_countdown <= 0) {
+            openNow = true;
+            m_action = PortAction::None;
+        }
+        break;
+    }
+}
+
+void CommConnection::closeNow()
+{
+    const bool closed = m_parts.port.ClosePort() != -1;
+    pLogWrite(QStringLiteral("Serial Port ") + m_portName
+              + (closed ? QStringLiteral(" Closed OK") : QStringLiteral(" Close Error")));
+    if (closed)
+        terminalStatus(" Closed", kWhite, 0);
+    else
+        terminalStatus(" Close Err", kRed, 0);
+    m_status = CommStatus::Closed;
+    m_state = PortState::Closed;
+    pButtonsSet(true, false);
+}
+
+void CommConnection::openFromClosed()
+{
+    m_portName = QStringLiteral("COM") + QString::number(m_selectedPort);
+    const int result = m_parts.port.pPortOpen(m_selectedPort, m_requestedBaud);
+    if (result == -1)
+        pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Open Failed\r\n")
+                  + QStringLiteral("             Err:") + m_parts.port.pPortErrorText());
+    ++m_openCount;
+    if (m_view)
+        m_view->openCountChanged();
+    if (result != 0) {
+        m_status = CommStatus::OpenFailed;
+        terminalStatus(" Error", kRed, m_requestedBaud);
+        return;
+    }
+    pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Baud:")
+              + QString::number(m_requestedBaud) + QStringLiteral(" Opened OK"));
+    m_status = CommStatus::Listening;
+    m_state = PortState::Settling;
+    m_secondQuiet = 0;
+    m_firstRead = false;
+    m_readFailures = 0;
+    pButtonsSet(false, true);
+    terminalStatus(" Open", kGreen, m_requestedBaud);
+    m_parts.settings.Com.ComLast = m_selectedPort;
+    m_parts.settings.Com.LastHnd = m_parts.port.pPortHandle();
+    m_parts.saver.pIniFile_SaveSections(isecCOM);
+}
+
+void CommConnection::readingStep()
+{
+    const bool discard = !m_firstRead;
+    m_firstRead = true;
+    const int n = m_parts.comm.pRxRingFill(discard);
+    if (n == -1) {
+        // Only a run of failures means the device is gone; one failed read may be a hiccup.
+        if (++m_readFailures >= kReadFailureLimit)
+            deviceLost();
+        return;
+    }
+    m_readFailures = 0;
+    if (n > 0) {
+        m_parts.comm.pRxRingToTerminal();
+        if (m_parts.terminal.terminalOpen())
+            m_monitorTick = 1;
+    } else if (m_monitorTick > 0 && m_parts.comm.mblnSerialTermLoaded()) {
+        --m_monitorTick;
+        m_parts.comm.pSerialTermTick();
+    }
+    if (m_firstQuiet < kFirstQuietLimit)
+        ++m_firstQuiet;
+    else if (m_secondQuiet < kSecondQuietLimit)
+        ++m_secondQuiet;
+    else
+        m_status = CommStatus::Listening;
+}
+
+void CommConnection::deviceLost()
+{
+    pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Read Failed"));
+    m_parts.port.ClosePort();
+    m_status = CommStatus::Lost;
+    pLogWrite(QStringLiteral("Hardware Lost on ") + m_portName);
+    // The terminal's status line must not go on saying "Open" while the board is unplugged.
+    terminalStatus(" Lost", kRed, 0);
+    m_reopenCount = 0;
+    m_state = PortState::ReopenWait;
+}
+
+void CommConnection::reopenWaitStep()
+{
+    if (++m_reopenCount <= kReopenInterval)
+        return;
+    m_reopenCount = 0;
+    const int result = m_parts.port.pPortOpen(m_selectedPort, m_requestedBaud);
+    if (result == 0) {
+        m_state = PortState::Reading;
+        m_readFailures = 0;
+        m_status = CommStatus::Listening;
+        pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Reopened"));
+        terminalStatus(" Open", kGreen, m_requestedBaud);
+    }
+    m_firstRead = false;
+    m_secondQuiet = 0;
+    ++m_openCount;
+    if (m_view)
+        m_view->openCountChanged();
+}
+
+void CommConnection::terminalStatus(const char* what, Color colour, int baud)
+{
+    if (m_parts.terminal.terminalOpen())
+        m_parts.terminal.pUpdateComStatus(comName() + QString::fromLatin1(what), colour, baud);
+}
+
+QString CommConnection::comName() const
+{
+    return QStringLiteral("Com") + QString::number(m_selectedPort);
+}
+
+void CommConnection::pButtonsSet(bool openEnabled, bool closeEnabled)
+{
+    m_connectEnabled = openEnabled;
+    m_disconnectEnabled = closeEnabled;
+    if (m_view)
+        m_view->buttonsChanged();
+    if (SerialMonitorLink* monitor = m_parts.comm.monitor();
+        monitor && monitor->mblnSerialTermLoaded())
+        monitor->pUpdateCommState(openEnabled, closeEnabled);
+}
+
+void CommConnection::pStatusShow()
+{
+    if (m_statusShownOnce && m_status == m_statusShown)
+        return;
+    m_statusShownOnce = true;
+    m_statusShown = m_status;
+    switch (m_status) {
+    case CommStatus::Closed:
+        m_statusText = QStringLiteral(" Connection Port Closed");
+        m_statusColour = kBlue;
+        break;
+    case CommStatus::Listening:
+        m_statusText = QStringLiteral(" Connection Port Open");
+        m_statusColour = kDarkGreen;
+        break;
+    case CommStatus::Lost:
+        m_statusText = QStringLiteral(" Device Comm Lost");
+        m_statusColour = kRed;
+        break;
+    case CommStatus::OpenFailed:
+        m_statusText = QStringLiteral(" Connection Port Open Failed");
+        m_statusColour = kRed;
+        break;
+    }
+    if (m_view)
+        m_view->statusChanged();
+}
+
+void CommConnection::pComConnect(bool Connect, int Port)
+{
+    if (Port > 0)
+        m_selectedPort = Port;
+    if (Connect)
+        m_openRequest = true;
+    else
+        m_closeRequest = true;
+}
+
+void CommConnection::pComBaudChange(int BaudValue)
+{
+    m_requestedBaud = BaudValue;
+    if (BaudValue != m_lastRequestedBaud) {
+        m_lastRequestedBaud = BaudValue;
+        m_baudChangeRequest = true;
+    }
+}
+
+void CommConnection::pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const
+{
+    oComPort = m_selectedPort;
+    oPortFullName = m_selectedPortText;
+    oBaudRate = m_requestedBaud;
+}
+
+void CommConnection::pComGetBtnsState(bool& oOpenEnabled, bool& oCloseEnabled) const
+{
+    oOpenEnabled = m_connectEnabled;
+    oCloseEnabled = m_disconnectEnabled;
+}
+
+void CommConnection::pCommClose() { m_parts.port.ClosePort(); }
+
+void CommConnection::pPortSelect(const QString& Text, int ListIndex)
+{
+    QString text = Text;
+    text.replace('\t', QLatin1String("  "));
+    m_selectedPortText = text;
+    int number = 0;
+    if (ListIndex == -1) {
+        // The entry box holds a number: it names that port whatever the list shows.
+        text = QStringLiteral("COM") + text;
+        number = modDevInfo::pComNumber(text);
+    } else if (m_parts.settings.Com.EnumCnt >= 1) {
+        number = ListIndex + 1;
+    } else {
+        number = modDevInfo::pComNumber(text);
+    }
+    m_portLabelText = QStringLiteral(" ") + text;
+    m_selectedPort = number;
+    if (number > 0)
+        m_reselectRequest = true;
+    if (m_view)
+        m_view->portSelected();
+}
+
+void CommConnection::pLogWrite(const QString& Text)
+{
+    const QString stamp = m_parts.clock.localNow().toString(QStringLiteral("HH:mm:ss"));
+    modTextBuffer::pTextBufferAdd(m_log, stamp + QStringLiteral(" ") + Text + QStringLiteral("\r\n"));
+    if (m_view)
+        m_view->logChanged();
+}
+
+void CommConnection::pLogClear()
+{
+    modTextBuffer::pTextBufferClear(m_log);
+    if (m_view)
+        m_view->logChanged();
+}

@@ -1,0 +1,102 @@
+// The connection window's help and its serial device report.
+#include "run/serial/CommHelp.h"
+
+#include "platform/SerialPortList.h"
+#include "run/serial/modDevInfo.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+// Resources in a static library need an explicit registration, made once before the first read.
+static void registerRunHelpResources()
+{
+    Q_INIT_RESOURCE(runhelp);
+}
+
+void CommHelpText::pHelpAddLine(const QString& line)
+{
+    if (lines > 0)
+        text += QStringLiteral("\r\n");
+    if (!line.isEmpty())
+        text += QLatin1Char(' ') + line;
+    longest = std::max(longest, int(line.size()) + (line.isEmpty() ? 0 : 1));
+    ++lines;
+}
+
+CommHelpText pConnectionHelp()
+{
+    registerRunHelpResources();
+    CommHelpText help;
+    help.caption = QStringLiteral("Chip/Hardware Connection");
+    QFile file(QStringLiteral(":/runhelp/serialconnection.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return help;
+    QByteArray bytes = file.readAll();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    for (const QByteArray& line : bytes.split('\n'))
+        help.pHelpAddLine(QString::fromUtf8(line));
+    return help;
+}
+
+namespace {
+
+QString permissionText(const SerialNodeFacts& node, bool inGroup)
+{
+    if (!node.exists)
+        return QStringLiteral("the device file is missing");
+    const QString owner = QStringLiteral("group ") + node.group + QStringLiteral(", mode ")
+                          + QString::number(node.mode, 8).rightJustified(4, '0');
+    if (node.readWrite)
+        return owner + QStringLiteral(": you may open it");
+    if (!inGroup && !node.group.isEmpty())
+        return owner + QStringLiteral(": you may not open it; you are not in group ") + node.group;
+    return owner + QStringLiteral(": you may not open it");
+}
+
+} // namespace
+
+CommHelpText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& lister)
+{
+    CommHelpText report;
+    report.caption = QStringLiteral("Serial Devices");
+    std::vector<QString> lines;
+    devices.pEnumPorts(lines);
+    report.pHelpAddLine(QStringLiteral("Serial devices found: ") + QString::number(lines.size()));
+    report.pHelpAddLine(QString());
+    const std::vector<SerialPortRecord> records = lister.ports();
+    for (const PortInfo& port : devices.ports()) {
+        report.pHelpAddLine(QStringLiteral("COM") + QString::number(port.ComNumber)
+                            + QStringLiteral("  ") + port.Name);
+        const auto record = std::find_if(records.begin(), records.end(),
+                                         [&](const SerialPortRecord& r) { return r.path == port.Path; });
+        if (record != records.end() && record->hasVendor) {
+            report.pHelpAddLine(
+                QStringLiteral("      USB ")
+                + QStringLiteral("%1:%2").arg(record->vendorId, 4, 16, QLatin1Char('0'))
+                      .arg(record->productId, 4, 16, QLatin1Char('0')).toUpper()
+                + (record->manufacturer.isEmpty() ? QString() : QStringLiteral("  ") + record->manufacturer)
+                + (record->serialNumber.isEmpty() ? QString()
+                                                  : QStringLiteral("  serial ") + record->serialNumber));
+        }
+        const SerialNodeFacts node = lister.node(port.Path);
+        report.pHelpAddLine(QStringLiteral("      ")
+                            + permissionText(node, lister.userInGroup(node.group)));
+    }
+    if (lines.empty())
+        report.pHelpAddLine(QStringLiteral("No serial port is present. Plug the board in and press Refresh."));
+    report.pHelpAddLine(QString());
+    const bool dialout = lister.userInGroup(QStringLiteral("dialout"));
+    report.pHelpAddLine(QStringLiteral("You are ") + (dialout ? QString() : QStringLiteral("not "))
+                        + QStringLiteral("in group dialout."));
+    if (!dialout) {
+        report.pHelpAddLine(QStringLiteral("   To join it: sudo usermod -aG dialout $USER, then log out and in."));
+    }
+    if (lister.processRunning(QStringLiteral("ModemManager"))) {
+        report.pHelpAddLine(QStringLiteral("ModemManager is running: it may hold a new /dev/ttyACM* port for a few"));
+        report.pHelpAddLine(QStringLiteral("   seconds after the board is plugged in. Wait, then Connect again."));
+    }
+    return report;
+}

@@ -1,0 +1,50 @@
+// What the board connection needs of the windows around it: the terminal that shows the board's
+// lines and port state, the serial monitor that is ticked after each burst, and the connection
+// window that shows the log. The windows implement these; the connection never sees a widget.
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QString>
+#include <cstdint>
+
+// The terminal window as the connection sees it.
+class CommTerminal {
+public:
+    virtual ~CommTerminal() = default;
+    // True while the terminal is shown (mblnTerminalOpen); bytes and port states go to it only then.
+    virtual bool terminalOpen() const = 0;
+    // frmTerminal.pUpdateComStatus: the port state of its status line; a baud of 0 keeps the old.
+    virtual void pUpdateComStatus(const QString& portStatus, Color colour, int baud) = 0;
+    // frmTerminal.pAddRxData: takes dataCnt bytes of the ring from ioBfrPtrOut on, wrapping at
+    // bfrSize, and leaves ioBfrPtrOut behind the last byte taken.
+    virtual void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
+                            int dataCnt) = 0;
+};
+
+// The serial monitor as the connection sees it (mblnSerialTermLoaded and its two calls).
+class SerialMonitorLink {
+public:
+    virtual ~SerialMonitorLink() = default;
+    virtual bool mblnSerialTermLoaded() const = 0;
+    // frmSerialTerm.pUpdateCommState: the enable states of its Open and Close buttons.
+    virtual void pUpdateCommState(bool enableOpen, bool enableClose) = 0;
+    // frmSerialTerm.pTimerTic: a burst of data has ended.
+    virtual void pTimerTic() = 0;
+};
+
+// The serial connection window as its connection sees it: it shows what changed.
+class CommView {
+public:
+    virtual ~CommView() = default;
+    // The start-up sequence after each showing: 0 opens the port panel, 1 fills the port list.
+    virtual void startUpStep(int step) = 0;
+    virtual void logChanged() = 0;
+    // The status line (lblCommStatus) took a new text or colour.
+    virtual void statusChanged() = 0;
+    virtual void openCountChanged() = 0;
+    // Connect and Disconnect took new enable states.
+    virtual void buttonsChanged() = 0;
+    // A port was selected: its text for the port label.
+    virtual void portSelected() = 0;
+};

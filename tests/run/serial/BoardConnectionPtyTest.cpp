@@ -1,0 +1,122 @@
+// The whole board connection over a pseudo-terminal standing in for the board: the machine's
+// ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, and a
+// board unplugged and plugged in again behind the same name is found again.
+#include "run/serial/BoardConnection.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/PtyBoard.h"
+#include "fakes/RecordingCommTerminal.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "platform/SerialPortList.h"
+#include "common/AppSettings.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+namespace {
+
+// No host ports: the test's board is the only one.
+struct NoPorts final : SerialPortLister {
+    std::vector<SerialPortRecord> ports() const override { return {}; }
+    SerialNodeFacts node(const QString&) const override { return {}; }
+    bool userInGroup(const QString&) const override { return true; }
+    bool processRunning(const QString&) const override { return false; }
+};
+
+class BoardPtyTest : public testing::Test {
+protected:
+    BoardPtyTest()
+    {
+        settings.Com.DTREnable = true;
+        connection.connection().pComConnect(true, 5);
+    }
+
+    // Ticks until done() holds, at most maxTicks; between ticks it waits (bounded) for the board's
+    // bytes instead of sleeping.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks = 500)
+    {
+        for (int i = 0; i < maxTicks; ++i) {
+            if (done())
+                return true;
+            if (const int fd = connection.port().pPortHandle(); fd != 0) {
+                pollfd ready{fd, POLLIN, 0};
+                ::poll(&ready, 1, 5);
+            }
+            clock.advance(CommConnection::kTickMs);
+            connection.tmrFast_Timer();
+        }
+        return done();
+    }
+    // Opens the port and makes the first read, which drops whatever it finds.
+    bool openAndRead()
+    {
+        const bool open = tickUntil([this] { return reading(); });
+        clock.advance(CommConnection::kTickMs);
+        connection.tmrFast_Timer();
+        return open;
+    }
+    bool reading() { return connection.connection().mlngPortState() == CommConnection::PortState::Reading; }
+
+    PtyBoard board;
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeClock clock;
+    RecordingCommTerminal terminal;
+    BoardConnection connection{{settings, saver, clock, terminal, board.entry(5)}, nullptr,
+                               std::make_unique<NoPorts>()};
+};
+
+TEST_F(BoardPtyTest, TheBoardsBytesReachTheTerminalAsColouredLines)
+{
+    ASSERT_TRUE(openAndRead()) << connection.connection().pLogText().toStdString();
+    terminal.core.pRunStart(false, 1, 5);
+    board.send("soft reboot\r\n");
+    ASSERT_TRUE(tickUntil([this] { return !terminal.received.empty(); }));
+    board.send("code.py output:\r\nhello\r\nTraceback (most recent call last):\r\n"
+               "  File \"code.py\", line 2\r\n");
+    ASSERT_TRUE(tickUntil([this] { return terminal.text().find("line 2") != std::string::npos; }))
+        << terminal.text();
+    const std::vector<clsTermText::DrawnLine> lines = terminal.core.text().pVisibleLines();
+    ASSERT_GE(lines.size(), 4u);
+    const Color red = clsTermText::pColourOfCode(clsTermText::kRed, Color());
+    EXPECT_EQ(lines[lines.size() - 1].colour, red);
+    EXPECT_EQ(lines[lines.size() - 2].colour, red);
+    EXPECT_NE(lines[lines.size() - 3].colour, red);
+    EXPECT_EQ(terminal.jokeBoxes, 1);
+    EXPECT_NE(terminal.text().find("hello\r\n"), std::string::npos);
+}
+
+TEST_F(BoardPtyTest, AnUnpluggedBoardIsLostAndANewOneBehindTheSameNameIsReopened)
+{
+    ASSERT_TRUE(openAndRead());
+    board.send("first\r\n");
+    ASSERT_TRUE(tickUntil([this] { return !terminal.received.empty(); }));
+    board.unplug();
+    ASSERT_TRUE(tickUntil([this] {
+        return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
+    }));
+    EXPECT_TRUE(connection.connection().pLogText().contains(QStringLiteral("Hardware Lost on COM5")));
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Lost"));
+    board.plugIn();
+    ASSERT_TRUE(tickUntil([this] { return reading(); }, 300));
+    EXPECT_TRUE(connection.connection().pLogText().contains(QStringLiteral("Serial Port COM5 Reopened")));
+    terminal.received.clear();
+    ASSERT_TRUE(tickUntil([this] {
+        board.send("again\r\n");
+        return terminal.received.find("again") != std::string::npos;
+    }));
+}
+
+TEST_F(BoardPtyTest, AMissingPortFailsWithItsErrorText)
+{
+    board.unplug();
+    QFile::remove(board.path());
+    connection.connection().pComConnect(true, 5);
+    tickUntil([] { return false; }, 3);
+    EXPECT_TRUE(connection.connection().pLogText().contains(
+        QStringLiteral("Serial Port COM5 Open Failed\r\n             Err:Create: 2 No such file "
+                       "or directory")));
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Error"));
+}
+
+} // namespace

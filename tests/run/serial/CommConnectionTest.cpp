@@ -1,0 +1,340 @@
+// The connection state machine, driven tick by tick over a scripted serial device: requests,
+// opening, reading and handing bytes on, losing and reopening the device, closing, its log, its
+// status line and the terminal's port state.
+#include "run/serial/CommConnection.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/FakeSerialDevice.h"
+#include "fakes/RecordingCommTerminal.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "run/serial/PortResolver.h"
+#include "run/serial/modComm.h"
+#include "run/serial/modSerialComm.h"
+#include "common/AppSettings.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = CommConnection::PortState;
+using Status = CommConnection::CommStatus;
+
+struct RecordingView final : CommView {
+    std::vector<int> steps;
+    int logs = 0;
+    void startUpStep(int step) override { steps.push_back(step); }
+    void logChanged() override { ++logs; }
+    void statusChanged() override {}
+    void openCountChanged() override {}
+    void buttonsChanged() override {}
+    void portSelected() override {}
+};
+
+struct RecordingMonitor final : SerialMonitorLink {
+    bool loaded = true;
+    int tics = 0;
+    std::vector<std::pair<bool, bool>> states;
+    bool mblnSerialTermLoaded() const override { return loaded; }
+    void pUpdateCommState(bool open, bool close) override { states.emplace_back(open, close); }
+    void pTimerTic() override { ++tics; }
+};
+
+class ConnectionTest : public testing::Test {
+protected:
+    ConnectionTest()
+    {
+        resolver.setEntries({{5, QStringLiteral("/fake5")}, {7, QStringLiteral("/fake7")}});
+        connection.attachView(&view);
+    }
+
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(CommConnection::kTickMs);
+            connection.tick(clock.nowMs());
+        }
+    }
+    // The log's entries, oldest first, without counter and time.
+    std::vector<std::string> log() const
+    {
+        std::vector<std::string> entries;
+        const QStringList lines =
+            connection.pLogText().split(QRegularExpression(QStringLiteral("\r\n(?=\\d\\d )")));
+        for (const QString& line : lines) {
+            if (!line.isEmpty())
+                entries.insert(entries.begin(), line.mid(12).chopped(line.endsWith('\n') ? 2 : 0).toStdString());
+        }
+        return entries;
+    }
+    std::string lastLog() const { return log().back(); }
+    // Opens port 5 and reads once (the discarding read), so bytes from now on reach the terminal.
+    void openAndRead()
+    {
+        connection.pComConnect(true, 5);
+        tick(3);
+        ASSERT_EQ(connection.mlngPortState(), State::Reading);
+    }
+
+    AppSettings settings;
+    PortResolver resolver;
+    FakeSerialDevice device;
+    modSerialComm port{device, resolver, settings};
+    RecordingCommTerminal terminal;
+    modComm comm{port, terminal};
+    RecordingSectionSaver saver;
+    FakeClock clock;
+    RecordingView view;
+    CommConnection connection{{port, comm, terminal, settings, saver, clock}};
+};
+
+TEST_F(ConnectionTest, ConnectRightAfterCreationOpensThePort)
+{
+    EXPECT_EQ(log(), std::vector<std::string>{"Program Startup"});
+    EXPECT_TRUE(connection.pLogText().startsWith(QStringLiteral("01 09:30:00 Program Startup")));
+    connection.pComConnect(true, 5);
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:0 Opened OK");
+    EXPECT_EQ(connection.mlngPortState(), State::Settling);
+    EXPECT_EQ(device.opened, std::vector<std::string>{"/fake5"});
+    EXPECT_EQ(device.options.back().baud, 9600);
+    EXPECT_TRUE(device.options.back().dtr);
+    EXPECT_EQ(settings.Com.ComLast, 5);
+    EXPECT_EQ(settings.Com.LastHnd, 7);
+    EXPECT_EQ(saver.masks, std::vector<std::int32_t>{isecCOM});
+    ASSERT_EQ(terminal.statuses.size(), 1u);
+    EXPECT_EQ(terminal.statuses[0].text, QStringLiteral("Com5 Open"));
+    EXPECT_EQ(terminal.statuses[0].colour, Color::fromRgb(0, 255, 0));
+    EXPECT_EQ(connection.openCount(), 1);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Reading) << "settling lasts one tick";
+}
+
+TEST_F(ConnectionTest, DisconnectClosesAndTellsTheTerminal)
+{
+    openAndRead();
+    connection.disconnectClicked();
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Closed OK");
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(connection.mlngCommStatus(), Status::Closed);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Closed"));
+    EXPECT_EQ(terminal.statuses.back().colour, Color::fromRgb(255, 255, 255));
+    bool open = false;
+    bool close = true;
+    connection.pComGetBtnsState(open, close);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(close);
+    const std::size_t lines = log().size();
+    connection.disconnectClicked();
+    tick();
+    EXPECT_EQ(log().size(), lines) << "closing a closed port does nothing";
+}
+
+TEST_F(ConnectionTest, AnotherPortClosesAtOnceAndOpens64TicksLater)
+{
+    openAndRead();
+    connection.pPortSelect(QStringLiteral("COM7\tUSB Serial: x (/fake7)"), 1);
+    tick();
+    connection.pComConnect(false, 0); // held until the reopen is done
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Closed OK") << "the close names the old port";
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com7 Closed"));
+    tick(63);
+    EXPECT_EQ(device.opened.size(), 1u);
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM7 Baud:0 Opened OK");
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM7 Closed OK") << "the held request came next";
+}
+
+TEST_F(ConnectionTest, OneRequestATickOpenBeforeClose)
+{
+    connection.pComConnect(true, 5);
+    connection.disconnectClicked();
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Settling);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    connection.pComConnect(true, 0);
+    tick(3);
+    connection.pComConnect(true, 7);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Reading) << "an open while open is dropped";
+    EXPECT_EQ(device.opened.size(), 2u);
+}
+
+TEST_F(ConnectionTest, AFailedOpenIsLoggedAndConnectTriesAgain)
+{
+    device.failStep = "Create: ";
+    device.failCode = 2;
+    connection.pComConnect(true, 5);
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Open Failed\r\n             Err:Create: 2 No such file "
+                         "or directory");
+    EXPECT_EQ(connection.mlngCommStatus(), Status::OpenFailed);
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Error"));
+    EXPECT_EQ(terminal.statuses.back().colour, Color::fromRgb(255, 0, 0));
+    EXPECT_TRUE(saver.masks.empty());
+    tick(20);
+    EXPECT_EQ(connection.openCount(), 1) << "nothing retries by itself";
+    device.failStep = "";
+    connection.connectClicked();
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:0 Opened OK");
+    EXPECT_EQ(connection.openCount(), 2);
+}
+
+TEST_F(ConnectionTest, TheFirstReadAfterAnOpenIsDropped)
+{
+    device.answers = {{"stale half line\n", false}, {"hello\r\n", false}};
+    connection.pComConnect(true, 5);
+    tick(4);
+    EXPECT_EQ(terminal.received, "hello\r\n");
+    EXPECT_EQ(terminal.text(), "hello\r\n");
+}
+
+TEST_F(ConnectionTest, ALostDeviceIsNoticedAfter100FailedReadsAndReopened)
+{
+    openAndRead();
+    device.unplugged = true;
+    device.failStep = "Create: ";
+    device.failCode = 2;
+    const std::size_t lines = log().size();
+    tick(99);
+    EXPECT_EQ(log().size(), lines);
+    EXPECT_EQ(connection.mlngPortState(), State::Reading);
+    tick();
+    const std::vector<std::string> entries = log();
+    ASSERT_EQ(entries.size(), lines + 2);
+    EXPECT_EQ(entries[lines], "Serial Port COM5 Read Failed");
+    EXPECT_EQ(entries[lines + 1], "Hardware Lost on COM5");
+    EXPECT_EQ(connection.mlngCommStatus(), Status::Lost);
+    EXPECT_EQ(connection.mlngPortState(), State::ReopenWait);
+    EXPECT_EQ(device.closes, 1);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Lost"));
+    tick(101);
+    EXPECT_EQ(connection.openCount(), 2) << "a failed attempt every 101st tick, without a line";
+    EXPECT_EQ(log().size(), lines + 2);
+    device.unplugged = false;
+    device.failStep = "";
+    tick(101);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Reopened");
+    EXPECT_EQ(connection.mlngPortState(), State::Reading);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+    device.answers = {{"dropped\n", false}, {"back\n", false}};
+    tick(2);
+    EXPECT_EQ(terminal.text(), "back\r\n") << "the reopen's first read is dropped too";
+    // A second loss needs its own hundred failed reads.
+    device.unplugged = true;
+    tick(99);
+    EXPECT_EQ(connection.mlngPortState(), State::Reading);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::ReopenWait);
+}
+
+// The status line follows the port: it never says "Port Closed" or "Device Comm Lost" while the
+// port is open, and it says something for an open port and a failed open.
+TEST_F(ConnectionTest, TheStatusLineTellsThePortsStateWithin100Ms)
+{
+    const auto shown = [this] {
+        tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
+        return connection.statusText().toStdString();
+    };
+    EXPECT_EQ(shown(), " Connection Port Closed");
+    EXPECT_EQ(connection.statusColour(), Color::fromRgb(0, 0, 255));
+    connection.pComConnect(true, 5);
+    EXPECT_EQ(shown(), " Connection Port Open");
+    device.unplugged = true;
+    device.failStep = "Create: ";
+    tick(100);
+    EXPECT_EQ(shown(), " Device Comm Lost");
+    device.unplugged = false;
+    device.failStep = "";
+    tick(101);
+    ASSERT_EQ(connection.mlngPortState(), State::Reading);
+    EXPECT_EQ(shown(), " Connection Port Open");
+    connection.disconnectClicked();
+    EXPECT_EQ(shown(), " Connection Port Closed");
+    device.failStep = "Create: ";
+    connection.connectClicked();
+    EXPECT_EQ(shown(), " Connection Port Open Failed");
+}
+
+TEST_F(ConnectionTest, PortSelectionFromTheListOrTheEntryBox)
+{
+    const struct {
+        int enumCnt;
+        const char* text;
+        int listIndex;
+        int port;
+        const char* label;
+        const char* kept;
+    } cases[] = {{0, "7", -1, 7, " COM7", "7"},
+                 {0, "abc", -1, 0, " COMabc", "abc"},
+                 {0, "COM5\tUSB Serial: x", 0, 5, " COM5  USB Serial: x", "COM5  USB Serial: x"},
+                 {4, "Com3", 2, 3, " Com3", "Com3"},
+                 {4, "7", -1, 7, " COM7", "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        settings.Com.EnumCnt = c.enumCnt;
+        connection.pPortSelect(QString::fromLatin1(c.text), c.listIndex);
+        EXPECT_EQ(connection.selectedPort(), c.port);
+        EXPECT_EQ(connection.portLabelText(), QString::fromLatin1(c.label));
+        int number = 0;
+        QString kept;
+        int baud = -1;
+        connection.pComGetPortStatus(number, kept, baud);
+        EXPECT_EQ(kept, QString::fromLatin1(c.kept));
+        EXPECT_EQ(baud, 0);
+        tick();
+        EXPECT_EQ(connection.mlngPortState(), c.port > 0 ? State::Settling : State::Closed)
+            << "a selection without a number requests nothing";
+        connection.disconnectClicked();
+        tick();
+    }
+}
+
+TEST_F(ConnectionTest, EveryShowingRestartsThePanelAndListSteps)
+{
+    tick(20);
+    EXPECT_TRUE(view.steps.empty()) << "nothing before the first showing";
+    connection.pShowStarted();
+    tick(5);
+    EXPECT_TRUE(view.steps.empty());
+    tick();
+    EXPECT_EQ(view.steps, std::vector<int>{0});
+    connection.pShowStarted();
+    tick(6);
+    EXPECT_EQ(view.steps, (std::vector<int>{0, 0}));
+    tick(6);
+    EXPECT_EQ(view.steps, (std::vector<int>{0, 0, 1}));
+    tick(30);
+    EXPECT_EQ(view.steps.size(), 3u);
+}
+
+TEST_F(ConnectionTest, TheMonitorIsTickedOnceAfterEachBurstAndGetsTheButtonStates)
+{
+    RecordingMonitor monitor;
+    comm.attachMonitor(&monitor);
+    openAndRead();
+    ASSERT_FALSE(monitor.states.empty());
+    EXPECT_EQ(monitor.states.back(), std::make_pair(false, true));
+    device.answers = {{"a", false}, {"b", false}};
+    tick(2);
+    EXPECT_EQ(monitor.tics, 0);
+    tick(5);
+    EXPECT_EQ(monitor.tics, 1);
+}
+
+TEST_F(ConnectionTest, TheProgramsEndClosesThePortWithoutALogLine)
+{
+    openAndRead();
+    const std::size_t lines = log().size();
+    connection.pCommClose();
+    EXPECT_EQ(device.closes, 1);
+    EXPECT_EQ(log().size(), lines);
+}
+
+} // namespace

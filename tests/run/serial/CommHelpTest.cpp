@@ -1,0 +1,82 @@
+// The connection window's help text and the serial device report that replaces the system's
+// device manager.
+#include "run/serial/CommHelp.h"
+
+#include "platform/SerialPortList.h"
+#include "run/serial/PortResolver.h"
+#include "run/serial/modDevInfo.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeHost final : SerialPortLister {
+    std::vector<SerialPortRecord> records;
+    SerialNodeFacts facts;
+    bool dialout = false;
+    bool modemManager = false;
+    std::vector<SerialPortRecord> ports() const override { return records; }
+    SerialNodeFacts node(const QString&) const override { return facts; }
+    bool userInGroup(const QString& group) const override
+    {
+        return dialout && group == QStringLiteral("dialout");
+    }
+    bool processRunning(const QString& name) const override
+    {
+        return modemManager && name == QStringLiteral("ModemManager");
+    }
+};
+
+TEST(CommHelp, TheConnectionHelpHasItsCaptionTopicsAndRules)
+{
+    const CommHelpText help = pConnectionHelp();
+    EXPECT_EQ(help.caption, QStringLiteral("Chip/Hardware Connection"));
+    EXPECT_EQ(help.lines, 42);
+    const QStringList lines = help.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 42);
+    EXPECT_EQ(lines[0], QStringLiteral("  The following Help/Troubleshooting topics appear below:"));
+    EXPECT_EQ(lines[5], QString()) << "an empty line gets no blank";
+    EXPECT_EQ(lines[7], QStringLiteral("  ") + QString(73, '-'));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("dialout")));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("ModemManager")));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("/dev/ttyACM0")));
+    int longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, int(line.size()));
+    EXPECT_EQ(help.longest, longest);
+}
+
+TEST(CommHelp, TheDeviceReportSaysWhyAPortCannotBeOpened)
+{
+    FakeHost host;
+    host.records = {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("CircuitPython CDC control"),
+                     QStringLiteral("Adafruit"), QStringLiteral("DE61"), true, 0x239A, 0x80F4}};
+    host.facts = {true, true, false, QStringLiteral("dialout"), 0660};
+    host.modemManager = true;
+    PortResolver resolver;
+    modDevInfo devices(host, resolver);
+    const QString text = pSerialDeviceReport(devices, host).text;
+    EXPECT_TRUE(text.contains(QStringLiteral("COM1  USB Serial: CircuitPython CDC control (/dev/ttyACM0)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("USB 239A:80F4  Adafruit  serial DE61")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "group dialout, mode 0660: you may not open it; you are not in group dialout")));
+    EXPECT_TRUE(text.contains(QStringLiteral("You are not in group dialout.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("sudo usermod -aG dialout")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ModemManager is running")));
+
+    host.dialout = true;
+    host.modemManager = false;
+    host.facts.readWrite = true;
+    const QString fine = pSerialDeviceReport(devices, host).text;
+    EXPECT_TRUE(fine.contains(QStringLiteral("mode 0660: you may open it")));
+    EXPECT_TRUE(fine.contains(QStringLiteral("You are in group dialout.")));
+    EXPECT_FALSE(fine.contains(QStringLiteral("usermod")));
+    EXPECT_FALSE(fine.contains(QStringLiteral("ModemManager")));
+
+    host.records.clear();
+    EXPECT_TRUE(pSerialDeviceReport(devices, host).text.contains(QStringLiteral("No serial port is present")));
+}
+
+} // namespace

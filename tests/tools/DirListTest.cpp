@@ -1,6 +1,7 @@
 // The directory-listing engine on temporary folders: switches, order, ages, widths, odd names.
 #include "tools/explorer/DirList.h"
 
+#include "QStringPrinter.h"
 #include "common/modTime.h"
 #include "fakes/FakeClock.h"
 

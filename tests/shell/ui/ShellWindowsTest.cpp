@@ -2,7 +2,7 @@
 // fake clock driving the main window's timers and a temporary program home.
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/frame/ctlFormStyleLoader.h"
-#include "shell/mainwindow/ui/ButtonRowClicks.h"
+#include "controls/ui/ButtonRowClicks.h"
 #include "shell/settings/modIniFileQV.h"
 #include "shell/ui/ShellContextParts.h"
 #include "shell/ui/frmMain.h"

@@ -8,7 +8,6 @@
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "common/AppSettings.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -145,9 +144,8 @@ void frmFileExplorer::lstFilesLocal_Click(int row)
     m_model.pClassifyLine(row);
     const QString path = m_model.headerText();
     m_header->setText(path);
-    // Only a regular file is read: a pipe or a device would stall the window.
-    if (QFileInfo(path).isFile())
-        m_preview->pFileOpen(path);
+    // A folder, or anything but a readable file, leaves the preview as it was.
+    m_preview->pFileOpen(path);
 }
 
 void frmFileExplorer::lstFilesLocal_DblClick(int row)
@@ -165,12 +163,10 @@ void frmFileExplorer::lstFilesLocal_DblClick(int row)
 
 void frmFileExplorer::pOpenSelected()
 {
-    const QString path = m_model.headerText();
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        return; // a pipe, socket or device is no document
+    // The editor tells why a path is not a file it can open; before any file was clicked the
+    // path names no file and the editor does nothing.
     if (m_parts.openFile)
-        m_parts.openFile(path);
+        m_parts.openFile(m_model.headerText());
 }
 
 void frmFileExplorer::ctlButtonGroupTop_BtnClick(int ButtonIdx)

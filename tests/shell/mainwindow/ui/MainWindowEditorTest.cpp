@@ -9,7 +9,7 @@
 #include "fakes/FakeRunHost.h"
 #include "fakes/FakeUserFolders.h"
 #include "platform/QtColor.h"
-#include "shell/mainwindow/ui/ButtonRowClicks.h"
+#include "controls/ui/ButtonRowClicks.h"
 
 #include <QApplication>
 #include <QDir>

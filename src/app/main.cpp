@@ -59,6 +59,11 @@ int main(int argc, char** argv)
     tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
         run.pTerminalUpdateMode(int(mode));
     };
+    tools.windows().preferencesOpeners().findPaths = [&run](QWidget* owner) {
+        run.toolWindows().showCompilerSearch(owner, 100, 50);
+    };
+    run.toolWindows().setPathTarget(
+        [&tools](const QString& path) { tools.windows().setInterpreterPath(path); });
 
     frmMain launcher(context);
     launcherWindow = &launcher;

@@ -38,6 +38,8 @@ public:
     virtual void pShowMessage(const QString& text, bool kind) = 0;
     // The program's message box for a standard message; 4 asks for the interpreter path.
     virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
+    // The program's message box with one "OK" button, for a failure the student must know of.
+    virtual void showAlert(const QString& title, const QString& text) {}
     // Queues the upload-error balloon.
     virtual void pShowMessageForUpload(const QString& text) = 0;
     // Shows the terminal beside the main window.

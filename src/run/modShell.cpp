@@ -4,6 +4,7 @@
 #include "common/HealthEvent.h"
 #include "platform/ByteText.h"
 #include "platform/Clock.h"
+#include "platform/DesktopLauncher.h"
 #include "run/RunHost.h"
 
 #include <algorithm>
@@ -181,4 +182,15 @@ QString modShell::pShellCaptureLine(int index) const
     if (index < 0 || index >= m_captureCount)
         return QString();
     return m_captureLines[std::size_t(index)];
+}
+
+int modShell::pCmdWindowOpen(DesktopLauncher& desktop, const QString& folder)
+{
+    if (desktop.openTerminal(folder))
+        return 0;
+    m_mainWindow.showAlert(QStringLiteral("Alert: No Terminal Window"),
+                           QStringLiteral("No terminal window could be opened.\r\n\r\n"
+                                          "Install a terminal emulator (xterm, for example) "
+                                          "to open a command window."));
+    return -1;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 class Clock;
+class DesktopLauncher;
 class HealthEvents;
 class RunMainWindow;
 class RunTerminal;
@@ -60,6 +61,11 @@ public:
                       int timeLimitMs = kCaptureTimeLimitMs);
     // Captured line index (0 to 9); "" when there is no such line.
     QString pShellCaptureLine(int index) const;
+
+    // The command window: the desktop's terminal emulator, working in folder (the program home).
+    // When none is installed, or it would not start, the main window's message box says so.
+    // 0, or -1.
+    int pCmdWindowOpen(DesktopLauncher& desktop, const QString& folder);
 
 private:
     void pShellStop();

@@ -46,6 +46,7 @@ class FakeRunMainWindow final : public RunMainWindow {
 public:
     int jokeBoxes = 0;
     std::vector<int> standardMessages;
+    std::vector<QString> alertTitles;
     int uploadBalloons = 0;
     int terminalShows = 0;
     std::vector<QString> captions;
@@ -57,6 +58,7 @@ public:
     {
         standardMessages.push_back(msgType);
     }
+    void showAlert(const QString& title, const QString&) override { alertTitles.push_back(title); }
     void pShowMessageForUpload(const QString&) override { ++uploadBalloons; }
     void pTerminalShow() override { ++terminalShows; }
     void pEditor_CaptionSet(const QString& text, bool) override { captions.push_back(text); }

@@ -4,6 +4,7 @@
 
 #include "fakes/FakeChildProcess.h"
 #include "fakes/FakeClock.h"
+#include "fakes/FakeDesktopLauncher.h"
 #include "fakes/FakeRunHost.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,18 @@ TEST_F(ShellTest, ClosingTheMainWindowEndsARunningProgram)
     EXPECT_EQ(child.stopCount, 1);
     EXPECT_FALSE(shell.pShellRunning());
     EXPECT_EQ(terminal.timerSettings.back(), 0);
+}
+
+TEST_F(ShellTest, TheCommandWindowOpensInTheProgramHomeOrSaysWhyNot)
+{
+    FakeDesktopLauncher desktop;
+    EXPECT_EQ(shell.pCmdWindowOpen(desktop, "/home/ann/.config/QVCoder"), 0);
+    EXPECT_EQ(desktop.requests, QStringList{"terminal /home/ann/.config/QVCoder"});
+    EXPECT_TRUE(mainWindow.alertTitles.empty());
+
+    desktop.answer = false; // no terminal emulator installed
+    EXPECT_EQ(shell.pCmdWindowOpen(desktop, "/home/ann/.config/QVCoder"), -1);
+    EXPECT_EQ(mainWindow.alertTitles, std::vector<QString>{"Alert: No Terminal Window"});
 }
 
 } // namespace

@@ -15,6 +15,8 @@ RunSubsystem::RunSubsystem(Parts parts)
       m_shell(m_processes, *this, m_mainWindow, m_parts.health, m_parts.clock),
       m_command(m_parts.settings, m_parts.programHome,
                 {m_document, *this, m_mainWindow, m_parts.health, m_shell, m_files, m_boardDrive}),
+      m_tools({m_parts.clock, m_shell, m_parts.desktop ? *m_parts.desktop : m_systemDesktop,
+               m_parts.programHome, [this]() -> const art::ArtRegistry& { return art(); }}),
       m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP"))
 {
     QObject::connect(&m_tmrTask, &QTimer::timeout, [this] { m_shell.pShellPoll(); });
@@ -35,7 +37,27 @@ void RunSubsystem::attachMainWindow(RunMainWindow* window)
 
 void RunSubsystem::showTerminal(int left, int top)
 {
-    terminalWindow().pShow(dynamic_cast<QWidget*>(m_mainWindow.target), left, top);
+    terminalWindow().pShow(mainWidget(), left, top);
+}
+
+void RunSubsystem::showCompilerSearch(int left, int top)
+{
+    m_tools.showCompilerSearch(mainWidget(), left, top);
+}
+
+void RunSubsystem::openCommandWindow()
+{
+    m_tools.openCommandWindow();
+}
+
+void RunSubsystem::showSystemList(bool processes)
+{
+    m_tools.showSystemList(mainWidget(), processes);
+}
+
+QWidget* RunSubsystem::mainWidget() const
+{
+    return dynamic_cast<QWidget*>(m_mainWindow.target);
 }
 
 void RunSubsystem::pTerminalUpdateMode(int mode)
@@ -52,20 +74,24 @@ void RunSubsystem::pEditor_EvalTick()
 frmTerminal& RunSubsystem::terminalWindow()
 {
     if (!m_terminal) {
-        if (!m_art) {
-            m_ownArt = std::make_unique<art::ArtRegistry>();
-            art::addControlSheets(*m_ownArt);
-            art::addFrameSheets(*m_ownArt);
-            m_art = m_ownArt.get();
-        }
         // Owned by the main window: it goes with it, and a new main window makes a new one.
-        auto* owner = dynamic_cast<QWidget*>(m_mainWindow.target);
         m_terminal = new frmTerminal({m_parts.settings, m_parts.saver, m_shell, m_parts.clipboard,
-                                      *m_art, m_parts.clock},
-                                     owner);
+                                      art(), m_parts.clock},
+                                     mainWidget());
         attachTerminalMenu();
     }
     return *m_terminal;
+}
+
+const art::ArtRegistry& RunSubsystem::art()
+{
+    if (!m_art) {
+        m_ownArt = std::make_unique<art::ArtRegistry>();
+        art::addControlSheets(*m_ownArt);
+        art::addFrameSheets(*m_ownArt);
+        m_art = m_ownArt.get();
+    }
+    return *m_art;
 }
 
 void RunSubsystem::attachTerminalMenu()
@@ -119,6 +145,12 @@ void RunSubsystem::MainWindowLink::pShowStandardMessage(int msgType, const QStri
 {
     if (target)
         target->pShowStandardMessage(msgType, text);
+}
+
+void RunSubsystem::MainWindowLink::showAlert(const QString& title, const QString& text)
+{
+    if (target)
+        target->showAlert(title, text);
 }
 
 void RunSubsystem::MainWindowLink::pShowMessageForUpload(const QString& text)

@@ -4,6 +4,7 @@
 // calls that need them do nothing.
 #pragma once
 
+#include "platform/SystemDesktopLauncher.h"
 #include "run/BoardDrive.h"
 #include "run/QtChildProcess.h"
 #include "run/RunCommand.h"
@@ -11,6 +12,7 @@
 #include "run/RunHost.h"
 #include "run/RunServices.h"
 #include "run/modShell.h"
+#include "run/ui/RunToolWindows.h"
 #include "run/ui/frmTerminal.h"
 
 #include <QPointer>
@@ -38,6 +40,7 @@ public:
         Clipboard& clipboard;
         QString programHome; // where "run.py" is written
         HealthEvents& health; // runs and their errors raise it; the tick lowers it
+        DesktopLauncher* desktop = nullptr; // the command window's terminal; null: this machine's
     };
 
     explicit RunSubsystem(Parts parts);
@@ -56,6 +59,11 @@ public:
     // RunServices: the main window attaches itself at its load and detaches at its unload.
     void attachMainWindow(RunMainWindow* window) override;
     void showTerminal(int left, int top) override;
+    void showCompilerSearch(int left, int top) override;
+    void openCommandWindow() override;
+    void showSystemList(bool processes) override;
+    // The interpreter search, the system lists and the command window.
+    RunToolWindows& toolWindows() { return m_tools; }
 
     // The preferences changed the run mode: the terminal's buttons and status line follow, while
     // it is open.
@@ -73,6 +81,7 @@ private:
         RunMainWindow* target = nullptr;
         void pShowMessage(const QString& text, bool kind) override;
         void pShowStandardMessage(int msgType, const QString& text) override;
+        void showAlert(const QString& title, const QString& text) override;
         void pShowMessageForUpload(const QString& text) override;
         void pTerminalShow() override;
         void pEditor_CaptionSet(const QString& text, bool full) override;
@@ -93,6 +102,9 @@ private:
     void pTaskTimerSet(int intervalMs) override;
 
     frmTerminal& terminalWindow();
+    // The picture sheets attached, or the run's own set made on first use.
+    const art::ArtRegistry& art();
+    QWidget* mainWidget() const;
     // The main window's menus answer the terminal, and its right click pops their menu up.
     void attachTerminalMenu();
     void dumpTerminal() const;
@@ -107,6 +119,8 @@ private:
     BoardDrive m_boardDrive;
     modShell m_shell;
     RunCommand m_command;
+    SystemDesktopLauncher m_systemDesktop;
+    RunToolWindows m_tools;
     QTimer m_tmrTask; // the 15 ms pipe poll
     QPointer<frmTerminal> m_terminal;
     QMetaObject::Connection m_terminalGone; // tells the menus when the terminal goes

@@ -179,11 +179,7 @@ void PreferencesCore::pSetPath(const QString& path)
 
 QString PreferencesCore::pathStatus(Color& color) const
 {
-    qint64 size = 0;
-    const QString description =
-        modSysFileFunctions::pFileDescription(m_settings.General.PythonPath, size);
-    color = description.isEmpty() ? kStatusMissing : kStatusGood;
-    return description.isEmpty() ? QStringLiteral("Not Found") : description;
+    return InterpreterLines::pCheckPathFile(m_settings.General.PythonPath, color);
 }
 
 QString PreferencesCore::autoCompleteStatus(Color& color) const

@@ -4,6 +4,7 @@
 
 #include "common/AppSettings.h"
 #include "platform/Color.h"
+#include "run/search/InterpreterLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,8 @@ struct PrefList {
 class PreferencesCore {
 public:
     // The status colours: green for a found interpreter, red for a missing one.
-    static constexpr Color kStatusGood = Color(0x00A000);
-    static constexpr Color kStatusMissing = Color(0x0000FF);
+    static constexpr Color kStatusGood = InterpreterLines::kStatusGood;
+    static constexpr Color kStatusMissing = InterpreterLines::kStatusMissing;
 
     static const std::vector<PrefCheck>& checks();
     static const std::vector<PrefList>& lists();

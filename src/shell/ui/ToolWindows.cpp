@@ -17,17 +17,30 @@ ToolWindows::~ToolWindows()
         m_parts.editor->pEditor_SetDiagSink(nullptr);
 }
 
-void ToolWindows::showPreferences(QWidget* owner, int left, int top)
+PreferencesCore& ToolWindows::preferencesCore()
 {
-    if (!m_preferences) {
+    if (!m_preferencesCore)
         m_preferencesCore = std::make_unique<PreferencesCore>(
             m_parts.settings.appSettings(), m_parts.settings, m_parts.settings.iniPath(),
             m_parts.preferencesHooks);
-        m_preferences = std::make_unique<frmPreferences>(*m_preferencesCore, m_parts.art,
+    return *m_preferencesCore;
+}
+
+void ToolWindows::showPreferences(QWidget* owner, int left, int top)
+{
+    if (!m_preferences)
+        m_preferences = std::make_unique<frmPreferences>(preferencesCore(), m_parts.art,
                                                          m_parts.clock,
                                                          m_parts.preferencesOpeners);
-    }
     m_preferences->pShow(owner, left, top);
+}
+
+void ToolWindows::setInterpreterPath(const QString& path)
+{
+    if (m_preferences)
+        m_preferences->pSetPath(path);
+    else
+        preferencesCore().pSetPath(path);
 }
 
 void ToolWindows::showHelp(QWidget* owner)

@@ -45,6 +45,9 @@ public:
     ~ToolWindows();
 
     void showPreferences(QWidget* owner, int left, int top);
+    // frmPreferences.pSetPath: a path confirmed in the interpreter search is stored and saved,
+    // and shown when the preferences window is loaded.
+    void setInterpreterPath(const QString& path);
     void showHelp(QWidget* owner);
     void showGeneralDiagnostics(QWidget* owner);
     void showEditorDiagnostics(QWidget* owner);
@@ -70,6 +73,7 @@ public:
 
 private:
     void showWindowHelp(QWidget* owner, WindowHelp which);
+    PreferencesCore& preferencesCore();
 
     ToolWindowsParts m_parts;
     // Made with the window: the settings file's path is known once the settings started up.

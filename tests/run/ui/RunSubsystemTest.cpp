@@ -8,8 +8,11 @@
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
+#include "fakes/FakeDesktopLauncher.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/RecordingSectionSaver.h"
+#include "run/ui/frmCompilerSearch.h"
+#include "run/ui/frmSystem.h"
 #include "run/ui/TerminalTestArt.h"
 #include "run/ui/frmTerminal.h"
 
@@ -33,12 +36,14 @@ public:
     int terminalMenus = 0;
     int jokeBoxes = 0;
     std::vector<int> standardMessages;
+    std::vector<QString> alertTitles;
 
     void pShowMessage(const QString&, bool) override { ++jokeBoxes; }
     void pShowStandardMessage(int msgType, const QString&) override
     {
         standardMessages.push_back(msgType);
     }
+    void showAlert(const QString& title, const QString&) override { alertTitles.push_back(title); }
     void pShowMessageForUpload(const QString&) override {}
     void pTerminalShow() override { run->showTerminal(frameGeometry().right() + 1, y()); }
     void pEditor_CaptionSet(const QString&, bool) override {}
@@ -95,7 +100,8 @@ protected:
     FakeRunDocument document;
     FakeHealthEvents health;
     MainWindowStandIn mainWindow;
-    RunSubsystem run{{settings, saver, clock, clipboard, home.path(), health}};
+    FakeDesktopLauncher desktop;
+    RunSubsystem run{{settings, saver, clock, clipboard, home.path(), health, &desktop}};
 };
 
 } // namespace
@@ -199,4 +205,35 @@ TEST_F(RunSubsystemTest, AModeChangeRebuildsTheOpenTerminalsButtonsOnly)
     run.pTerminalUpdateMode(1);
     EXPECT_EQ(run.terminal()->clearRow()->model().buttonCount(), 2);
     EXPECT_EQ(run.terminal()->clearRow()->model().button(1).Caption, "Connect");
+}
+
+TEST_F(RunSubsystemTest, TheSearchAndTheListsOpenBesideTheMainWindow)
+{
+    run.showCompilerSearch(100, 50);
+    frmCompilerSearch* search = run.toolWindows().compilerSearch();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(search->parentWidget(), &mainWindow);
+    EXPECT_EQ(search->pos(), mainWindow.frameGeometry().topLeft() + QPoint(100, 50));
+    search->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(run.toolWindows().compilerSearch(), nullptr);
+
+    run.showSystemList(true);
+    frmSystem* lists = run.toolWindows().systemList();
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(lists->windowTitle(), "System - Processes");
+    run.showSystemList(false);
+    EXPECT_EQ(run.toolWindows().systemList(), lists);
+    EXPECT_EQ(lists->windowTitle(), "System - Top Level Windows");
+}
+
+TEST_F(RunSubsystemTest, TheCommandWindowOpensInTheProgramHomeOrTheMessageBoxSaysWhyNot)
+{
+    run.openCommandWindow();
+    EXPECT_EQ(desktop.requests, QStringList{"terminal " + home.path()});
+    EXPECT_TRUE(mainWindow.alertTitles.empty());
+    desktop.answer = false;
+    run.openCommandWindow();
+    EXPECT_EQ(mainWindow.alertTitles, std::vector<QString>{"Alert: No Terminal Window"});
 }

@@ -152,6 +152,29 @@ TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFil
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ToolWindowsTest, FindPathsOpensTheSearchAndItsPathIsStoredWithOrWithoutTheWindow)
+{
+    QWidget* searchOwner = nullptr;
+    tools.preferencesOpeners().findPaths = [&](QWidget* owner) { searchOwner = owner; };
+    const QString python = host.home.path() + "/python3";
+    tools.setInterpreterPath(python); // the preferences were never shown
+    EXPECT_EQ(host.settings().General.PythonPath, python);
+    EXPECT_TRUE(host.fileBytes().contains(("PythonPath=" + python).toUtf8()));
+
+    tools.showPreferences(&owner, 0, 0);
+    frmPreferences* window = tools.preferences();
+    ctlButtonGroup* findPaths = nullptr;
+    for (ctlButtonGroup* row : window->findChildren<ctlButtonGroup*>())
+        if (row->model().button(0).Caption == "Find Paths")
+            findPaths = row;
+    ASSERT_NE(findPaths, nullptr);
+    clickButton(findPaths, 0);
+    EXPECT_EQ(searchOwner, window);
+    tools.setInterpreterPath(host.home.path() + "/python4");
+    EXPECT_EQ(window->txtValue(0)->text(), host.home.path() + "/python4");
+    EXPECT_EQ(window->txtStatus(0)->text(), QStringLiteral("Not Found"));
+}
+
 TEST_F(ToolWindowsTest, HelpOpensOnGeneralAndItsButtonsSwitchTopics)
 {
     tools.showHelp(&owner);

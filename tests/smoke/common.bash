@@ -50,3 +50,15 @@ smoke_save_as() {
   done
   [ -f "$1" ] || { echo "no file at $1" >&2; exit 1; }
 }
+
+# Waits up to ten seconds for the line $2 in the terminal's text, which the program writes to the
+# file $1 (its $QVCODER_TERMINAL_DUMP); fails with what the terminal holds when it does not come.
+smoke_wait_terminal_line() {
+  for _ in $(seq 100); do
+    [ -f "$1" ] && grep -qx "$2"$'\r' "$1" && return 0
+    sleep 0.1
+  done
+  echo "no line $2 in the terminal; it holds:" >&2
+  cat "$1" >&2 2>/dev/null || echo "(nothing)" >&2
+  exit 1
+}

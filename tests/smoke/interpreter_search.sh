@@ -41,13 +41,5 @@ fi
 rm -f "$dump"
 smoke_focus_editor 0
 xdotool key F5
-for _ in $(seq 100); do
-  [ -f "$dump" ] && grep -qx $'hello\r' "$dump" && break
-  sleep 0.1
-done
-if ! grep -qx $'hello\r' "$dump" 2>/dev/null; then
-  echo "no line hello in the terminal after the path was found; it holds:" >&2
-  cat "$dump" >&2 2>/dev/null || echo "(nothing)" >&2
-  exit 1
-fi
+smoke_wait_terminal_line "$dump" hello
 echo "the interpreter search found $python and the program ran"

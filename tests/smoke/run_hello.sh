@@ -15,14 +15,6 @@ xdotool type --delay 30 'print("hello")'
 xdotool key F5
 
 timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' >/dev/null
-for _ in $(seq 100); do
-  [ -f "$dump" ] && grep -qx $'hello\r' "$dump" && break
-  sleep 0.1
-done
-if ! grep -qx $'hello\r' "$dump" 2>/dev/null; then
-  echo "no line hello in the terminal; it holds:" >&2
-  cat "$dump" >&2 2>/dev/null || echo "(nothing)" >&2
-  exit 1
-fi
+smoke_wait_terminal_line "$dump" hello
 [ "$(cat "$home/run.py")" = 'print("hello")' ] || { echo "run.py differs" >&2; exit 1; }
 echo "hello reached the terminal"

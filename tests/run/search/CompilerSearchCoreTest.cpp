@@ -3,9 +3,9 @@
 // path.
 #include "run/search/CompilerSearchCore.h"
 
+#include "fakes/ExecutableFile.h"
 #include "run/search/InterpreterLines.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,13 +13,7 @@ namespace {
 
 class CompilerSearchCoreTest : public testing::Test {
 protected:
-    CompilerSearchCoreTest()
-    {
-        QFile file(dir.filePath("python3"));
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
+    CompilerSearchCoreTest() { writeProgramFile(dir.filePath("python3")); }
 
     QTemporaryDir dir;
     QStringList printed;                  // what the captured command prints

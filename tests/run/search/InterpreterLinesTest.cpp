@@ -3,6 +3,8 @@
 // links), the dropping of lines that name a file listed already, and the file check.
 #include "run/search/InterpreterLines.h"
 
+#include "fakes/ExecutableFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -54,14 +56,7 @@ protected:
     }
     static void program(const QString& folder, const QString& name, bool executable = true)
     {
-        QFile file(folder + '/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n");
-        file.close();
-        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable)
-            permissions |= QFile::ExeOwner;
-        file.setPermissions(permissions);
+        ASSERT_TRUE(writeProgramFile(folder + '/' + name, executable));
     }
     static QStringList paths(const QStringList& lines)
     {

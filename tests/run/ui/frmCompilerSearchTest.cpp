@@ -4,12 +4,12 @@
 
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "fakes/ExecutableFile.h"
 #include "fakes/FakeClock.h"
 #include "run/search/InterpreterLines.h"
 #include "run/ui/TerminalTestArt.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -22,10 +22,7 @@ class CompilerSearchWindowTest : public testing::Test {
 protected:
     CompilerSearchWindowTest()
     {
-        QFile file(dir.filePath("python3"));
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        writeProgramFile(dir.filePath("python3"));
         printed = {dir.filePath("python3"), "/nowhere/python3"};
         owner.setGeometry(40, 30, 800, 600);
         owner.show();

@@ -20,7 +20,9 @@ namespace {
 constexpr qint64 kStatReadLimit = 64 * 1024;
 constexpr qint64 kSystemStatReadLimit = 4 * 1024 * 1024;
 
-// A /proc file up to limit bytes; nothing (errno kept) when it cannot be read.
+// A /proc file up to limit bytes; nothing (errno kept) when it cannot be read. These files say
+// they are empty and are made as they are read, so they are read to their end here rather than
+// through the file gate, which reads a file by its size.
 std::optional<QByteArray> readProcFile(const QString& path, qint64 limit = kStatReadLimit)
 {
     QFile file(path);

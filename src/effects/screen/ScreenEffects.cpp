@@ -1,0 +1,262 @@
+// Starting and stopping the screen effects, the idle start, the timer's tick and the answers to
+// the editor's drawing.
+#include "effects/screen/ScreenEffects.h"
+
+#include "controls/modColorConversions.h"
+#include "effects/RandomSource.h"
+#include "effects/screen/EffectsWindow.h"
+#include "platform/Rounding.h"
+#include "shell/AppSettings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The idle effects of [Super Advanced Feature] Mode 0, 1 and 2.
+constexpr int kIdleModes[] = {ScreenEffects::DigitalRain, ScreenEffects::BouncyHouse,
+                              ScreenEffects::MoshPit};
+// The menu's items 0 to 4.
+constexpr int kMenuModes[] = {ScreenEffects::Dance, ScreenEffects::MoshPit,
+                              ScreenEffects::BouncyHouse, ScreenEffects::DigitalRain,
+                              ScreenEffects::SwissCheeze};
+constexpr int kMenuStop = 5;
+constexpr int kHueTurn = 360;
+
+// The eight text colours that Color Shifting turns; background and selection keep theirs.
+constexpr EditorColorIndex kShiftedColors[] = {
+    EditorColorIndex::Normal,   EditorColorIndex::Comment,  EditorColorIndex::Keyword,
+    EditorColorIndex::Function, EditorColorIndex::String,   EditorColorIndex::Operator,
+    EditorColorIndex::Bracket,  EditorColorIndex::Number};
+
+} // namespace
+
+ScreenEffects::ScreenEffects(RandomSource& random, const SuperAdvancedFeatureSettings& settings)
+    : m_random(random), m_settings(settings), m_sprites(random), m_rain(random), m_region(random)
+{
+}
+
+void ScreenEffects::timer(bool show, int intervalMs)
+{
+    if (m_window)
+        m_window->pTimerEffects(show, intervalMs);
+}
+
+void ScreenEffects::pEditor_EffectIdleTick(bool reset)
+{
+    if (reset) {
+        m_idleTicks = 0;
+        m_idleSeconds = 0;
+        return;
+    }
+    if (++m_idleTicks < kTicksPerSecond)
+        return;
+    m_idleTicks = 0;
+    // The count stops one past the largest threshold, so nothing starts again until a stop.
+    if (m_idleSeconds > kIdleThresholds.back())
+        return;
+    ++m_idleSeconds;
+    const int inactivity = m_settings.Inactivity;
+    if (inactivity < 0 || inactivity >= int(kIdleThresholds.size()))
+        return;
+    if (m_idleSeconds != kIdleThresholds[std::size_t(inactivity)])
+        return;
+    const int mode = m_settings.Mode;
+    if (mode >= 0 && mode < int(std::size(kIdleModes)))
+        pEditor_EffectStart(kIdleModes[mode]);
+}
+
+void ScreenEffects::pEditor_EffectMenu(int item)
+{
+    if (item >= 0 && item < int(std::size(kMenuModes)))
+        pEditor_EffectStart(kMenuModes[item]);
+    else if (item == kMenuStop)
+        pEditor_EffectStop(true);
+}
+
+void ScreenEffects::pEditor_ColorShiftSet(bool on)
+{
+    mblnColorShift = on;
+    if (on)
+        timer(true, kFrameMs);
+}
+
+void ScreenEffects::pEditor_EffectToggleDance()
+{
+    mlngEffectModeCopy = mlngEffectModeCopy == Dance ? None : Dance;
+    pEditor_EffectStart(mlngEffectModeCopy);
+}
+
+void ScreenEffects::pEditor_EffectToggleMoshPit()
+{
+    mlngEffectModeCopy = mlngEffectModeCopy == MoshPit ? None : MoshPit;
+    pEditor_EffectStart(mlngEffectModeCopy);
+}
+
+// A new effect does not stop the one before it: the rain keeps its columns and the sprites their
+// places. The Swiss Cheeze holes are the exception; they go as soon as another effect starts, or
+// the window would stay perforated (and deaf to clicks in the holes) with nothing to remove them.
+void ScreenEffects::pEditor_EffectStart(int mode)
+{
+    mlngEffectMode = mode;
+    if (mode != SwissCheeze)
+        removeHoles();
+    switch (mode) {
+    case Dance:
+        mlngEffectModeCopy = Dance;
+        timer(true, kDanceMs);
+        break;
+    case MoshPit:
+        mlngEffectModeCopy = MoshPit;
+        m_sprites.reset();
+        timer(true, kFrameMs);
+        break;
+    case BouncyHouse:
+        mlngEffectModeCopy = BouncyHouse;
+        m_sprites.reset();
+        timer(true, kFrameMs);
+        break;
+    case DigitalRain:
+        mlngEffectModeCopy = DigitalRain;
+        timer(true, kFrameMs);
+        break;
+    case SwissCheeze:
+        mlngEffectModeCopy = SwissCheeze;
+        timer(true, kCheezeMs);
+        break;
+    default:
+        // Mode 0 from a toggle: the timer keeps repainting the unchanged view until a stop.
+        break;
+    }
+}
+
+void ScreenEffects::pEditor_EffectStop(bool stopAll)
+{
+    const bool drawnDifferently = mlngEffectMode != None || mlngEffectModeCopy != None ||
+                                  (stopAll && mblnColorShift);
+    pEditor_EffectIdleTick(true);
+    removeHoles();
+    mlngEffectModeCopy = None;
+    mlngEffectMode = None;
+    m_rain.pRainReset();
+    if (stopAll)
+        mblnColorShift = false;
+    if (!mblnColorShift)
+        timer(false, 0);
+    // The view still shows the effect's last frame: it is drawn once more as it really is.
+    if (drawnDifferently && m_window)
+        m_window->pEditor_Redraw();
+}
+
+void ScreenEffects::removeHoles()
+{
+    if (!m_region.hasHoles())
+        return;
+    if (m_window)
+        m_region.pRegionRestore(*m_window);
+    m_region.pRegionCleanUp();
+}
+
+void ScreenEffects::windowClosing()
+{
+    removeHoles();
+    mlngEffectMode = None;
+    mlngEffectModeCopy = None;
+    mblnColorShift = false;
+    m_rain.pRainReset();
+    pEditor_EffectIdleTick(true);
+    timer(false, 0);
+    m_window = nullptr;
+}
+
+void ScreenEffects::pEditor_EffectsTick()
+{
+    if (mlngEffectMode == SwissCheeze)
+        pEditor_EffectSwissCheeze();
+    else if (m_window)
+        m_window->pEditor_Redraw();
+}
+
+void ScreenEffects::pEditor_EffectSwissCheeze()
+{
+    if (!m_window)
+        return;
+    const QSize size = m_window->windowSize();
+    m_region.pRegionAddHole(*m_window, std::abs(size.width()), std::abs(size.height()),
+                            kCheezeCorner);
+}
+
+void ScreenEffects::pEditor_EffectSetArea(int left, int top, int width, int height)
+{
+    EffectArea& area = m_sprites.area();
+    area.Left = left;
+    area.Top = top;
+    area.Width = width;
+    area.Height = height;
+    if (mlngEffectModeCopy == BouncyHouse)
+        m_sprites.bouncyHouseBounds();
+    else if (mlngEffectModeCopy == MoshPit)
+        m_sprites.moshPitBounds();
+}
+
+void ScreenEffects::pEditor_EffectCharPos(int x, int y, int& outX, int& outY, int width,
+                                          int index)
+{
+    switch (mlngEffectModeCopy) {
+    case Dance:
+        danceStep(x, y, outX, outY);
+        break;
+    case MoshPit:
+        m_sprites.moshPitStep(x, y, outX, outY, width, index);
+        holdInsideArea(outX, outY);
+        break;
+    case BouncyHouse:
+        m_sprites.bouncyHouseStep(x, y, outX, outY, width, index);
+        holdInsideArea(outX, outY);
+        break;
+    default:
+        outX = x;
+        outY = y;
+        break;
+    }
+}
+
+// Dance moves a run up to five pixels up and to the left; at the area's top and left edges it
+// moves no further out than the run already stood, so the text never leaves the text area.
+void ScreenEffects::danceStep(int x, int y, int& outX, int& outY)
+{
+    outX = roundHalfEven(x + kDanceReach * m_random.next() - kDanceReach);
+    outY = roundHalfEven(y + kDanceReach * m_random.next() - kDanceReach);
+    const EffectArea& area = m_sprites.area();
+    outX = std::max(outX, std::min(x, area.Left));
+    outY = std::max(outY, std::min(y, area.Top));
+}
+
+// The sprites overshoot the floor, the walls and the pit by a few pixels, and a long run's
+// centre can sit left of the area; the place drawn is held inside the text area.
+void ScreenEffects::holdInsideArea(int& outX, int& outY) const
+{
+    const EffectArea& area = m_sprites.area();
+    if (area.Width <= 0 || area.Height <= 0)
+        return;
+    outX = std::clamp(outX, area.Left, area.Left + area.Width - 1);
+    outY = std::clamp(outY, area.Top, area.Top + area.Height - 1);
+}
+
+void ScreenEffects::pEditor_ColorShiftStep(const EditorColors& src, EditorColors& dst)
+{
+    if (++m_hue > kHueTurn)
+        m_hue = 0;
+    for (EditorColorIndex index : kShiftedColors) {
+        const std::size_t i = std::size_t(index);
+        dst[i] = modColorConversions::pColorHueShift(src[i], m_hue);
+    }
+}
+
+void ScreenEffects::drawRain(DrawSurface& surface, int left, int top, int width, int height,
+                             int fontHeight, int rowHeight)
+{
+    m_rain.pRainSetArea(left, top, width, height);
+    m_rain.pRainSetCharSize(fontHeight, rowHeight);
+    m_rain.pRainDraw(surface);
+}

@@ -1,7 +1,6 @@
 // Key-colour transparency for the artwork sheets.
 #include "effects/art/ColorKey.h"
 
-#include <QBitmap>
 
 QImage withColorKey(const QImage& picture, QRgb key)
 {
@@ -17,9 +16,24 @@ QImage withColorKey(const QImage& picture, QRgb key)
     return out;
 }
 
+// Row by row, each run of pixels that are not the key becomes one rectangle of the region.
 QRegion opaqueRegion(const QImage& picture, QRgb key)
 {
-    const QImage mask = picture.convertToFormat(QImage::Format_RGB32)
-                            .createMaskFromColor(key | 0xFF000000, Qt::MaskOutColor);
-    return QRegion(QBitmap::fromImage(mask));
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb keyRgb = key & 0xFFFFFF;
+    QRegion region;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int x = 0;
+        while (x < rgb.width()) {
+            while (x < rgb.width() && (row[x] & 0xFFFFFF) == keyRgb)
+                ++x;
+            const int start = x;
+            while (x < rgb.width() && (row[x] & 0xFFFFFF) != keyRgb)
+                ++x;
+            if (x > start)
+                region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
 }

@@ -2,7 +2,7 @@
 // dragging, shaking off and the way home.
 #include "effects/healthbar/HealthBarModel.h"
 
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>

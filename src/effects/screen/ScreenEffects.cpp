@@ -2,11 +2,11 @@
 // the editor's drawing.
 #include "effects/screen/ScreenEffects.h"
 
-#include "controls/modColorConversions.h"
+#include "common/modColorConversions.h"
 #include "effects/RandomSource.h"
 #include "effects/screen/EffectsWindow.h"
 #include "platform/Rounding.h"
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "fakes/RecordingEffectsWindow.h"
 #include "fakes/RecordingSurface.h"
 #include "fakes/ScriptedRandom.h"
-#include "shell/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The assistant window: its controls, the request and the typing.
-#include "effects/ui/frmAiAssistant.h"
+#include "effects/jokes/ui/frmAiAssistant.h"
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"

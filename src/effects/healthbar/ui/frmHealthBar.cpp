@@ -1,5 +1,5 @@
 // The health bar window: its shape, its two timers and the drag.
-#include "effects/ui/frmHealthBar.h"
+#include "effects/healthbar/ui/frmHealthBar.h"
 
 #include "effects/healthbar/HealthBarArt.h"
 

@@ -1,5 +1,5 @@
 // The health items window: its frame and its pictures.
-#include "effects/ui/frmHealthItems.h"
+#include "effects/jokes/ui/frmHealthItems.h"
 
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "effects/jokes/JokeArt.h"

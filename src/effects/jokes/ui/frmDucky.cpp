@@ -1,5 +1,5 @@
 // The duck window: its shape is the duck (black is transparent), its timer moves the bill.
-#include "effects/ui/frmDucky.h"
+#include "effects/jokes/ui/frmDucky.h"
 
 #include "effects/art/ColorKey.h"
 #include "effects/jokes/DuckArt.h"

@@ -1,6 +1,7 @@
 // QV Coder: settles the platform and fonts, then opens the launcher, the first window.
 #include "common/QtTextMeasure.h"
 #include "effects/modHealthBar.h"
+#include "effects/ui/EffectsSubsystem.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
 #include "platform/FileGate.h"
@@ -36,16 +37,21 @@ int main(int argc, char** argv)
     SysFolders folders;
     StandardUserFolders special;
     MainWindowEditor documents(settings, folders, special, &health);
+    EffectsSubsystem effects(settings.appSettings().SuperAdvancedFeature, clock,
+                             std::uint32_t(clock.nowMs()));
+    documents.attachEffects(&effects.screen());
     run.attachDocument(&documents);
     documents.attachRun([&run] { run.pEditor_Run(); }, [&run] { run.pEditor_EvalTick(); });
     ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     context.editor = &documents;
     context.healthBar = &healthBar;
+    context.effects = &effects;
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);
     };
     run.attachArt(context.chrome.art());
+    effects.attachArt(context.chrome.art());
     context.close.shellStopFlagSet = [&run] { run.pShellStopFlagSet(); };
 
     QtTextMeasure textMeasure;

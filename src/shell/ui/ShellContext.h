@@ -9,6 +9,7 @@
 #include <functional>
 
 class Clock;
+class EffectsSubsystem;
 class HealthBarLink;
 class QWidget;
 class MainWindowEditor;
@@ -47,4 +48,5 @@ struct ShellContext {
     ShellChrome chrome; // the sheets and text measurement every drawn frame and control uses
     MainWindowEditor* editor = nullptr; // the document table the menus command; null: no menus
     HealthBarLink* healthBar = nullptr;  // the main window shows the health value; null: nowhere
+    EffectsSubsystem* effects = nullptr; // the screen effects and their windows; null: none
 };

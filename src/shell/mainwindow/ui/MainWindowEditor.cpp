@@ -1,6 +1,7 @@
 // The editor adapter of the main window.
 #include "shell/mainwindow/ui/MainWindowEditor.h"
 
+#include "effects/screen/ScreenEffects.h"
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
 
@@ -75,6 +76,25 @@ void MainWindowEditor::refresh()
     m_image.finish();
     if (m_window)
         m_window->updateEditorView();
+}
+
+// The editor's own stops never switch Color Shifting off; only the menu's stop does.
+void MainWindowEditor::effectStop()
+{
+    if (m_effects)
+        m_effects->pEditor_EffectStop(false);
+}
+
+void MainWindowEditor::effectToggleDance()
+{
+    if (m_effects)
+        m_effects->pEditor_EffectToggleDance();
+}
+
+void MainWindowEditor::effectToggleMoshPit()
+{
+    if (m_effects)
+        m_effects->pEditor_EffectToggleMoshPit();
 }
 
 void MainWindowEditor::pFileTabTask(int task, int slot, const QString& text)

@@ -17,6 +17,7 @@
 #include <functional>
 
 class modIniFileQV;
+class ScreenEffects;
 class UserFolders;
 struct SysFolders;
 
@@ -37,6 +38,9 @@ public:
         m_run = std::move(run);
         m_evalTick = std::move(evalTick);
     }
+
+    // The screen effects that the editor's stops and Ctrl+D and Ctrl+M reach; null: none.
+    void attachEffects(ScreenEffects* effects) { m_effects = effects; }
 
     modEditor& editor() { return m_editor; }
     // The one recent-files list and the colour schemes, for the menu bar.
@@ -148,6 +152,9 @@ public:
     QString folderForPurpose(int purpose) override;
     QString recentGet(int index) override;
     void recentAdd(const QString& path) override { m_recents.pRecentAdd(path); }
+    void effectStop() override;
+    void effectToggleDance() override;
+    void effectToggleMoshPit() override;
 
     // RunDocument: the active document.
     std::string pSaveText() const override;
@@ -169,6 +176,7 @@ private:
     modFileRecents m_recents;
     EditorColorSchemes m_schemes;
     HealthEvents* m_health = nullptr;
+    ScreenEffects* m_effects = nullptr;
     modEditor m_editor;
     std::function<void()> m_run;
     std::function<void()> m_evalTick;

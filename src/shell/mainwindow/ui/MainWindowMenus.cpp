@@ -1,6 +1,7 @@
 // The main window's menus: what each menu reaches, and the windows that show them.
 #include "shell/mainwindow/ui/MainWindowMenus.h"
 
+#include "effects/ui/EffectsSubsystem.h"
 #include "shell/mainwindow/ui/MainWindowChrome.h"
 #include "shell/mainwindow/ui/MainWindowChrome.h"
 #include "shell/mainwindow/ui/MainWindowEditor.h"
@@ -35,7 +36,8 @@ MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
       m_sources(m_parts.context.settings.appSettings(), m_parts.editor.recents(),
                 m_parts.editor.colorSchemes()),
       m_tools(m_parts.context),
-      m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools, m_effects,
+      m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools,
+                  m_parts.context.effects ? *m_parts.context.effects : m_noEffects,
                   m_parts.desktop ? *m_parts.desktop : m_systemDesktop}),
       m_menus(m_editorCommands)
 {

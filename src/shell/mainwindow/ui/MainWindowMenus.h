@@ -98,7 +98,7 @@ private:
     EditorMenuCommands m_editorCommands;
     AppMenuBarSources m_sources;
     SampleTitles m_tools;
-    EffectServices m_effects;
+    EffectServices m_noEffects; // what the menus reach in a program without the effects
     MenuDispatch m_dispatch;
     modMenus m_menus;
     frmPopUpMenu* m_popUps = nullptr; // a child of the main window

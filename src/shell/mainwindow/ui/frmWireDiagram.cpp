@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
+#include "effects/ui/EffectsSubsystem.h"
 #include "platform/Clock.h"
 #include "shell/help/ui/frmAboutQV.h"
 #include "shell/mainwindow/ui/frmMessage.h"
@@ -18,7 +19,8 @@
 #include <QUrl>
 
 frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
-    : QWidget(launcher, Qt::Window | Qt::FramelessWindowHint), m_context(context)
+    : QWidget(launcher, Qt::Window | Qt::FramelessWindowHint), m_context(context),
+      m_effects(*this, context.editorInput, context.effects)
 {
     // The window draws its own title bar; the desktop's task bar shows the caption.
     setWindowTitle("QV Coder");
@@ -95,6 +97,9 @@ MainWindowParts frmWireDiagram::coreParts()
     parts.startup.createSettingsIfMissing = [&settings] { settings.pIniFile_CreateIfMissing(); };
     parts.startup.settingsCountdownTick = [&settings] { settings.tick(); };
     parts.startup.startupFast = [&settings] { return settings.appSettings().Startup.Fast; };
+    // The window goes: the holes go with it and no effect outlives it.
+    if (EffectsSubsystem* effects = m_context.effects)
+        parts.close.regionCleanUp = [effects] { effects->screen().windowClosing(); };
     return parts;
 }
 
@@ -142,6 +147,37 @@ void frmWireDiagram::pTerminalShow()
 void frmWireDiagram::pHealthBarTask(int task, int shield, int health)
 {
     m_core->pHealthBarTask(task, shield, health);
+}
+
+void frmWireDiagram::pHealthBarUpdate(int shield, int health)
+{
+    // frmHealthBar.pUpdate: the one health bar window, loaded by the update when it is not.
+    if (m_context.effects)
+        m_context.effects->pHealthBarUpdate(shield, health);
+}
+
+void frmWireDiagram::showHealthBar(int shieldPercent, int healthPercent)
+{
+    if (m_context.effects)
+        m_context.effects->pHealthBarShow(shieldPercent, healthPercent);
+}
+
+void frmWireDiagram::updateHealthBar(int shieldPercent, int healthPercent)
+{
+    if (m_context.effects)
+        m_context.effects->pHealthBarUpdate(shieldPercent, healthPercent);
+}
+
+void frmWireDiagram::pEditor_EffectStop(bool stopAll)
+{
+    if (m_context.effects)
+        m_context.effects->screen().pEditor_EffectStop(stopAll);
+}
+
+void frmWireDiagram::pEditor_EffectIdleTick(bool reset)
+{
+    if (m_context.effects)
+        m_context.effects->screen().pEditor_EffectIdleTick(reset);
 }
 
 bool frmWireDiagram::isForegroundWindow() const
@@ -219,6 +255,8 @@ void frmWireDiagram::unloadWindow(const char* name)
 {
     if (qstrcmp(name, "frmMessage") == 0 && m_message)
         m_message->unload();
+    if (m_context.effects)
+        m_context.effects->unloadWindow(name);
 }
 
 void frmWireDiagram::closeEvent(QCloseEvent* event)

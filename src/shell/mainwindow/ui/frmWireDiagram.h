@@ -10,6 +10,7 @@
 #include "shell/help/ui/frmAboutQV.h"
 #include "shell/mainwindow/MainWindowCore.h"
 #include "shell/mainwindow/ui/MainWindowChrome.h"
+#include "shell/mainwindow/ui/MainWindowEffects.h"
 #include "shell/mainwindow/ui/MainWindowMenus.h"
 #include "shell/mainwindow/ui/frmMessage.h"
 #include "shell/ui/ShellContext.h"
@@ -53,12 +54,12 @@ public:
         m_core->pShowMessageForUpload(text);
     }
     void pHealthBarTask(int task, int shield, int health) override;
-    void pHealthBarUpdate(int shield, int health) override { pHealthBarTask(2, shield, health); }
+    void pHealthBarUpdate(int shield, int health) override;
     // The terminal beside the main window, after a Run.
     void pTerminalShow() override;
     void pEditor_CaptionSet(const QString& text, bool) override { pCaptionSet(text); }
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
+    void pEditor_EffectStop(bool stopAll) override;
+    void pEditor_EffectIdleTick(bool reset) override;
     void attachTerminalMenu(PopUpMenuReturn* terminal) override
     {
         if (m_menus)
@@ -97,9 +98,9 @@ public:
     void showMessageBox() override;
     void unloadMainWindow() override;
     void unloadWindow(const char* name) override;
-    void showHealthBar(int shieldPercent, int healthPercent) override {}
-    void updateHealthBar(int shieldPercent, int healthPercent) override {}
-    void unloadHealthBar() override {}
+    void showHealthBar(int shieldPercent, int healthPercent) override;
+    void updateHealthBar(int shieldPercent, int healthPercent) override;
+    void unloadHealthBar() override { unloadWindow("frmHealthBar"); }
 
     // EditorWindow
     void updateEditorView() override { update(); }
@@ -114,6 +115,8 @@ public:
 
     // The menu bar, the context menus and the commands; null without a document table.
     MainWindowMenus* menus() const { return m_menus.get(); }
+    // The effect timer and the window's shape for the screen effects.
+    MainWindowEffects& effects() { return m_effects; }
 
 signals:
     // The window has run its close sequence and is going away.
@@ -148,6 +151,7 @@ private:
     QPointer<frmAboutQV> m_about;
     QTimer m_tmrEval;
     QTimer tmrTripleClick;
+    MainWindowEffects m_effects;
     bool mblnTripleClickArmed = false; // a double click happened less than 250 ms ago
     CapsLockState m_capsLock;
     bool m_caretShown = false;

@@ -6,7 +6,7 @@
 #include "effects/healthbar/ui/frmHealthBar.h"
 #include "effects/jokes/ui/frmDucky.h"
 #include "effects/ui/EffectsSubsystem.h"
-#include "shell/mainwindow/ui/ButtonRowClicks.h"
+#include "controls/ui/ButtonRowClicks.h"
 #include "shell/mainwindow/ui/MainWindowEditor.h"
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"

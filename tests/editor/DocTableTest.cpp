@@ -1,7 +1,11 @@
 // The document table: Untitled names, slots and limits, open and save round trips, failures
 // and the tab's save mark.
 #include "ModEditorFixture.h"
+#include "fakes/FileSizeLimit.h"
+#include "fakes/SmallTmpfs.h"
 #include "fakes/Unprivileged.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -187,8 +191,12 @@ TEST_F(DocTableTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoDocument)
     QDir(dir.path()).mkdir("folder.py");
     const QString locked = writeFile("locked.py", "x");
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    // Opening a FIFO waits for a writer, so a program that opened it would hang here.
+    const QString fifo = dir.filePath("fifo.py");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     openToOthers(dir.path());
-    const QStringList paths = {dir.filePath("missing.py"), dir.filePath("folder.py"), locked};
+    const QStringList paths = {dir.filePath("missing.py"), dir.filePath("folder.py"), locked, fifo,
+                               "/dev/zero"};
     editor.pEditor_FileNew();
     type("keep");
     for (const QString& path : paths) {
@@ -241,6 +249,69 @@ TEST_F(DocTableTest, AFailedSaveIsReportedAndTheDocumentStaysUnsaved)
     EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
     EXPECT_TRUE(host.tabsOf(3).isEmpty());
     EXPECT_TRUE(host.tabsOf(7).isEmpty());
+}
+
+// Each fault a student meets while saving: the message box tells the system's reason, the old
+// file stays whole and the document stays unsaved.
+TEST_F(DocTableTest, AFailedSaveTellsTheSystemsReasonAndKeepsTheOldFile)
+{
+    enum class Fault { FileSizeLimit, FullDisk, ReadOnlyFolder };
+    SmallTmpfs tmpfs(12);
+    const QByteArray old = "print('old')\r\n";
+    for (Fault fault : {Fault::FileSizeLimit, Fault::FullDisk, Fault::ReadOnlyFolder}) {
+        SCOPED_TRACE(int(fault));
+        if (fault == Fault::FullDisk && !tmpfs.mounted())
+            continue; // the file-size limit stands in where no tmpfs can be mounted
+        const QString folder = fault == Fault::FullDisk ? tmpfs.path() : dir.filePath("f");
+        QDir().mkpath(folder);
+        const QString path = folder + "/doc" + QString::number(int(fault)) + ".py";
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        editor.pEditor_FileOpen(path, true);
+        for (int line = 0; line < 20; ++line)
+            type("print(1)\r");
+        host.alerts.clear();
+        const auto save = [&] {
+            editor.pEditor_FileSave(false);
+            return host.alerts.value(0).section("\r\n", -1).toStdString() + '|' +
+                   std::to_string(host.alerts.size()) + ' ' +
+                   std::to_string(editor.pEditor_GetModifiedDocCnt());
+        };
+        std::string answer;
+        if (fault == Fault::FileSizeLimit) {
+            FileSizeLimit limit(100);
+            answer = save();
+            EXPECT_EQ(answer, "File too large|1 1");
+        } else if (fault == Fault::FullDisk) {
+            tmpfs.fill();
+            EXPECT_EQ(save(), "No space left on device|1 1");
+        } else {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            openToOthers(dir.path());
+            openToOthers(folder, 0555);
+            EXPECT_EQ(runUnprivileged(save), "Permission denied|1 1");
+        }
+        EXPECT_EQ(readFile(path), old);
+        editor.pEditor_DocClose();
+    }
+}
+
+TEST_F(DocTableTest, DeletingEverythingAndSavingEmptiesTheFile)
+{
+    const QString path = writeFile("abc.py", "abc");
+    editor.pEditor_FileOpen(path, true);
+    for (int i = 0; i < 3; ++i)
+        editor.pEditor_KeyDown(8, false, 0);
+    EXPECT_EQ(activeText(), "");
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1) << "the file still holds the text";
+    ctrlKey('S');
+    EXPECT_EQ(readFile(path), QByteArray());
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+    EXPECT_TRUE(host.alerts.isEmpty());
+    EXPECT_EQ(host.saveDialogs, 0);
 }
 
 TEST_F(DocTableTest, SavingASampleNeverOverwritesAFileWithoutAsking)

@@ -218,28 +218,24 @@ int clsEditorBox::pFileOpenSample(std::string_view Code, const QString&)
 }
 
 // A run copy (SaveToRun) leaves the name and the modified state alone. A failed write changes
-// nothing, so the tab keeps its save mark.
+// nothing, so the tab keeps its save mark. An empty document is written too: a student who
+// deleted everything and saved must find the file empty, not holding the old text.
 int clsEditorBox::pFileSave(const QString& FilePathWName, bool SaveToRun)
 {
     if (FilePathWName.isEmpty())
-        return 0;
+        return -1;
     const std::string data = BufferText::BfrCopyCRLF(bytes());
-    const int n = int(data.size());
-    if (n >= 1) {
-        if (m_services.files->pFileWriteBytes(FilePathWName, data) == -1)
-            return 0;
-        if (!SaveToRun) {
-            f.FilePathWName = FilePathWName;
-            f.FileName = FilePathWName.mid(FilePathWName.lastIndexOf('/') + 1);
-        }
-    }
+    if (m_services.files->pFileWriteBytes(FilePathWName, data) == -1)
+        return -1;
     if (!SaveToRun) {
+        f.FilePathWName = FilePathWName;
+        f.FileName = FilePathWName.mid(FilePathWName.lastIndexOf('/') + 1);
         f.Modified = false;
         f.ModifiedShown = false;
         f.EditCnt = 0;
         StatusUpdate(true);
     }
-    return n;
+    return int(data.size());
 }
 
 void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
@@ -252,14 +248,15 @@ void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
     StatusUpdate(true);
 }
 
-// A document edited down to nothing counts as not modified.
+// An untitled document edited down to nothing counts as not modified: there is nothing to lose.
+// One with a file on disk does, since that file still holds the text until it is saved.
 void clsEditorBox::StatusUpdate(bool Force)
 {
     m_services.notices->pEditor_StatusValuesSet(f.InstanceIdx, f.CaretColumn, f.CaretPosLine,
                                                 f.ViewLineStart, f.TextLineCnt, f.LinesInView,
                                                 m_bfr.CharCnt);
     if (f.EditCnt > 0)
-        f.Modified = m_bfr.CharCnt >= 1;
+        f.Modified = m_bfr.CharCnt >= 1 || f.FilePathWName.contains(QLatin1Char('/'));
     const bool changed = f.Modified != f.ModifiedShown;
     if (changed)
         f.ModifiedShown = f.Modified;

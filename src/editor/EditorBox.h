@@ -89,6 +89,8 @@ public:
     void pKeyPress(int KeyCode, bool CapsLock, int Shift);
     int pFileOpenSample(std::string_view Code, const QString& Name);
     int pFileOpen(const QString& FilePathWithName);
+    // Writes the document with CR LF line ends; an empty document empties the file. Returns the
+    // bytes written, or -1 when nothing was written (no path, or the write failed).
     int pFileSave(const QString& FilePathWName, bool SaveToRun);
     // The document takes a file written by someone else (the upload's "code.py") as its own:
     // its path and name, and nothing left to save.

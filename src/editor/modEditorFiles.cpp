@@ -116,12 +116,11 @@ void modEditor::pEditor_OpenSample(std::string_view Code, const QString& Name)
 // A failed write leaves the document as it was, still marked unsaved, and says why.
 bool modEditor::saveTo(clsEditorBox& doc, const QString& path)
 {
-    if (doc.pFileSave(path, false) >= 1)
+    if (doc.pFileSave(path, false) >= 0)
         return true;
-    if (doc.pGetCharCnt() > 0)
-        m_host.showAlert(QStringLiteral("Save File"),
-                         QStringLiteral("The file could not be saved:\r\n") + path +
-                             QStringLiteral("\r\n") + m_files.lastError());
+    m_host.showAlert(QStringLiteral("Save File"),
+                     QStringLiteral("The file could not be saved:\r\n") + path +
+                         QStringLiteral("\r\n") + m_files.lastError());
     return false;
 }
 

@@ -87,21 +87,40 @@ TEST_F(EditorDocumentTest, FailedSaveKeepsTheSaveMark)
 {
     type("x");
     files.readOnly << "/ro.py";
-    EXPECT_EQ(box->pFileSave("/ro.py", false), 0);
+    EXPECT_EQ(box->pFileSave("/ro.py", false), -1);
     EXPECT_TRUE(box->fields().Modified);
     EXPECT_EQ(box->pGetFileName(), "Untitled1.py");
     EXPECT_TRUE(notices.saveMarks.back());
-    EXPECT_EQ(box->pFileSave("", false), 0);
+    EXPECT_EQ(box->pFileSave("", false), -1);
 }
 
-TEST_F(EditorDocumentTest, EmptyDocumentWritesNothing)
+TEST_F(EditorDocumentTest, EmptyDocumentWritesAnEmptyFile)
 {
+    files.files["/empty.py"] = "abc";
     EXPECT_EQ(box->pFileSave("/empty.py", false), 0);
-    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(files.files["/empty.py"], "");
+    EXPECT_EQ(box->pGetFilePathWName(), "/empty.py");
     EXPECT_FALSE(notices.saveMarks.back());
 }
 
-TEST_F(EditorDocumentTest, DocumentEditedToNothingIsNotModified)
+// The file on disk still holds the text, so deleting all of it is a change to save.
+TEST_F(EditorDocumentTest, AFileEditedToNothingStaysModifiedUntilItIsSaved)
+{
+    files.files["/d/abc.py"] = "abc";
+    box->pInit(0, "/d/abc.py", "abc.py");
+    ASSERT_EQ(box->pFileOpen("/d/abc.py"), 3);
+    for (int i = 0; i < 3; ++i)
+        key(8);
+    EXPECT_EQ(text(), "");
+    EXPECT_TRUE(box->fields().Modified);
+    EXPECT_TRUE(notices.saveMarks.back());
+    EXPECT_EQ(box->pFileSave("/d/abc.py", false), 0);
+    EXPECT_EQ(files.files["/d/abc.py"], "");
+    EXPECT_FALSE(box->fields().Modified);
+    EXPECT_FALSE(notices.saveMarks.back());
+}
+
+TEST_F(EditorDocumentTest, AnUntitledDocumentEditedToNothingIsNotModified)
 {
     type("ab");
     EXPECT_TRUE(box->fields().Modified);

@@ -31,9 +31,12 @@ public:
     bool mounted() const { return m_mounted; }
     QString path() const { return m_dir.path(); }
 
-    // Takes every byte that is still free with a file of its own ("filler").
+    // Takes every byte that is still free with a file of its own ("filler"); only on the tmpfs,
+    // never on the disk below it.
     void fill() const
     {
+        if (!m_mounted)
+            return;
         const QByteArray name = native() + "/filler";
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         const std::string block(512, 'f');

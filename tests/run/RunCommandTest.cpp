@@ -6,6 +6,8 @@
 #include "fakes/FakeChildProcess.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
+#include "fakes/FakeSmallDevice.h"
+#include "fakes/SmallTmpfs.h"
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 #include "run/modShell.h"
@@ -248,6 +250,44 @@ TEST_F(RunCommandTest, AnUploadWithoutABoardOrTextIsAnUploadError)
         EXPECT_TRUE(document.takenPaths.empty());
     }
     EXPECT_FALSE(QFile::exists(board.path() + "/code.py"));
+}
+
+// A board drive too full for the new program: the upload fails and the board keeps the program
+// it had, whether the lack of room shows before the write or only part way through it.
+TEST_F(RunCommandTest, AFailedUploadLeavesTheBoardsProgramWhole)
+{
+    enum class Board { FullTmpfs, FullDevice, DeviceThatFillsUpWhileWriting };
+    const QByteArray program = "while True:\r\n    print('blink')\r\n";
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    document.text = std::string(5170, '#');
+    for (Board kind : {Board::FullTmpfs, Board::FullDevice, Board::DeviceThatFillsUpWhileWriting}) {
+        SCOPED_TRACE(int(kind));
+        SmallTmpfs tmpfs(12);
+        if (kind == Board::FullTmpfs && !tmpfs.mounted())
+            continue; // the fake devices stand in where no tmpfs can be mounted
+        const QString root = kind == Board::FullTmpfs ? tmpfs.path() : board.path();
+        const QString codePy = root + "/code.py";
+        QFile file(codePy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(program);
+        file.close();
+        if (kind == Board::FullTmpfs)
+            tmpfs.fill();
+        FakeSmallDevice device(kind == Board::FullDevice ? 0 : 1000);
+        if (kind == Board::DeviceThatFillsUpWhileWriting)
+            device.claimFree(1 << 20);
+        DiskRunFiles boardFiles(kind == Board::FullTmpfs ? nullptr : &device);
+        FakeRunMainWindow window;
+        settings.CircuitPython.Drive = root;
+        RunCommand upload{
+            settings, home.path(),
+            RunCommand::Parts{document, terminal, window, health, shell, boardFiles, boardDrive}};
+        upload.pEditor_Run();
+        EXPECT_EQ(window.captions, std::vector<QString>{codePy + "  **Upload Error**"});
+        EXPECT_EQ(window.uploadBalloons, 1);
+        EXPECT_EQ(contents(codePy), program);
+        EXPECT_TRUE(document.takenPaths.empty());
+    }
 }
 
 } // namespace

@@ -62,3 +62,36 @@ smoke_wait_terminal_line() {
   cat "$1" >&2 2>/dev/null || echo "(nothing)" >&2
   exit 1
 }
+
+# Opens the file $1 with Ctrl+O through the "Open File" dialog, whose window stays in $dialog,
+# and waits up to five seconds for the dialog to close.
+smoke_open_file() {
+  xdotool key ctrl+o
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open File$' | head -n1)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Open File$' | grep -qx "$dialog" || return 0
+    sleep 0.1
+  done
+}
+
+# Waits up to five seconds for the program's message box captioned $1, a window other than the
+# dialog in $dialog, and keeps it in $box.
+smoke_wait_message_box() {
+  box=
+  for _ in $(seq 50); do
+    box=$(xdotool search --onlyvisible --name "^$1\$" | grep -vx "${dialog:-none}" | head -n1 || true)
+    [ -n "$box" ] && return 0
+    sleep 0.1
+  done
+  echo "no message box \"$1\"" >&2
+  exit 1
+}
+
+# Presses the message box's OK button (the first of its row, 20 pixels from its left edge).
+smoke_message_box_ok() {
+  xdotool mousemove --window "$box" 74 185 click 1
+}

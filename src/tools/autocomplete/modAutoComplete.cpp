@@ -2,13 +2,14 @@
 #include "tools/autocomplete/modAutoComplete.h"
 
 #include "common/AppSettings.h"
+#include "platform/FileGate.h"
 #include "tools/ToolAssets.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace {
 
@@ -227,18 +228,17 @@ std::optional<qint64> DiskLibraryFileReader::fileSize(const QString& path)
     return info.size();
 }
 
-// Only a regular file is opened, so a named pipe or a device can never make the read wait.
+// The file gate opens only a regular file, so a named pipe or a device can never make the read
+// wait. One byte past the limit is read, so that the loader sees a file that is too long.
 LibraryFileReader::Result DiskLibraryFileReader::read(const QString& path, std::string& bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    std::vector<std::uint8_t> data;
+    const FileGate::FileResult result =
+        FileGate::readFileStart(path, data, modAutoComplete::kFileBytesMax + 1);
+    if (result.systemError == ENOENT)
         return Result::Missing;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!result.ok())
         return Result::Unreadable;
-    const QByteArray data = file.read(modAutoComplete::kFileBytesMax + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Result::Unreadable;
-    bytes.assign(data.constData(), std::size_t(data.size()));
+    bytes.assign(data.begin(), data.end());
     return Result::Ok;
 }

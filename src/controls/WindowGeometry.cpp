@@ -63,6 +63,12 @@ int scaledLength(int length, float factor) { return roundHalfEven(double(length)
 
 int transparencyAlpha(int Percent) { return 2 * std::clamp(Percent, 0, 100) + 55; }
 
+QPoint toolDialogPos(const QRect& owner, int width, int PosX, int PosY, bool AlignToRight)
+{
+    const int left = AlignToRight ? owner.x() + owner.width() - width : owner.x();
+    return QPoint(left + PosX, owner.y() + PosY);
+}
+
 QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& screen,
                         bool PreferLeft)
 {

@@ -167,3 +167,10 @@ TEST(modTextHandling, MeasuresEveryLineInTheAskedFont)
     EXPECT_EQ(width, 0);
     EXPECT_EQ(height, 0);
 }
+
+TEST(WindowGeometryTest, AToolDialogStandsAtItsOwnersLeftOrRightEdge)
+{
+    const QRect owner(100, 50, 800, 600);
+    EXPECT_EQ(toolDialogPos(owner, 243, 100, 50, false), QPoint(200, 100));
+    EXPECT_EQ(toolDialogPos(owner, 243, -30, 30, true), QPoint(100 + 800 - 243 - 30, 80));
+}

@@ -2,8 +2,8 @@
 #include "effects/jokes/ui/frmAiAssistant.h"
 
 #include "controls/ui/ctlButtonGroup.h"
-#include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "effects/jokes/JokeArt.h"
+#include "effects/jokes/ui/JokeWindowFrame.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,22 +52,12 @@ frmAiAssistant::frmAiAssistant(QWidget* owner, modAiAssistant& module, const art
     txtResult->setGeometry(7, 216, 485, 125);
     txtResult->setReadOnly(true);
     connect(&Timer1, &QTimer::timeout, this, &frmAiAssistant::Timer1_Timer);
-    ctlFormSmallStyle1 = new ctlFormSmallStyle(this, art, clock);
-    ctlFormSmallStyle1->Client(this);
-    ctlFormSmallStyle1->uShowHelp(true);
-    ctlFormSmallStyle1->uCaption(windowTitle());
-    ctlFormSmallStyle1->uConstruct(false);
+    ctlFormSmallStyle1 = addJokeFrame(*this, art, clock);
 }
 
 void frmAiAssistant::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
-    show();
-    if (OwnerForm) {
-        const QRect owner = OwnerForm->frameGeometry();
-        const int x = AlignToRight ? owner.x() + owner.width() - width() : owner.x();
-        move(x + PosX, owner.y() + PosY);
-    }
-    raise();
+    showBesideOwner(*this, OwnerForm, PosX, PosY, AlignToRight);
     activateWindow();
 }
 

@@ -1,6 +1,6 @@
 // The main window with the real document table behind it: typed keys reach the active document
 // and the editor view is drawn into the window's picture.
-#include "shell/mainwindow/ui/MainWindowEditor.h"
+#include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
 #include "shell/ui/frmMain.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-struct MainWindowEditorTest : ::testing::Test {
+struct MainWindowEditorTest : ::testing::Test, MainWindowEditorParts {
     void type(QWidget& window, const QString& text)
     {
         // As X11 reports them: a letter's key is its capital, brackets come with Shift.
@@ -47,15 +47,6 @@ struct MainWindowEditorTest : ::testing::Test {
         return file.fileName();
     }
 
-    QTemporaryDir home;
-    modIniFileQV settings{home.path()};
-    SysFolders folders;
-    FakeUserFolders special;
-    MainWindowEditor documents{settings, folders, special};
-    RunServices run;
-    ShellState shell;
-    FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
 };
 
 TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)

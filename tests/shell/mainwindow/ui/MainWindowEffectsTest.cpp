@@ -7,24 +7,18 @@
 #include "effects/jokes/ui/frmDucky.h"
 #include "effects/ui/EffectsSubsystem.h"
 #include "controls/ui/ButtonRowClicks.h"
-#include "shell/mainwindow/ui/MainWindowEditor.h"
-#include "shell/settings/SysFolders.h"
-#include "shell/settings/modIniFileQV.h"
+#include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/ui/frmMain.h"
-
-#include "fakes/FakeClock.h"
-#include "fakes/FakeUserFolders.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct MainWindowEffectsTest : ::testing::Test {
+struct MainWindowEffectsTest : ::testing::Test, MainWindowEditorParts {
     MainWindowEffectsTest()
     {
         context.editor = &documents;
@@ -49,16 +43,7 @@ struct MainWindowEffectsTest : ::testing::Test {
         }
     }
 
-    QTemporaryDir home;
-    modIniFileQV settings{home.path()};
-    SysFolders folders;
-    FakeUserFolders special;
-    MainWindowEditor documents{settings, folders, special};
-    RunServices run;
-    ShellState shell;
-    FakeClock clock;
     EffectsSubsystem effects{settings.appSettings().SuperAdvancedFeature, clock, 1};
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
     frmWireDiagram* main = nullptr;
 };

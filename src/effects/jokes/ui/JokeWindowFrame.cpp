@@ -1,0 +1,24 @@
+// The joke windows' frame and placement.
+#include "effects/jokes/ui/JokeWindowFrame.h"
+
+#include "controls/WindowGeometry.h"
+#include "controls/ui/frame/ctlFormSmallStyle.h"
+
+ctlFormSmallStyle* addJokeFrame(QWidget& host, const art::ArtRegistry& art, const Clock& clock)
+{
+    auto* frame = new ctlFormSmallStyle(&host, art, clock);
+    frame->Client(&host);
+    frame->uShowHelp(true);
+    frame->uCaption(host.windowTitle());
+    frame->uConstruct(false);
+    return frame;
+}
+
+void showBesideOwner(QWidget& window, QWidget* owner, int posX, int posY, bool alignToRight)
+{
+    window.show();
+    if (owner)
+        window.move(toolDialogPos(owner->frameGeometry(), window.width(), posX, posY,
+                                  alignToRight));
+    window.raise();
+}

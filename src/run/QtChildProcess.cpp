@@ -4,6 +4,9 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 // Time the child gets to end after it was asked to, before it is forced.
@@ -30,6 +33,9 @@ bool QtChildProcess::start(const QString& program, const QStringList& arguments,
     stop();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The program gets a process group of its own, so that ending it also ends every program it
+    // started (a subprocess left running would outlive the run, the window and this program).
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     m_process->setProgram(program);
     m_process->setArguments(arguments);
     if (!workingFolder.isEmpty())
@@ -94,11 +100,14 @@ void QtChildProcess::stop()
 {
     if (!isRunning())
         return;
-    m_process->terminate();
-    if (!m_process->waitForFinished(kGraceMs)) {
-        m_process->kill();
+    // The whole group is asked, then forced: programs the student's program started go with it,
+    // even those that ignore the request. The group is the program's own (see start).
+    const pid_t group = pid_t(m_process->processId());
+    ::kill(-group, SIGTERM);
+    const bool ended = m_process->waitForFinished(kGraceMs);
+    ::kill(-group, SIGKILL);
+    if (!ended)
         m_process->waitForFinished(kEndWaitMs);
-    }
 }
 
 std::unique_ptr<ChildProcess> QtChildProcessFactory::create()

@@ -2,7 +2,6 @@
 #include "run/modShell.h"
 
 #include "common/HealthEvent.h"
-#include "platform/ByteText.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"
 #include "run/RunHost.h"
@@ -22,10 +21,11 @@ bool containsErrorMark(const std::string& text)
     return found != text.end();
 }
 
-// A typed line as the child reads it: CR LF and CR become LF, and a line end is added.
+// A typed line as the child reads it, in UTF-8: CR LF and CR become LF, and a line end is added.
 std::string inputLineBytes(const QString& text)
 {
-    const std::string typed = toSingleBytes(text);
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view typed(utf8.constData(), std::size_t(utf8.size()));
     std::string bytes;
     bytes.reserve(typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
@@ -37,7 +37,7 @@ std::string inputLineBytes(const QString& text)
             bytes.push_back(typed[i]);
         }
     }
-    if (bytes.back() != '\n')
+    if (bytes.empty() || bytes.back() != '\n')
         bytes.push_back('\n');
     return bytes;
 }
@@ -72,6 +72,7 @@ int modShell::pShellRun(const QString& program, const QStringList& arguments,
         return -1;
     }
     m_child = std::move(child);
+    m_streamText = {};
     m_terminal.pTaskTimerSet(kPollIntervalMs);
     return 0;
 }
@@ -96,27 +97,41 @@ void modShell::pShellPipeRead(ChildProcess::Stream stream)
     }
     if (m_child->read(stream, m_chunk, kReadLimitPerPoll) == 0)
         return;
+    m_shown.clear();
+    m_streamText[std::size_t(stream)].decode(m_chunk, m_shown);
+    show(stream, m_shown);
     const bool isError = stream == ChildProcess::Stream::Error;
-    if (m_terminal.terminalOpen())
-        m_terminal.pUpdate(m_chunk, isError ? RunTerminal::kErrorRed : RunTerminal::kOutputGreen);
-    if (isError && containsErrorMark(m_chunk)) {
+    if (isError && containsErrorMark(m_shown)) {
         m_health.pHealthEvent(HealthEvent::heError);
         m_mainWindow.pShowMessage(QStringLiteral("Error"), true);
     }
+}
+
+void modShell::show(ChildProcess::Stream stream, const std::string& text)
+{
+    if (text.empty() || !m_terminal.terminalOpen())
+        return;
+    const bool isError = stream == ChildProcess::Stream::Error;
+    m_terminal.pUpdate(text, isError ? RunTerminal::kErrorRed : RunTerminal::kOutputGreen);
 }
 
 void modShell::pShellStop()
 {
     m_terminal.pTaskTimerSet(0);
     m_child.reset();
+    // A character the program's last write left cut still gets its mark.
+    for (const ChildProcess::Stream stream :
+         {ChildProcess::Stream::Output, ChildProcess::Stream::Error}) {
+        m_shown.clear();
+        m_streamText[std::size_t(stream)].flush(m_shown);
+        show(stream, m_shown);
+    }
 }
 
 int modShell::pShellWrite(const QString& text)
 {
     if (!m_child || !m_child->isRunning())
         return -1;
-    if (text.isEmpty())
-        return 0;
     const std::string bytes = inputLineBytes(text);
     return m_child->write(bytes) ? int(bytes.size()) : -1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "run/ChildProcess.h"
+#include "run/Utf8TerminalText.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,9 @@ public:
     // One poll: a bounded read of the output stream, then of the error stream; the run ends once
     // the child has ended and all it wrote has been read.
     void pShellPoll();
-    // Sends one typed line to the child's standard input, ended with LF as Linux programs expect;
-    // the number of bytes queued, or -1 without a child run. Never blocks.
+    // Sends one typed line to the child's standard input in UTF-8, ended with LF as Linux
+    // programs expect (an empty line is the line end alone); the number of bytes queued, or -1
+    // without a child run. Never blocks.
     int pShellWrite(const QString& text);
     QString pShellErrorText() const { return m_errorText; }
     // The main window is closing: a program still running is ended (it has no window of its own
@@ -70,6 +72,8 @@ public:
 private:
     void pShellStop();
     void pShellPipeRead(ChildProcess::Stream stream);
+    // Text of stream for the terminal, while it is shown.
+    void show(ChildProcess::Stream stream, const std::string& text);
     void keepCapturedLines(std::string& pendingText, bool flushLast);
 
     ChildProcessFactory& m_factory;
@@ -80,6 +84,9 @@ private:
 
     std::unique_ptr<ChildProcess> m_child; // the open child run, null when there is none
     std::string m_chunk;                   // reused for each read, so polls do not allocate
+    std::string m_shown;                   // the chunk as the terminal holds it, reused too
+    // The output and error streams' UTF-8, each with a character a read may have cut.
+    std::array<Utf8TerminalText, 2> m_streamText;
     QString m_errorText;                   // why the last start failed
     bool m_stopFlag = false;               // set when the main window closes
 

@@ -7,6 +7,10 @@
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeRunHost.h"
 #include "platform/Clock.h"
+#include "run/system/modSysEnumProcesses.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -43,6 +47,34 @@ protected:
         return std::stoi(terminal.textOfType(3));
     }
     static bool processGone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+    // The process group of pid; 0 when it cannot be read.
+    static qint64 groupOf(int pid)
+    {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray text = file.readAll();
+        const std::optional<ProcessStat> stat =
+            parseProcStat(std::string_view(text.constData(), std::size_t(text.size())));
+        return stat ? stat->group : 0;
+    }
+    // The processes of group that have not ended (an ended one waiting to be reaped is not
+    // counted: it runs no more).
+    static int livingMembers(qint64 group)
+    {
+        int living = 0;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile file(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = file.readAll();
+            const std::optional<ProcessStat> stat =
+                parseProcStat(std::string_view(text.constData(), std::size_t(text.size())));
+            if (stat && stat->group == group && stat->state != 'Z')
+                ++living;
+        }
+        return living;
+    }
 };
 
 TEST_F(RealChildTest, OutputAndErrorAreKeptApart)
@@ -65,6 +97,19 @@ TEST_F(RealChildTest, TypedInputReachesTheProgramAsAPlainLine)
     EXPECT_EQ(shell.pShellWrite("yes"), 4);
     ASSERT_TRUE(pollUntilEnded());
     EXPECT_EQ(terminal.textOfType(3), "got 'yes'\n");
+}
+
+TEST_F(RealChildTest, AnEmptyLineAndTextBeyondAsciiReachTheProgramAndComeBack)
+{
+    ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c",
+                                        "s = input('Press Enter to continue')\n"
+                                        "t = input()\n"
+                                        "print(len(s), len(t), t)"}),
+              0);
+    EXPECT_EQ(shell.pShellWrite(""), 1);
+    EXPECT_EQ(shell.pShellWrite(QString::fromUtf8("caf\xc3\xa9")), 6);
+    ASSERT_TRUE(pollUntilEnded());
+    EXPECT_EQ(terminal.textOfType(3), "Press Enter to continue0 4 caf?\n");
 }
 
 TEST_F(RealChildTest, AnErrorRaisedByTheProgramLowersTheHealthAndOpensTheJokeBox)
@@ -104,6 +149,42 @@ TEST_F(RealChildTest, ASecondRunEndsTheFirstProgramBeforeStartingItsOwn)
     EXPECT_NE(first, second);
     shell.pShellStopFlagSet();
     EXPECT_TRUE(processGone(second));
+}
+
+TEST_F(RealChildTest, EndingARunEndsEveryProgramTheStudentsProgramStarted)
+{
+    // The program starts another one and waits for it, as subprocess.Popen(["sleep", ...]) does.
+    const QStringList program = {"-c", "sleep 987 & echo $!; wait"};
+    const struct {
+        const char* road;
+        std::function<void(std::unique_ptr<modShell>&)> end;
+    } roads[] = {
+        {"a new Run", [](auto& shell) { shell->pShellRun(kShell, {"-c", "exit 0"}); }},
+        {"closing the main window", [](auto& shell) { shell->pShellStopFlagSet(); }},
+        {"closing the launcher", [](auto& shell) { shell.reset(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        FakeRunTerminal output;
+        auto ownShell = std::make_unique<modShell>(factory, output, mainWindow, health, clock);
+        ASSERT_EQ(ownShell->pShellRun(kShell, program), 0);
+        runEventLoopUntil([&] {
+            ownShell->pShellPoll();
+            return output.textOfType(3).find('\n') != std::string::npos;
+        });
+        const int sleeper = std::stoi(output.textOfType(3));
+        const qint64 group = groupOf(sleeper);
+        const bool groupOfItsOwn = group > 0 && group != groupOf(::getpid());
+        EXPECT_TRUE(groupOfItsOwn);
+        road.end(ownShell);
+        if (!groupOfItsOwn) {
+            ::kill(sleeper, SIGKILL); // never the group: it would be this test's own
+            continue;
+        }
+        EXPECT_TRUE(runEventLoopUntil([&] { return livingMembers(group) == 0; }));
+        if (livingMembers(group) != 0)
+            ::kill(-pid_t(group), SIGKILL);
+    }
 }
 
 TEST_F(RealChildTest, AProgramThatEndsAtOnceStillHasAllItsOutputRead)

@@ -125,7 +125,12 @@ TEST_F(ShellTest, UnreadOutputBeyondTheBacklogLimitIsDroppedOldestFirst)
 TEST_F(ShellTest, TypedInputEndsWithLineFeed)
 {
     const std::pair<QString, std::string> cases[] = {
-        {"abc", "abc\n"}, {"abc\r\n", "abc\n"}, {"abc\r", "abc\n"}, {"a\r\nb", "a\nb\n"}};
+        {"abc", "abc\n"},
+        {"abc\r\n", "abc\n"},
+        {"abc\r", "abc\n"},
+        {"a\r\nb", "a\nb\n"},
+        {"", "\n"}, // Enter on an empty line answers input("Press Enter to continue")
+        {QString::fromUtf8("caf\xc3\xa9 \xe2\x86\x92"), "caf\xc3\xa9 \xe2\x86\x92\n"}};
     for (const auto& [typed, sent] : cases) {
         SCOPED_TRACE(typed.toStdString());
         FakeChild& child = startChild();
@@ -134,14 +139,36 @@ TEST_F(ShellTest, TypedInputEndsWithLineFeed)
     }
 }
 
-TEST_F(ShellTest, EmptyInputSendsNothingAndNoChildMeansMinusOne)
+TEST_F(ShellTest, InputWithoutARunningChildIsMinusOne)
 {
     EXPECT_EQ(shell.pShellWrite("abc"), -1);
+    EXPECT_EQ(shell.pShellWrite(""), -1);
     FakeChild& child = startChild();
-    EXPECT_EQ(shell.pShellWrite(""), 0);
-    EXPECT_TRUE(child.input.empty());
     child.running = false;
     EXPECT_EQ(shell.pShellWrite("late"), -1);
+    EXPECT_TRUE(child.input.empty());
+}
+
+TEST_F(ShellTest, OutputBeyondAsciiShowsOneQuestionMarkPerCharacterEvenWhenAReadCutsIt)
+{
+    FakeChild& child = startChild();
+    child.output = "caf\xc3"; // the read ends inside the second byte of "é"
+    shell.pShellPoll();
+    child.output = "\xa9 \xf0\x9f\x90\x8d ok\n";
+    child.error = "bad \xff byte\n";
+    shell.pShellPoll();
+    EXPECT_EQ(terminal.textOfType(3), "caf? ? ok\n");
+    EXPECT_EQ(terminal.textOfType(2), "bad ? byte\n");
+}
+
+TEST_F(ShellTest, ACharacterStillCutWhenTheProgramEndsIsMarked)
+{
+    FakeChild& child = startChild();
+    child.output = "end\xe2\x86";
+    child.running = false;
+    shell.pShellPoll();
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_EQ(terminal.textOfType(3), "end?");
 }
 
 TEST_F(ShellTest, ANewRunEndsTheProgramStillRunningFromTheLastOne)

@@ -75,11 +75,14 @@ std::optional<ProcessStat> parseProcStat(std::string_view text)
         return std::nullopt;
     const std::string_view name = text.substr(open + 1, close - open - 1);
     stat.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    // After the name: state (field 3) ... starttime (field 22), so the 20th field from here.
+    // After the name: state (field 3), process group (field 5) ... starttime (field 22).
     const std::vector<std::string_view> fields = fieldsAfter(text.substr(close + 1));
-    constexpr std::size_t kStartTimeIndex = 22 - 3;
-    if (fields.size() <= kStartTimeIndex || !parseNumber(fields[kStartTimeIndex], stat.startTicks))
+    constexpr std::size_t kFirstField = 3;
+    const auto field = [&fields](std::size_t number) { return fields[number - kFirstField]; };
+    if (fields.size() <= 22 - kFirstField || field(3).size() != 1
+        || !parseNumber(field(5), stat.group) || !parseNumber(field(22), stat.startTicks))
         return std::nullopt;
+    stat.state = field(3).front();
     return stat;
 }
 

@@ -12,6 +12,8 @@
 struct ProcessStat {
     qint64 pid = 0;
     QString name;          // the program name the kernel keeps (at most 15 characters)
+    char state = 0;        // 'R' running, 'S' sleeping, 'Z' ended and not yet reaped, ...
+    qint64 group = 0;      // the process group
     qint64 startTicks = 0; // start time in clock ticks after the system's boot
 };
 

@@ -38,6 +38,8 @@ TEST(ProcStatTest, ReadsIdNameAndStartTime)
             continue;
         EXPECT_EQ(stat->pid, c.pid);
         EXPECT_EQ(stat->name, c.name);
+        EXPECT_EQ(stat->state, 'S');
+        EXPECT_EQ(stat->group, 2);
         EXPECT_EQ(stat->startTicks, 987654);
     }
 }

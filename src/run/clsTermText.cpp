@@ -29,8 +29,10 @@ std::size_t clsTermText::pAddText(std::string_view text, int colorCode, bool scr
     if (m_text.size() == before)
         return 0;
     dropOldest();
+    // The last line, a prompt that has no line end yet included, stands in the last place.
+    const int partial = m_text.back() != kCr ? 1 : 0;
     if (scroll)
-        m_firstVisible = std::max(0, pLineCount() - m_viewLines);
+        m_firstVisible = std::max(0, pLineCount() + partial - m_viewLines);
     m_repaint = true;
     return m_text.size();
 }
@@ -131,7 +133,10 @@ void clsTermText::recomputeMetrics()
 {
     m_char = m_measure(m_fontHeight);
     m_viewColumns = m_char.width > 0 ? (m_width - 7) / m_char.width : 0;
-    m_viewLines = m_char.height > 0 ? (m_height - 46) / m_char.height + 1 : 1;
+    // Only lines wholly above the input line count, the first standing one line below kTextY;
+    // the input line, the scroll strip and the status line cover the rest of the text area.
+    const int room = m_height - kInputLineRise - kTextY - m_char.height;
+    m_viewLines = m_char.height > 0 ? std::max(1, room / m_char.height) : 1;
     m_repaint = true;
 }
 

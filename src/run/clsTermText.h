@@ -32,6 +32,9 @@ public:
     // not shown.
     static constexpr int kDrawnLineMax = 128;
     static constexpr int kDefaultFontHeight = 13;
+    // The input line's top stands this far above the window's bottom; the text shown ends above
+    // it.
+    static constexpr int kInputLineRise = 57;
     static constexpr const char* kFontFace = "Consolas";
 
     struct CharSize {

@@ -13,8 +13,9 @@ TerminalCore makeTerminal(int width = 400, int height = 600)
     return terminal;
 }
 
-// Window height that gives this many view lines at the base font (13 pixels a line).
-int heightForViewLines(int lines) { return 46 + (lines - 1) * 13; }
+// Window height that gives this many view lines at the base font (13 pixels a line): the lines
+// start one line below y = 23 and end above the input line.
+int heightForViewLines(int lines) { return 23 + (lines + 1) * 13 + clsTermText::kInputLineRise; }
 
 TEST(TerminalCore, UpdateTypesChooseColourAndNoticesGetAnEmptyLine)
 {

@@ -3,6 +3,7 @@
 // oldest lines.
 #include "run/clsTermText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -157,8 +158,8 @@ TEST(TermText, LinesStandOneBelowAnotherAndLongLinesAreCut)
 
 TEST(TermText, AddingShowsTheLastLinesAndClearStartsAtTheTop)
 {
-    // (H - 46) / 13 + 1 = 30 view lines.
-    clsTermText store = makeStore(400, 46 + 29 * 13);
+    // The first line stands one line below y = 23; 30 lines fit above the input line.
+    clsTermText store = makeStore(400, 23 + 31 * 13 + clsTermText::kInputLineRise);
     int columns = 0;
     int viewLines = 0;
     store.pGetViewColsAndLines(columns, viewLines);
@@ -176,6 +177,33 @@ TEST(TermText, AddingShowsTheLastLinesAndClearStartsAtTheTop)
     store.pAddText("only\r", 3, true);
     EXPECT_EQ(store.pFirstVisibleLine(), 0);
     EXPECT_EQ(store.pVisibleLines().front().text, "only");
+}
+
+TEST(TermText, TheLastLineStandsAboveTheInputLine)
+{
+    // A prompt of input() after 45 lines, and the last line after a flood, in windows of
+    // several heights and at several zooms.
+    const std::string prompt = linesOf(1, 45) + "Your name? ";
+    const std::string flood = linesOf(1, 20000);
+    for (const int height : {150, 287, 400, 601, 1000}) {
+        for (const int fontHeight : {9, 13, 24}) {
+            for (const std::string* text : {&prompt, &flood}) {
+                SCOPED_TRACE(std::to_string(height) + " high, font " + std::to_string(fontHeight)
+                             + (text == &prompt ? ", prompt" : ", flood"));
+                clsTermText store = makeStore(400, height);
+                store.pSetFontHeight(fontHeight);
+                store.pAddText(*text, 3, true);
+                const auto lines = store.pVisibleLines();
+                ASSERT_FALSE(lines.empty());
+                const std::string last = text == &prompt ? "Your name? " : "line20000";
+                const auto shown = std::find_if(lines.begin(), lines.end(),
+                                                [&](const auto& l) { return l.text == last; });
+                ASSERT_NE(shown, lines.end());
+                EXPECT_LE(shown->y + fontHeight, height - clsTermText::kInputLineRise);
+                EXPECT_GE(shown->y, 23);
+            }
+        }
+    }
 }
 
 TEST(TermText, VerticalScrollRoundsHalvesToEvenAndNeverGoesBelowZero)

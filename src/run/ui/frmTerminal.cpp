@@ -183,7 +183,7 @@ void frmTerminal::relayout()
     const int h = height();
     m_row2->move(w - 90, h - 20);
     m_rowTop->pSetPos(w - 100, 1);
-    m_input->setGeometry(3, h - 57, w - 24, 19);
+    m_input->setGeometry(3, h - clsTermText::kInputLineRise, w - 24, 19);
     m_grip->move(w - m_grip->width(), h - m_grip->height());
     m_grip->raise();
     m_core.text().pFormResize(w, h);

@@ -4,6 +4,7 @@
 
 #include "QStringPrinter.h"
 #include "fakes/FakeClock.h"
+#include "fakes/Unprivileged.h"
 #include "common/AppSettings.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -193,18 +193,18 @@ TEST_F(ExplorerModelTest, FolderLinesChooseTheNextListing)
 
 TEST_F(ExplorerModelTest, AFolderThatCannotBeReadListsOnlyTheParentLine)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
     folder("locked");
     file("locked/a.py", 1);
-    ASSERT_TRUE(QFile::setPermissions(home.filePath("locked"), QFileDevice::WriteOwner));
+    openToOthers(home.path());
+    openToOthers(home.filePath("locked"), 0300); // no reading of its names
     model.pRefresh();
     model.pClassifyLine(rowOf("locked"));
-    model.pRefresh();
-    EXPECT_EQ(names(), QStringList({".."}));
-    QFile::setPermissions(home.filePath("locked"), QFileDevice::ReadOwner |
-                                                       QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner);
+    const std::string answer = runUnprivileged([&] {
+        model.pRefresh();
+        return names().join(u'|').toStdString();
+    });
+    EXPECT_EQ(answer, "..");
+    openToOthers(home.filePath("locked"));
 }
 
 TEST_F(ExplorerModelTest, AFolderRemovedSinceItWasClickedListsOnlyTheParentLine)

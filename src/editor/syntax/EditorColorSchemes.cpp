@@ -162,12 +162,16 @@ void EditorColorSchemes::pEditorSyntaxColor_CustomSchemesLoad(bool Begin)
             custom.*kColorFields[i] = QString::fromLatin1(kDefaultColorTexts[i]);
     }
     m_backup = m_settings.CustomColorSchemes;
+    m_backupStatus = m_status;
 }
 
 void EditorColorSchemes::pEditorSyntaxColor_CustomSchemeSave(int Slot)
 {
-    if (CustomColorScheme* custom = scheme(Slot))
+    if (CustomColorScheme* custom = scheme(Slot)) {
         *custom = m_backup[std::size_t(Slot)];
+        // The status is part of what the editor showed at its opening.
+        m_status[std::size_t(Slot)] = m_backupStatus[std::size_t(Slot)];
+    }
 }
 
 void EditorColorSchemes::pEditorSyntaxColor_CustomSchemeSaved(int Slot)

@@ -87,5 +87,6 @@ private:
     std::array<EditorColors, kCustomSchemeCount> m_converted{}; // all 0 until first converted
     std::array<int, kCustomSchemeCount> m_status{};
     std::array<CustomColorScheme, kCustomSchemeCount> m_backup{}; // taken when the editor opens
+    std::array<int, kCustomSchemeCount> m_backupStatus{};         // taken with it
     int m_customSchemeCnt = 0;
 };

@@ -175,6 +175,12 @@ TEST(EditorColorSchemes, CancelRestoresAndSaveDefines)
     EXPECT_EQ(f.saver.masks, std::vector<std::int32_t>({0x80000}));
     f.schemes.pEditorSyntaxColor_CustomSchemeSaved(2);
     EXPECT_EQ(f.saver.masks.back(), 0x200000);
+
+    // Cancel after Save: back to the opening, status and set flag included.
+    f.schemes.pEditorSyntaxColor_CustomSchemeSave(0);
+    EXPECT_FALSE(f.settings.CustomColorSchemes[0].Set);
+    EXPECT_EQ(f.schemes.pEditorSyntaxColor_GetCustomSchemeStatus(0), "Default values");
+    EXPECT_EQ(f.schemes.pEditorSyntaxColor_GetCustomSchemeColor(0, 1), "#FF6060");
 }
 
 TEST(EditorColorSchemes, SlotsAndIndicesOutOfRangeDoNothing)

@@ -13,6 +13,7 @@
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
 #include "shell/ui/AppToolWindows.h"
+#include "shell/ui/EditorToolWindows.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/frmMain.h"
 
@@ -58,9 +59,10 @@ int main(int argc, char** argv)
     ShellPopUps popUps(clock, clipboard, textMeasure);
     popUps.attach(context.windows);
     frmMain* launcherWindow = nullptr;
-    AppToolWindows tools(context, folders, special, documents.editor(), popUps, [&] {
+    const auto loadedMainWindow = [&]() -> frmWireDiagram* {
         return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
-    });
+    };
+    AppToolWindows tools(context, folders, special, documents.editor(), popUps, loadedMainWindow);
     tools.lastCmdLine = [&run] { return run.command().pEditor_GetLastCmdLine(); };
     tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
         run.pTerminalUpdateMode(int(mode));
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
     };
     run.toolWindows().setPathTarget(
         [&tools](const QString& path) { tools.windows().setInterpreterPath(path); });
+    EditorToolWindows editorTools(context, folders, popUps, tools.windows().preferencesOpeners(),
+                                  loadedMainWindow);
 
     frmMain launcher(context);
     launcherWindow = &launcher;

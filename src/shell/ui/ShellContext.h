@@ -25,6 +25,9 @@ struct WindowOpeners {
     std::function<void(QWidget* owner)> showBmpDataStore;
     std::function<void(QWidget* owner, int x, int y, bool alignToRight, int color)>
         showColorPicker;
+    // frmFileExplorer.pShow; frmColorSchemeProps.pShow at the owner's corner plus (x, y).
+    std::function<void(QWidget* owner)> showFileExplorer;
+    std::function<void(QWidget* owner, int x, int y, bool noDock)> showColorSchemeProps;
     // The balloon pop-up at screen position x, y, owned by owner; a new request replaces the
     // balloon shown. displaySecs 0 keeps it until it is clicked.
     std::function<void(QWidget* owner, int x, int y, const QString& msg1, const QString& msg2,

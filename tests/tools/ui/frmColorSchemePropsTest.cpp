@@ -80,6 +80,8 @@ TEST_F(ColorSchemePropsTest, OpensOnSchemeOneWithItsDefaultsShownAndLive)
     EXPECT_EQ(window.txtColorCode(0)->text(), "#141414");
     EXPECT_EQ(boxColour(0), qRgb(0x14, 0x14, 0x14));
     EXPECT_EQ(window.txtColorCode(10)->maxLength(), 7);
+    EXPECT_EQ(window.lblSyntaxType(0)->text(), "Background");
+    EXPECT_EQ(window.lblSyntaxType(10)->text(), "SelectedBack");
     EXPECT_EQ(colorAt(schemes.colors(), EditorColorIndex::Keyword), Color::fromRgb(255, 255, 0));
 
     window.optButton(1)->click();

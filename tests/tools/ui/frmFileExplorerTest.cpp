@@ -77,7 +77,8 @@ protected:
     RecordingSectionSaver saver;
     QStringList opened;
     FileExplorerWindows windows{{settings, saver, clock, art, windowUtilities, textSize,
-                                 home.path(), [this](const QString& path) { opened << path; }}};
+                                 [this] { return home.path(); },
+                                 [this](const QString& path) { opened << path; }}};
 };
 
 TEST_F(FileExplorerWindowTest, ListsTheProgramFolderAndPreviewsAClickedFileInColour)

@@ -31,11 +31,23 @@ QString MainWindowMenus::SampleTitles::sampleTitle(int n) const
     return samples.pGetSampleTitle();
 }
 
+void MainWindowMenus::SampleTitles::showFileExplorer()
+{
+    if (m_context.windows.showFileExplorer)
+        m_context.windows.showFileExplorer(&m_window);
+}
+
+void MainWindowMenus::SampleTitles::showColorSchemeProps(int x, int y, bool noDock)
+{
+    if (m_context.windows.showColorSchemeProps)
+        m_context.windows.showColorSchemeProps(&m_window, x, y, noDock);
+}
+
 MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
     : m_parts(std::move(parts)), m_editorCommands(m_parts.editor.editor()),
       m_sources(m_parts.context.settings.appSettings(), m_parts.editor.recents(),
                 m_parts.editor.colorSchemes()),
-      m_tools(m_parts.context),
+      m_tools(m_parts.context, m_parts.window),
       m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools,
                   m_parts.context.effects ? *m_parts.context.effects : m_noEffects,
                   m_parts.desktop ? *m_parts.desktop : m_systemDesktop}),

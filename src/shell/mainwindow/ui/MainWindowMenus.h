@@ -83,14 +83,21 @@ public:
     void tabMoveRight(int tabIdx) override;
 
 private:
-    // The editor tools as far as the shell serves them: the samples' titles.
+    // The editor tools as far as the shell serves them: the samples' titles, and the tool
+    // windows the context opens with the main window as their owner.
     class SampleTitles final : public ToolServices {
     public:
-        explicit SampleTitles(const ShellContext& context) : m_context(context) {}
+        SampleTitles(const ShellContext& context, QWidget& window)
+            : m_context(context), m_window(window)
+        {
+        }
         QString sampleTitle(int n) const override;
+        void showFileExplorer() override;
+        void showColorSchemeProps(int x, int y, bool noDock) override;
 
     private:
         const ShellContext& m_context;
+        QWidget& m_window;
     };
 
     MainWindowMenuParts m_parts;

@@ -119,6 +119,12 @@ void frmWireDiagram::pUpdateMode(int mode)
     m_chrome->pSetModeButtons(mode);
 }
 
+void frmWireDiagram::pShowColorSchemeProps(int x, int y)
+{
+    if (m_context.windows.showColorSchemeProps)
+        m_context.windows.showColorSchemeProps(this, x, y, false);
+}
+
 void frmWireDiagram::pFileTabTask(int task, int tabIdx, const QString& tabText)
 {
     m_chrome->pFileTabTask(task, tabIdx, tabText);

@@ -40,6 +40,9 @@ public:
     // Public members other parts call.
     void pCaptionSet(const QString& text) override;
     void pUpdateMode(int mode);
+    // frmColorSchemeProps.pShow(this window, x, y, False): the custom colour-scheme editor at
+    // this window's corner plus (x, y).
+    void pShowColorSchemeProps(int x, int y);
     void pFileTabTask(int task, int tabIdx, const QString& tabText) override;
     void pPromptToSave(int action) override { m_core->pPromptToSave(action); }
     void pShowStandardMessage(int msgType, const QString& text) override;

@@ -67,9 +67,9 @@ frmColorSchemeProps::frmColorSchemeProps(EditorColorSchemes& schemes, frmColorPi
     m_frame->pRefresh();
     connect(m_frame, &ctlFormStyle::CloseRequest, this, &frmColorSchemeProps::unload);
 
+    m_editor.load(); // first: the rows take their names from it
     buildControls();
     buildRows();
-    m_editor.load();
     pRefreshEntries();
     m_options[0]->setChecked(true);
 }

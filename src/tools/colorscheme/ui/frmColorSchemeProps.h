@@ -48,6 +48,7 @@ public:
     const ColorSchemeEditor& editor() const { return m_editor; }
     QLineEdit* txtColorSchemeName() const { return m_name; }
     QLineEdit* txtColorSchemeStatus() const { return m_status; }
+    QLabel* lblSyntaxType(int row) const { return m_rows[std::size_t(row)].name; }
     QLabel* txtColor(int row) const { return m_rows[std::size_t(row)].box; }
     QLineEdit* txtColorCode(int row) const { return m_rows[std::size_t(row)].code; }
     QLabel* lblBackground(int row) const { return m_rows[std::size_t(row)].background; }

@@ -28,7 +28,8 @@ frmFileExplorer& FileExplorerWindows::loadExplorer()
     if (!m_explorer) {
         m_explorer = std::make_unique<frmFileExplorer>(frmFileExplorer::Parts{
             m_parts.settings, m_parts.clock, m_parts.art, m_parts.windows, m_syntax,
-            m_parts.textSize, m_parts.programFolder, m_parts.openFile,
+            m_parts.textSize, m_parts.programFolder ? m_parts.programFolder() : QString(),
+            m_parts.openFile,
             [this](frmFileExplorer* owner) { showProps(owner); }});
         QObject::connect(m_explorer.get(), &frmFileExplorer::unloadRequest,
                          [this] { unloadExplorer(); });

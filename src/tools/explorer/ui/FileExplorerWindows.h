@@ -18,7 +18,9 @@ public:
         const art::ArtRegistry& art;
         const modWinAPIProcedures& windows;
         const modTextSize& textSize;
-        QString programFolder;
+        // The program folder, asked each time the explorer loads: it is known once the program
+        // has started up.
+        std::function<QString()> programFolder;
         std::function<void(const QString&)> openFile; // modEditor.pEditor_FileOpen(path, False)
     };
 

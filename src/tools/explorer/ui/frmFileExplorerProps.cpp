@@ -43,7 +43,7 @@ frmFileExplorerProps::frmFileExplorerProps(Parts parts)
 void frmFileExplorerProps::buildControls()
 {
     auto* frame = new QGroupBox(QStringLiteral("General"), this);
-    frame->setGeometry(6, 22, 238, 292);
+    frame->setGeometry(6, 22, 238, 290);
     auto* typesLabel = new QLabel(QStringLiteral("File types:"), frame);
     typesLabel->setGeometry(10, 18, 120, 16);
     m_types = new QListWidget(frame);
@@ -63,12 +63,12 @@ void frmFileExplorerProps::buildControls()
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setPointSizeF(9);
     m_text->setFont(narrow);
-    m_text->setGeometry(30, 252, 198, 20);
+    m_text->setGeometry(30, 254, 198, 20);
 
     auto* sizeLabel = new QLabel(QStringLiteral("Font size:"), frame);
-    sizeLabel->setGeometry(10, 266, 70, 18);
+    sizeLabel->setGeometry(10, 283, 70, 18);
     m_fontSizes = new QComboBox(frame);
-    m_fontSizes->setGeometry(84, 264, 60, 22);
+    m_fontSizes->setGeometry(84, 281, 60, 22);
     // Activated, not index-changed: the filling's own choice is no change of the user's.
     connect(m_fontSizes, &QComboBox::activated, this, &frmFileExplorerProps::cboValue_Click);
 

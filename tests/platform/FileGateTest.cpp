@@ -106,7 +106,9 @@ TEST_P(FileGateWriteTest, FailsWithTheSystemsReasonAndLeavesTheOldFileWhole)
         expectedError = EFBIG;
         break;
     }
-    case Fault::FullDevice: result = write(path, bytes, FakeSmallDevice(50)); expectedError = ENOSPC;
+    case Fault::FullDevice:
+        result = write(path, bytes, FakeSmallDevice(50));
+        expectedError = ENOSPC;
         break;
     case Fault::FullTmpfs:
         tmpfs->fill();

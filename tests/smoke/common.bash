@@ -34,16 +34,21 @@ smoke_focus_editor() {
   xdotool mousemove --window "$main" 200 200 click 1
 }
 
+# Presses the keys $1, waits for the file dialog captioned $2 and keeps it in $dialog, then types
+# the path $3 into it and presses Return.
+smoke_file_dialog() {
+  xdotool key "$1"
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" | head -n1)
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+}
+
 # Saves the active document with Ctrl+S through the "Save File As" dialog under the name $1, and
 # waits up to five seconds for the file to appear.
 smoke_save_as() {
-  xdotool key ctrl+s
-  local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Save File As' | head -n1)
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key Return
+  smoke_file_dialog ctrl+s 'Save File As' "$1"
   for _ in $(seq 50); do
     [ -s "$1" ] && break
     sleep 0.1
@@ -66,12 +71,7 @@ smoke_wait_terminal_line() {
 # Opens the file $1 with Ctrl+O through the "Open File" dialog, whose window stays in $dialog,
 # and waits up to five seconds for the dialog to close.
 smoke_open_file() {
-  xdotool key ctrl+o
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open File$' | head -n1)
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key Return
+  smoke_file_dialog ctrl+o 'Open File' "$1"
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^Open File$' | grep -qx "$dialog" || return 0
     sleep 0.1

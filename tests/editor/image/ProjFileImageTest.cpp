@@ -387,7 +387,7 @@ TEST(UndoRing, StepBackRestoresTheEarlierImage)
     const int firstSlotSize = ring.pUndo_BfrGetSize();
     EXPECT_GT(firstSlotSize, 38);
     ring.RestoreSlot = 2;
-    EXPECT_NE(ring.pUndo_BfrGetSize(), firstSlotSize) << "slots of other sizes, so a wrong slot shows";
+    EXPECT_NE(ring.pUndo_BfrGetSize(), firstSlotSize) << "a wrong slot would show its size";
     ring.RestoreSlot = -5;
     EXPECT_EQ(ring.pUndo_BfrGetSize(), firstSlotSize) << "a negative slot reads the first one";
 }

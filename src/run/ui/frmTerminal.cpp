@@ -4,7 +4,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ctlViewScrollBar.h"
-#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/ByteText.h"
 #include "platform/QtColor.h"
 #include "run/modShell.h"
@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSizeGrip>
 
 namespace {
 
@@ -58,11 +57,7 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     setGeometry(place);
     m_core.pZoomStep(0, true);
     m_core.text().pSetFontHeight(TerminalCore::kBaseFontHeight);
-    m_frame = new ctlFormSmallStyle(this, m_parts.art, m_parts.clock);
-    m_frame->Client(this);
-    m_frame->uCaption(windowTitle());
-    m_frame->uRaiseEventForClose(true);
-    connect(m_frame, &ctlFormSmallStyle::CloseRequest, this, &QWidget::close);
+    buildFrame();
     buildControls();
     m_mode = boardMode();
     buildClearRow();
@@ -78,6 +73,35 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
 }
 
 frmTerminal::~frmTerminal() = default;
+
+void frmTerminal::buildFrame()
+{
+    m_frame = new ctlFormStyle(this, m_parts.art);
+    m_frame->Client(this);
+    m_frame->uSkin(1);
+    m_frame->uSkinColor(1);
+    m_frame->uCaption(windowTitle());
+    m_frame->uCaptionPosShift(60);
+    m_frame->uMenuButton(false);
+    m_frame->uStayOnTopButton(false);
+    m_frame->uStayOnTop(false);
+    m_frame->uBorderPctBoxs(true);
+    // Every edge but the left one resizes the window, the top one included.
+    m_frame->uResizable(true);
+    m_frame->uKeyEventsSend(true);
+    m_frame->uAllowTopResize(true);
+    m_frame->uUseBotRightPctBox(true);
+    m_frame->uDisableLeftEdgeResize(true);
+    m_frame->pRefresh();
+    m_frame->pUpdateSizeLimits(kSizeMin.width(), kSizeMax.width(), kSizeMin.height(),
+                               kSizeMax.height());
+    // A resize gives the vertical strip its range of a few lines.
+    connect(m_frame, &ctlFormStyle::ResizeStart, this, [this] {
+        m_core.pContentExtentsSet(TerminalCore::kResizeStartColumns,
+                                  TerminalCore::kResizeStartLines);
+        m_frame->pUpdateObjectExtents(0, 0, 0, 0);
+    });
+}
 
 void frmTerminal::buildControls()
 {
@@ -107,9 +131,6 @@ void frmTerminal::buildControls()
             m_tmrViewScrolls.start();
         });
     }
-    m_grip = new QSizeGrip(this);
-    m_grip->resize(12, 12);
-    m_grip->installEventFilter(this);
     buildIconRows();
 }
 
@@ -184,8 +205,6 @@ void frmTerminal::relayout()
     m_row2->move(w - 90, h - 20);
     m_rowTop->pSetPos(w - 100, 1);
     m_input->setGeometry(3, h - clsTermText::kInputLineRise, w - 24, 19);
-    m_grip->move(w - m_grip->width(), h - m_grip->height());
-    m_grip->raise();
     m_core.text().pFormResize(w, h);
     layoutScrollStrips(0);
     scheduleRepaint();
@@ -267,12 +286,6 @@ bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
         && !m_placeholderRemoved) {
         m_placeholderRemoved = true;
         m_input->clear();
-    } else if (watched == m_grip && event->type() == QEvent::MouseButtonPress
-               && !m_resizeStarted) {
-        // The first resize gives the vertical strip its range of a few lines.
-        m_resizeStarted = true;
-        m_core.pContentExtentsSet(TerminalCore::kResizeStartColumns,
-                                  TerminalCore::kResizeStartLines);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -19,10 +19,9 @@ class Clipboard;
 class Clock;
 class IniSectionSaver;
 class QLineEdit;
-class QSizeGrip;
 class TerminalStatusBar;
 class ctlButtonGroup;
-class ctlFormSmallStyle;
+class ctlFormStyle;
 class ctlViewScrollBar;
 class modShell;
 namespace art {
@@ -104,6 +103,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildFrame();
     void buildControls();
     void buildClearRow();
     void buildIconRows();
@@ -122,10 +122,9 @@ private:
     int m_mode = 0; // the mode the button row was built for
     bool m_open = false;
     bool m_placeholderRemoved = false;
-    bool m_resizeStarted = false;
     QPointer<QWidget> m_owner;
     std::function<void(QWidget*)> m_popUpMenuShow;
-    ctlFormSmallStyle* m_frame = nullptr;
+    ctlFormStyle* m_frame = nullptr;
     ctlButtonGroup* m_row1 = nullptr;   // "Clear" (and "Connect")
     ctlButtonGroup* m_rowTop = nullptr; // the properties button in the title strip
     ctlButtonGroup* m_row2 = nullptr;   // properties, zoom in, zoom out
@@ -133,7 +132,6 @@ private:
     TerminalStatusBar* m_status = nullptr;
     ctlViewScrollBar* m_vertical = nullptr;
     ctlViewScrollBar* m_horizontal = nullptr;
-    QSizeGrip* m_grip = nullptr;
     QPointer<frmTerminalProps> m_props;
     QTimer m_tmrFormMove;
     QTimer m_tmrViewScrolls;

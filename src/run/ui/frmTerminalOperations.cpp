@@ -4,7 +4,7 @@
 
 #include "common/AppSettings.h"
 #include "controls/ui/ctlViewScrollBar.h"
-#include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/ByteText.h"
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
@@ -40,8 +40,8 @@ void frmTerminal::tmrFormMove_Timer()
 
 void frmTerminal::pCaptionSet(const QString& Text)
 {
-    // The small frame has one caption; the second one is shown behind it.
-    m_frame->uCaption(Text.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral("  ") + Text);
+    m_frame->uCaption2(Text);
+    m_frame->pRefresh();
 }
 
 void frmTerminal::pUpdateMode(int Mode)

@@ -16,12 +16,12 @@ struct ErrorText {
 constexpr std::array<ErrorText, 9> kErrorTexts = {{
     {MidiOutError::Unspecified, "The MIDI system reported an error."},
     {MidiOutError::BadDeviceId, "There is no MIDI output device with this number."},
-    {MidiOutError::NoPorts, "The system offers no MIDI output port for the mapper."},
+    {MidiOutError::NoPorts, "There is no MIDI output port for the mapper."},
     {MidiOutError::OpenFailed, "The MIDI output port could not be opened."},
     {MidiOutError::NotOpen, "No MIDI output device is open."},
-    {MidiOutError::NoSequencer, "The ALSA sequencer is not available (no /dev/snd/seq)."},
+    {MidiOutError::NoSequencer, "The ALSA sequencer is missing (/dev/snd/seq)."},
     {MidiOutError::NoMemory, "The MIDI system ran out of memory."},
-    {MidiOutError::SendFailed, "The message could not be sent to the MIDI output port."},
+    {MidiOutError::SendFailed, "The MIDI output port refused the message."},
     {MidiOutError::BadMessage, "The message is not a valid MIDI message."},
 }};
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -37,7 +39,7 @@ void onRtMidiError(RtMidiError::Type type, const std::string& text, void* userDa
 }
 
 // ALSA's library writes its own line to standard error when the sequencer device is missing;
-// that case is ours to report, so the line is kept quiet while the client is made.
+// that case is ours to report, in the MIDI error log, so the line is kept quiet.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 // The library's version as a driver version: major in the high byte, minor in the low one.
@@ -77,6 +79,9 @@ int RtMidiOutput::makeClient()
         m_clientError = code(MidiOutError::NoSequencer);
         return m_clientError;
     }
+    // RtMidi writes its own error to standard error before it throws; the log here tells it.
+    std::ostringstream rtMidiLine;
+    std::streambuf* standardError = std::cerr.rdbuf(rtMidiLine.rdbuf());
     snd_lib_error_set_handler(quietAlsa);
     try {
         m_out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
@@ -90,6 +95,7 @@ int RtMidiOutput::makeClient()
         m_clientError = code(MidiOutError::Unspecified);
     }
     snd_lib_error_set_handler(nullptr);
+    std::cerr.rdbuf(standardError);
     if (m_out && m_out->getCurrentApi() != RtMidi::LINUX_ALSA) {
         m_out.reset();
         m_clientError = code(MidiOutError::NoSequencer);

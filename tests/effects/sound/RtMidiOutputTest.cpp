@@ -27,8 +27,8 @@ TEST(RtMidiOutputTest, WithoutASequencerEveryCallFailsAndIsLogged)
     EXPECT_EQ(midi.pMidiNoteOn(0, 60, 127, 8192), -1);
     EXPECT_EQ(midi.pMidiOutClose(), -1);
     EXPECT_EQ(midi.pMidiErrorLogText(),
-              "\r\n001:  [GetDevCaps]  (6) The ALSA sequencer is not available (no /dev/snd/seq)."
-              "\r\n002:  [Open]  (6) The ALSA sequencer is not available (no /dev/snd/seq)."
+              "\r\n001:  [GetDevCaps]  (6) The ALSA sequencer is missing (/dev/snd/seq)."
+              "\r\n002:  [Open]  (6) The ALSA sequencer is missing (/dev/snd/seq)."
               "\r\n003:  [Note On]  (5) No MIDI output device is open."
               "\r\n004:  [Bend]  (5) No MIDI output device is open.");
     // A second enumeration tries the sequencer again and fails the same way.

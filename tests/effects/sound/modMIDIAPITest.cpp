@@ -89,8 +89,8 @@ TEST_F(MidiLayerTest, WithoutTheMapperTheFirstAnsweringDeviceIsChosen)
     EXPECT_EQ(midi.pMidiDevName(0), "1: Midi Through");
     EXPECT_EQ(midi.pMidiDevName(1), "2: Piano");
     // The mapper's silence is logged; a device that does not answer is only skipped.
-    EXPECT_EQ(logLines(), QStringList({"001:  [GetDevCaps]  (3) The system offers no MIDI output "
-                                       "port for the mapper."}));
+    EXPECT_EQ(logLines(), QStringList({"001:  [GetDevCaps]  (3) There is no MIDI output port "
+                                       "for the mapper."}));
     const QString caps = midi.pMidiDevCapsText();
     EXPECT_TRUE(caps.startsWith("\r\n\r\nProduct name: Midi Through\r\n"));
     EXPECT_TRUE(caps.contains("Supported: 0\r\n\r\nProduct name: Piano\r\n"));
@@ -165,8 +165,7 @@ TEST_F(MidiLayerTest, AFailedNoteOnStillSendsTheBend)
     EXPECT_EQ(midi.pMidiNoteOn(0, 69, 127, 8192), -1);
     EXPECT_EQ(output.sent, std::vector<Message>({{0x90, 69, 127}, {0xE0, 0, 64}}));
     EXPECT_EQ(logLines(),
-              QStringList({"001:  [Note On]  (8) The message could not be sent to the MIDI "
-                           "output port."}));
+              QStringList({"001:  [Note On]  (8) The MIDI output port refused the message."}));
 }
 
 TEST_F(MidiLayerTest, CloseWithNothingOpenIsQuietAndOpenClosesFirst)

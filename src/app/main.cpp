@@ -1,6 +1,7 @@
 // QV Coder: settles the platform and fonts, then opens the launcher, the first window.
 #include "common/QtTextMeasure.h"
 #include "effects/modHealthBar.h"
+#include "effects/sound/ui/SoundSubsystem.h"
 #include "effects/ui/EffectsSubsystem.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSetup.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/AppToolWindows.h"
 #include "shell/ui/EditorToolWindows.h"
 #include "shell/ui/ShellPopUps.h"
+#include "shell/ui/SoundHookup.h"
 #include "shell/ui/frmMain.h"
 
 #include <QApplication>
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
         [&tools](const QString& path) { tools.windows().setInterpreterPath(path); });
     EditorToolWindows editorTools(context, folders, popUps, tools.windows().preferencesOpeners(),
                                   loadedMainWindow);
+    SoundSubsystem sound({context.chrome.art(), clock, [&popUps] { return &popUps.helpPopup(); }});
+    attachSound(sound, context, documents, tools.windows().preferencesOpeners());
 
     frmMain launcher(context);
     launcherWindow = &launcher;

@@ -33,6 +33,11 @@ struct WindowOpeners {
     std::function<void(QWidget* owner, int x, int y, const QString& msg1, const QString& msg2,
                        int displaySecs, int width, int height, int flashNum)>
         showBalloon;
+    // modWoSound.pSoundGenShow: the sound diagnostics view.
+    std::function<void(QWidget* owner)> showSoundDiagnostics;
+    // frmSoundProps.pShow at the owner's left edge (right edge with alignToRight) plus x, top
+    // plus y.
+    std::function<void(QWidget* owner, int x, int y, bool alignToRight)> showSoundProps;
     // The close sequence: every window above that is open goes.
     std::function<void()> unloadAll;
 };

@@ -38,6 +38,12 @@ public:
         m_run = std::move(run);
         m_evalTick = std::move(evalTick);
     }
+    // The sound subsystem: the key tone of a typed key and the sound of a full line.
+    void attachSound(std::function<void(int)> keyTone, std::function<void()> asterisk)
+    {
+        m_keyTone = std::move(keyTone);
+        m_asterisk = std::move(asterisk);
+    }
 
     // The screen effects that the editor's stops and Ctrl+D and Ctrl+M reach; null: none.
     void attachEffects(ScreenEffects* effects) { m_effects = effects; }
@@ -102,6 +108,16 @@ public:
     {
         if (m_run)
             m_run();
+    }
+    void pKeyPressTone(int key) override
+    {
+        if (m_keyTone)
+            m_keyTone(key);
+    }
+    void playAsterisk() override
+    {
+        if (m_asterisk)
+            m_asterisk();
     }
     void pEditor_Zoom(int step) override { m_editor.pEditor_Zoom(step); }
     void pEditor_FormResize(int width, int height, bool init, bool live, bool done) override;
@@ -180,4 +196,6 @@ private:
     modEditor m_editor;
     std::function<void()> m_run;
     std::function<void()> m_evalTick;
+    std::function<void(int)> m_keyTone;
+    std::function<void()> m_asterisk;
 };

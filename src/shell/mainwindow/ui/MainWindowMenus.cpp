@@ -43,13 +43,61 @@ void MainWindowMenus::SampleTitles::showColorSchemeProps(int x, int y, bool noDo
         m_context.windows.showColorSchemeProps(&m_window, x, y, noDock);
 }
 
+EffectServices* MainWindowMenus::EffectCommands::effects() const
+{
+    return m_context.effects;
+}
+
+void MainWindowMenus::EffectCommands::showAiAssistant(int posX, int posY, bool alignToRight,
+                                                      bool modal)
+{
+    if (EffectServices* e = effects())
+        e->showAiAssistant(posX, posY, alignToRight, modal);
+}
+
+void MainWindowMenus::EffectCommands::showSoundDiagnostics()
+{
+    if (m_context.windows.showSoundDiagnostics)
+        m_context.windows.showSoundDiagnostics(&m_window);
+}
+
+void MainWindowMenus::EffectCommands::showSoundProps(int posX, int posY, bool alignToRight, bool)
+{
+    if (m_context.windows.showSoundProps)
+        m_context.windows.showSoundProps(&m_window, posX, posY, alignToRight);
+}
+
+void MainWindowMenus::EffectCommands::effectMenu(int item)
+{
+    if (EffectServices* e = effects())
+        e->effectMenu(item);
+}
+
+void MainWindowMenus::EffectCommands::colorShiftSet(bool on)
+{
+    if (EffectServices* e = effects())
+        e->colorShiftSet(on);
+}
+
+void MainWindowMenus::EffectCommands::showDucky(int posX, int posY)
+{
+    if (EffectServices* e = effects())
+        e->showDucky(posX, posY);
+}
+
+void MainWindowMenus::EffectCommands::showHealthItems(int posX, int posY, bool alignToRight,
+                                                      bool modal)
+{
+    if (EffectServices* e = effects())
+        e->showHealthItems(posX, posY, alignToRight, modal);
+}
+
 MainWindowMenus::MainWindowMenus(MainWindowMenuParts parts)
     : m_parts(std::move(parts)), m_editorCommands(m_parts.editor.editor()),
       m_sources(m_parts.context.settings.appSettings(), m_parts.editor.recents(),
                 m_parts.editor.colorSchemes()),
-      m_tools(m_parts.context, m_parts.window),
-      m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools,
-                  m_parts.context.effects ? *m_parts.context.effects : m_noEffects,
+      m_tools(m_parts.context, m_parts.window), m_effects(m_parts.context, m_parts.window),
+      m_dispatch({m_editorCommands, *this, m_parts.context.run, m_tools, m_effects,
                   m_parts.desktop ? *m_parts.desktop : m_systemDesktop}),
       m_menus(m_editorCommands)
 {

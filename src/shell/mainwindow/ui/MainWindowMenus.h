@@ -100,12 +100,36 @@ private:
         QWidget& m_window;
     };
 
+    // What the menus reach of sound and screen effects: the sound windows that the context opens
+    // with the main window as their owner, and the rest from the effects subsystem when there is
+    // one.
+    class EffectCommands final : public EffectServices {
+    public:
+        EffectCommands(const ShellContext& context, QWidget& window)
+            : m_context(context), m_window(window)
+        {
+        }
+        void showAiAssistant(int posX, int posY, bool alignToRight, bool modal) override;
+        void showSoundDiagnostics() override;
+        void showSoundProps(int posX, int posY, bool alignToRight, bool modal) override;
+        void effectMenu(int item) override;
+        void colorShiftSet(bool on) override;
+        void showDucky(int posX, int posY) override;
+        void showHealthItems(int posX, int posY, bool alignToRight, bool modal) override;
+
+    private:
+        EffectServices* effects() const;
+
+        const ShellContext& m_context;
+        QWidget& m_window;
+    };
+
     MainWindowMenuParts m_parts;
     SystemDesktopLauncher m_systemDesktop;
     EditorMenuCommands m_editorCommands;
     AppMenuBarSources m_sources;
     SampleTitles m_tools;
-    EffectServices m_noEffects; // what the menus reach in a program without the effects
+    EffectCommands m_effects;
     MenuDispatch m_dispatch;
     modMenus m_menus;
     frmPopUpMenu* m_popUps = nullptr; // a child of the main window

@@ -118,8 +118,26 @@ char* bytePointer(std::vector<std::uint8_t>& bytes)
     return reinterpret_cast<char*>(bytes.data());
 }
 
-// Reads up to maxBytes from the start of path; wholeOnly refuses a longer file instead. A file
-// that shrinks while it is read gives what it still held.
+// Reads up to count bytes into data; fewer at the end of the file. -1 with errno on failure.
+qint64 readUpTo(int fd, char* data, qint64 count)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(fd, data + done, std::size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+// Reads up to maxBytes from the start of path; wholeOnly refuses a longer file instead. The file's
+// size is read in one piece and then whatever follows, to the end of the file: files in /proc say
+// they are empty and are made as they are read, and a file may grow while it is read.
 template <class Bytes>
 FileResult readBytes(const QString& path, Bytes& bytes, qint64 maxBytes, bool wholeOnly)
 {
@@ -130,20 +148,26 @@ FileResult readBytes(const QString& path, Bytes& bytes, qint64 maxBytes, bool wh
         return opened;
     if (wholeOnly && size > maxBytes)
         return tooLarge(size, maxBytes);
-    const qint64 count = std::clamp<qint64>(size, 0, maxBytes);
+    const qint64 bound = wholeOnly ? maxBytes + 1 : maxBytes; // one more shows a longer file
     Bytes read;
-    read.resize(count);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(fd.get(), bytePointer(read) + done, std::size_t(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
+    read.resize(std::clamp<qint64>(size, 0, maxBytes));
+    qint64 done = readUpTo(fd.get(), bytePointer(read), qint64(read.size()));
+    bool more = done == qint64(read.size()); // a read that came up short met the end
+    char chunk[16384];
+    while (more && done < bound) {
+        const qint64 wanted = std::min<qint64>(sizeof chunk, bound - done);
+        const qint64 n = readUpTo(fd.get(), chunk, wanted);
         if (n < 0)
             return failure(FileStep::Write, errno);
-        if (n == 0)
-            break;
+        read.resize(done + n);
+        std::memcpy(bytePointer(read) + done, chunk, std::size_t(n));
         done += n;
+        more = n == wanted;
     }
+    if (done < 0)
+        return failure(FileStep::Write, errno);
+    if (wholeOnly && done > maxBytes)
+        return tooLarge(done, maxBytes);
     read.resize(done);
     bytes = std::move(read);
     return {};
@@ -280,6 +304,11 @@ FileResult readWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
 }
 
 FileResult readFileStart(const QString& path, std::vector<std::uint8_t>& bytes, qint64 maxBytes)
+{
+    return readBytes(path, bytes, maxBytes, false);
+}
+
+FileResult readFileStart(const QString& path, QByteArray& bytes, qint64 maxBytes)
 {
     return readBytes(path, bytes, maxBytes, false);
 }

@@ -49,8 +49,10 @@ FileResult readWholeFile(const QString& path, std::string& bytes, qint64 maxByte
 FileResult readWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kReadMax);
 FileResult readWholeFile(const QString& path, std::vector<std::uint8_t>& bytes,
                          qint64 maxBytes = kReadMax);
-// The same for no more than the first maxBytes of a file of any size: for a preview.
+// The same for no more than the first maxBytes of a file of any size: for a preview, or a file in
+// /proc, which says it is empty and is made as it is read.
 FileResult readFileStart(const QString& path, std::vector<std::uint8_t>& bytes, qint64 maxBytes);
+FileResult readFileStart(const QString& path, QByteArray& bytes, qint64 maxBytes);
 // Whether readWholeFile would read path: a regular file within maxBytes that opens for reading.
 FileResult checkReadable(const QString& path, qint64 maxBytes = kReadMax);
 

@@ -1,6 +1,8 @@
 // The host's serial ports and device-file facts.
 #include "platform/SerialPortList.h"
 
+#include "platform/FileGate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSerialPortInfo>
@@ -66,14 +68,17 @@ bool SystemSerialPortLister::userInGroup(const QString& name) const
 
 bool SystemSerialPortLister::processRunning(const QString& name) const
 {
+    constexpr qint64 kCommReadMax = 64; // a process name is at most 15 bytes and a line end
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
         entry.toInt(&number);
         if (!number)
             continue;
-        QFile comm(QStringLiteral("/proc/") + entry + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
+        QByteArray comm;
+        const QString path = QStringLiteral("/proc/") + entry + QStringLiteral("/comm");
+        if (FileGate::readFileStart(path, comm, kCommReadMax).ok() &&
+            QString::fromLocal8Bit(comm).trimmed() == name)
             return true;
     }
     return false;

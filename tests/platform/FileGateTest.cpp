@@ -295,6 +295,21 @@ TEST(FileGateRead, WholeFilesAreBoundedAndStartsAreCut)
     EXPECT_EQ(start, (std::vector<std::uint8_t>{'0', '1', '2', '3'}));
 }
 
+// Files in /proc say they are empty and are made as they are read: they are read to their end.
+TEST(FileGateRead, FilesThatSayTheyAreEmptyAreReadToTheirEnd)
+{
+    QByteArray status;
+    ASSERT_TRUE(FileGate::readWholeFile("/proc/self/status", status).ok());
+    EXPECT_TRUE(status.startsWith("Name:")) << status.left(40).toStdString();
+    EXPECT_TRUE(status.endsWith('\n'));
+    QByteArray start;
+    ASSERT_TRUE(FileGate::readFileStart("/proc/self/status", start, 5).ok());
+    EXPECT_EQ(start, "Name:");
+    const FileResult tooLarge = FileGate::readWholeFile("/proc/self/status", status, 5);
+    EXPECT_EQ(tooLarge.systemError, EFBIG);
+    EXPECT_EQ(status.left(5), "Name:") << "a failed read leaves the bytes alone";
+}
+
 TEST(FileGateRead, AnUnreadableFileSaysSoEvenToRoot)
 {
     QTemporaryDir dir;

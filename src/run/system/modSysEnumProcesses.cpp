@@ -2,9 +2,9 @@
 #include "run/system/modSysEnumProcesses.h"
 
 #include "common/modTime.h"
+#include "platform/FileGate.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,18 +20,17 @@ namespace {
 constexpr qint64 kStatReadLimit = 64 * 1024;
 constexpr qint64 kSystemStatReadLimit = 4 * 1024 * 1024;
 
-// A /proc file up to limit bytes; nothing (errno kept) when it cannot be read. These files say
-// they are empty and are made as they are read, so they are read to their end here rather than
-// through the file gate, which reads a file by its size.
+// A /proc file up to limit bytes; nothing (errno set) when it cannot be read. These files say
+// they are empty and are made as they are read; the file gate reads them to their end.
 std::optional<QByteArray> readProcFile(const QString& path, qint64 limit = kStatReadLimit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errno == 0)
-            errno = ENOENT;
+    QByteArray bytes;
+    const FileGate::FileResult read = FileGate::readFileStart(path, bytes, limit);
+    if (!read.ok()) {
+        errno = read.systemError;
         return std::nullopt;
     }
-    return file.read(limit);
+    return bytes;
 }
 
 QString systemErrorText(int code)

@@ -61,7 +61,7 @@ void typedCharacter(benchmark::State& state)
     for (auto _ : state) {
         // Enter every 40 keys keeps the line below its length limit.
         const int keyCode = (++typed % 40 == 0) ? 13 : 'A' + typed % 26;
-        box.pKeyPress(keyCode, false, 0);
+        box.pKeyPress(VirtualKey(keyCode), false, 0);
         box.pDrawText(drawing);
     }
     state.SetItemsProcessed(state.iterations());

@@ -9,6 +9,7 @@
 #include "editor/outline/EditorOutline.h"
 #include "editor/syntax/SyntaxColorTracker.h"
 #include "editor/undo/EditorUndoRing.h"
+#include "platform/KeyCodes.h"
 
 #include <QString>
 #include <string>
@@ -70,7 +71,7 @@ class clsEditorBox {
 public:
     // Mouse buttons and shift bits as the main window passes them.
     static constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
-    static constexpr int kShiftBit = 1, kCtrlBit = 2, kAltBit = 4;
+    static constexpr int kShiftBit = ShiftBitShift, kCtrlBit = ShiftBitCtrl, kAltBit = ShiftBitAlt;
 
     clsEditorBox(const AppSettings& settings, EditorServices services);
 
@@ -86,7 +87,7 @@ public:
     void pHighlightLine(int LineNum);
     int pGetSelectedCharCnt() const;
     void pShowLibInfo();
-    void pKeyPress(int KeyCode, bool CapsLock, int Shift);
+    void pKeyPress(VirtualKey KeyCode, bool CapsLock, int Shift);
     int pFileOpenSample(std::string_view Code, const QString& Name);
     int pFileOpen(const QString& FilePathWithName);
     // Writes the document with CR LF line ends; an empty document empties the file. Returns the
@@ -164,13 +165,13 @@ private:
     void selectFromAnchor(int anchor, int ptr);
     void clearSelection();
     bool hasSelection() const { return f.SlctStartPtr != f.SlctEndPtr; }
-    std::uint8_t charOfKey(int keyCode, bool capsLock, bool shiftDown) const;
+    std::uint8_t charOfKey(VirtualKey key, bool capsLock, bool shiftDown) const;
     void backspaceKey(int shift);
-    bool commandKey(int keyCode, int shift, std::uint8_t& ch);
-    void ArrowKey(int KeyCode);
+    bool commandKey(VirtualKey keyCode, int shift, std::uint8_t& ch);
+    void ArrowKey(VirtualKey KeyCode);
     void verticalArrow(int delta);
-    std::string AutoIndentText(int KeyCode, std::uint8_t Char, int Mode);
-    bool typeCharacter(int keyCode, std::uint8_t ch);
+    std::string AutoIndentText(VirtualKey KeyCode, std::uint8_t Char, int Mode);
+    bool typeCharacter(VirtualKey keyCode, std::uint8_t ch);
     void autoCompleteBeforeKey(std::uint8_t ch);
     // Caret, mouse and view (EditorBoxCaret.cpp).
     void CaretUpdate();

@@ -13,9 +13,8 @@ constexpr std::array<char, 14> kPunctuation = {';', '=', ',', '-', '.', '/', '`'
                                                ':', '+', '<', '_', '>', '?', '~'};
 constexpr std::array<char, 8> kBrackets = {'[', '\\', ']', '\'', '{', '|', '}', '"'};
 
-constexpr int vkBack = 8, vkTab = 9, vkReturn = 13, vkShift = 16, vkControl = 17;
-constexpr int vkCapital = 20, vkEscape = 27, vkSpace = 32, vkLeft = 37, vkUp = 38;
-constexpr int vkRight = 39, vkDown = 40, vkDelete = 46;
+using V = VirtualKey;
+
 constexpr std::uint8_t kCr = 13;
 constexpr std::uint8_t kTab = 9;
 
@@ -24,40 +23,43 @@ bool isLetter(std::uint8_t ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' &
 } // namespace
 
 // Returns 0 for a key that types nothing (the numeric keypad among them).
-std::uint8_t clsEditorBox::charOfKey(int keyCode, bool capsLock, bool shiftDown) const
+std::uint8_t clsEditorBox::charOfKey(VirtualKey key, bool capsLock, bool shiftDown) const
 {
-    if (keyCode >= 'A' && keyCode <= 'Z')
-        return std::uint8_t(capsLock != shiftDown ? keyCode : keyCode + 32);
-    if (keyCode >= '0' && keyCode <= '9')
-        return std::uint8_t(shiftDown ? kShiftedDigits[std::size_t(keyCode - '0')] : keyCode);
-    if (keyCode == vkSpace)
+    const int code = int(key);
+    if (key >= V::A && key <= V::Z)
+        return std::uint8_t(capsLock != shiftDown ? code : code + 32);
+    if (key >= V::D0 && key <= V::D9)
+        return std::uint8_t(shiftDown ? kShiftedDigits[std::size_t(code - '0')] : code);
+    if (key == V::Space)
         return ' ';
-    if (keyCode >= 186 && keyCode <= 192)
-        return std::uint8_t(kPunctuation[std::size_t(keyCode - 186 + (shiftDown ? 7 : 0))]);
-    if (keyCode >= 219 && keyCode <= 222)
-        return std::uint8_t(kBrackets[std::size_t(keyCode - 219 + (shiftDown ? 4 : 0))]);
-    if (keyCode == vkReturn)
+    if (key >= V::Semicolon && key <= V::Grave)
+        return std::uint8_t(
+            kPunctuation[std::size_t(code - int(V::Semicolon) + (shiftDown ? 7 : 0))]);
+    if (key >= V::BracketLeft && key <= V::Quote)
+        return std::uint8_t(
+            kBrackets[std::size_t(code - int(V::BracketLeft) + (shiftDown ? 4 : 0))]);
+    if (key == V::Return)
         return kCr;
     return 0;
 }
 
-void clsEditorBox::pKeyPress(int KeyCode, bool CapsLock, int Shift)
+void clsEditorBox::pKeyPress(VirtualKey KeyCode, bool CapsLock, int Shift)
 {
-    if (f.MouseSelecting == 1 || KeyCode == vkShift || KeyCode == vkControl ||
-        KeyCode == vkCapital)
+    if (f.MouseSelecting == 1 || KeyCode == V::Shift || KeyCode == V::Control ||
+        KeyCode == V::CapsLock)
         return;
     bool handled = false;
-    if (KeyCode == vkBack) {
+    if (KeyCode == V::Back) {
         backspaceKey(Shift);
         handled = true;
     }
     // Ctrl combinations type nothing; the shortcuts were served before the key came here.
     if (Shift & kCtrlBit)
-        KeyCode = 0;
+        KeyCode = V::None;
     std::uint8_t ch = 0;
     if (commandKey(KeyCode, Shift, ch))
         handled = true;
-    else if (KeyCode != vkDelete && KeyCode != vkTab)
+    else if (KeyCode != V::Delete && KeyCode != V::Tab)
         ch = charOfKey(KeyCode, CapsLock, (Shift & kShiftBit) != 0);
     if (ch != 0)
         handled = typeCharacter(KeyCode, ch) || handled;
@@ -86,20 +88,20 @@ void clsEditorBox::backspaceKey(int shift)
 
 // Escape, the arrows (not with Shift) and Tab over a block of lines are commands; a Tab that is
 // no block command types a TAB (ch). Returns true when a command was carried out.
-bool clsEditorBox::commandKey(int keyCode, int shift, std::uint8_t& ch)
+bool clsEditorBox::commandKey(VirtualKey keyCode, int shift, std::uint8_t& ch)
 {
-    if (keyCode == vkEscape) {
+    if (keyCode == V::Escape) {
         EditCmd(6, shift, 0);
         return true;
     }
-    if (keyCode >= vkLeft && keyCode <= vkDown) {
+    if (keyCode >= V::Left && keyCode <= V::Down) {
         if (shift & kShiftBit)
             return false;
         EditCmd(9, shift, 0);
         ArrowKey(keyCode);
         return true;
     }
-    if (keyCode == vkTab) {
+    if (keyCode == V::Tab) {
         if (hasSelection() && BfrTextMultiLineInsert(std::string(std::size_t(f.TabExpand), ' '))) {
             EditCmd(11, shift, 0);
             return true;
@@ -124,7 +126,7 @@ void clsEditorBox::autoCompleteBeforeKey(std::uint8_t ch)
 
 // Types one character: a comment mark over a block of lines prefixes them instead; otherwise the
 // selection is replaced, brackets and quotes may get their partner, and Enter may indent.
-bool clsEditorBox::typeCharacter(int keyCode, std::uint8_t ch)
+bool clsEditorBox::typeCharacter(VirtualKey keyCode, std::uint8_t ch)
 {
     autoCompleteBeforeKey(ch);
     const EditorSettings& editor = m_settings.Editor;
@@ -155,16 +157,16 @@ bool clsEditorBox::typeCharacter(int keyCode, std::uint8_t ch)
     const int inserted = BfrTextInsert(text);
     m_services.health->pHealthEvent(HealthEvent::heKeyTyped);
     if (closing && inserted != 0)
-        ArrowKey(vkLeft);
+        ArrowKey(V::Left);
     return true;
 }
 
 // Mode 0 lets Left, Escape and Backspace end the indent; mode 1 gives the text for a typed
 // character: after ":" every Enter brings one TAB, until the indent is ended.
-std::string clsEditorBox::AutoIndentText(int KeyCode, std::uint8_t Char, int Mode)
+std::string clsEditorBox::AutoIndentText(VirtualKey KeyCode, std::uint8_t Char, int Mode)
 {
     if (Mode == 0) {
-        if (KeyCode == vkLeft || KeyCode == vkEscape || KeyCode == vkBack)
+        if (KeyCode == V::Left || KeyCode == V::Escape || KeyCode == V::Back)
             f.AutoIndentState = 0;
         return {};
     }
@@ -235,10 +237,10 @@ void clsEditorBox::EditCmd(int Cmd, int Shift, int Ptr)
     }
 }
 
-void clsEditorBox::ArrowKey(int KeyCode)
+void clsEditorBox::ArrowKey(VirtualKey KeyCode)
 {
     const std::span<const std::uint8_t> bfr = bytes();
-    if (KeyCode == vkLeft) {
+    if (KeyCode == V::Left) {
         f.LastMotion = 2;
         if (f.CaretPtr > 0) {
             --f.CaretPtr;
@@ -247,7 +249,7 @@ void clsEditorBox::ArrowKey(int KeyCode)
             if (atGap)
                 f.CaretPtr = m_bfr.GapPtr;
         }
-    } else if (KeyCode == vkRight) {
+    } else if (KeyCode == V::Right) {
         f.LastMotion = 3;
         if (f.CaretPtr < m_bfr.BfrSize) {
             if (bfr[std::size_t(f.CaretPtr)] != 0)
@@ -259,9 +261,9 @@ void clsEditorBox::ArrowKey(int KeyCode)
             f.ViewColStart = f.CaretColumn - f.ColsInView + 2;
         if (f.CaretColumn < f.ViewColStart)
             f.ViewColStart = f.CaretColumn;
-    } else if (KeyCode == vkUp && f.CaretPosLine > 0) {
+    } else if (KeyCode == V::Up && f.CaretPosLine > 0) {
         verticalArrow(-1);
-    } else if (KeyCode == vkDown && f.CaretPosLine < f.TextLineCnt - 1) {
+    } else if (KeyCode == V::Down && f.CaretPosLine < f.TextLineCnt - 1) {
         verticalArrow(1);
     }
     m_services.notices->pEditor_ViewChanged(false);

@@ -18,6 +18,7 @@
 #include "editor/EditorHost.h"
 #include "editor/view/EditorPainter.h"
 #include "editor/view/EditorViewLayout.h"
+#include "platform/KeyCodes.h"
 
 #include <QRect>
 #include <array>
@@ -143,10 +144,10 @@ public:
     QString statusCaretText() const;
 
     // Input routing (modEditorInput.cpp).
-    void pEditor_KeyDown(int KeyCode, bool CapsLock, int Shift);
-    void pEditor_KeyCtrl(int KeyCode, bool ShiftHeld);
+    void pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift);
+    void pEditor_KeyCtrl(VirtualKey KeyCode, bool ShiftHeld);
     void pEditor_KeyFunction(int FKey, bool ShiftHeld);
-    void pEditor_KeySound(int Key, bool CtrlHeld);
+    void pEditor_KeySound(VirtualKey Key, bool CtrlHeld);
     void pEditor_MouseDown(int Button, int Shift, double X, double Y);
     void pEditor_MouseMove(int Button, int Shift, double X, double Y);
     void pEditor_MouseUp(int Button, int Shift, double X, double Y);

@@ -6,17 +6,15 @@
 
 namespace {
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyShift = 16, kKeyCtrl = 17, kKeyCapsLock = 20;
-constexpr int kKeyF1 = 112, kKeyF16 = 127;
-constexpr int kKeyX = 88;
+using V = VirtualKey;
+
 constexpr int kSoundEveryKey = 1, kSoundDeletesOnly = 2;
 
 } // namespace
 
-void modEditor::pEditor_KeyDown(int KeyCode, bool CapsLock, int Shift)
+void modEditor::pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift)
 {
-    if (KeyCode == kKeyShift || KeyCode == kKeyCtrl || KeyCode == kKeyCapsLock)
+    if (KeyCode == V::Shift || KeyCode == V::Control || KeyCode == V::CapsLock)
         return;
     const bool ctrl = (Shift & clsEditorBox::kCtrlBit) != 0;
     const bool shiftHeld = (Shift & clsEditorBox::kShiftBit) != 0;
@@ -24,35 +22,35 @@ void modEditor::pEditor_KeyDown(int KeyCode, bool CapsLock, int Shift)
         pEditor_KeyCtrl(KeyCode, shiftHeld);
     else
         m_host.closeAutoCompletePopUps();
-    if (KeyCode >= kKeyF1 && KeyCode <= kKeyF16) {
-        pEditor_KeyFunction(KeyCode - (kKeyF1 - 1), shiftHeld);
+    if (KeyCode >= V::F1 && KeyCode <= V::F16) {
+        pEditor_KeyFunction(int(KeyCode) - int(V::F1) + 1, shiftHeld);
         return;
     }
     // A Ctrl shortcut may have closed or replaced the document.
     if (clsEditorBox* doc = active())
         doc->pKeyPress(KeyCode, CapsLock, Shift);
-    pEditor_KeySound(KeyCode & 0xFF, ctrl);
+    pEditor_KeySound(KeyCode, ctrl);
 }
 
-void modEditor::pEditor_KeyCtrl(int KeyCode, bool ShiftHeld)
+void modEditor::pEditor_KeyCtrl(VirtualKey KeyCode, bool ShiftHeld)
 {
     switch (KeyCode) {
-    case 'X': pEditor_ClipboardCopyCut(0, true); break;
-    case 'C': pEditor_ClipboardCopyCut(0, false); break;
-    case 'V': pEditor_ClipboardPaste(0); break;
-    case 'Z': pEditor_Undo(); break;
-    case 'F': m_host.pFindShow(); break;
-    case 'I':
+    case V::X: pEditor_ClipboardCopyCut(0, true); break;
+    case V::C: pEditor_ClipboardCopyCut(0, false); break;
+    case V::V: pEditor_ClipboardPaste(0); break;
+    case V::Z: pEditor_Undo(); break;
+    case V::F: m_host.pFindShow(); break;
+    case V::I:
         if (clsEditorBox* doc = active())
             doc->pShowLibInfo();
         break;
-    case 'D': m_host.effectToggleDance(); break;
-    case 'M': m_host.effectToggleMoshPit(); break;
-    case 'O': m_host.pPromptToSave(SaveTask::OpenFile); break;
-    case 'S': pEditor_FileSave(ShiftHeld); break;
-    case 187: pEditor_ZoomSet(1, false); break;
-    case 189: pEditor_ZoomSet(-1, false); break;
-    case '0': pEditor_ZoomSet(0, false); break;
+    case V::D: m_host.effectToggleDance(); break;
+    case V::M: m_host.effectToggleMoshPit(); break;
+    case V::O: m_host.pPromptToSave(SaveTask::OpenFile); break;
+    case V::S: pEditor_FileSave(ShiftHeld); break;
+    case V::Equal: pEditor_ZoomSet(1, false); break;
+    case V::Minus: pEditor_ZoomSet(-1, false); break;
+    case V::D0: pEditor_ZoomSet(0, false); break;
     default: break;
     }
 }
@@ -63,14 +61,15 @@ void modEditor::pEditor_KeyFunction(int FKey, bool)
         m_host.pEditor_Run();
 }
 
-void modEditor::pEditor_KeySound(int Key, bool CtrlHeld)
+void modEditor::pEditor_KeySound(VirtualKey Key, bool CtrlHeld)
 {
     const int mode = m_settings.Sound.Mode;
     const bool sounds = mode == kSoundEveryKey ||
                         (mode == kSoundDeletesOnly &&
-                         (Key == kKeyBackspace || (CtrlHeld && Key == kKeyX)));
+                         (Key == V::Back || (CtrlHeld && Key == V::X)));
+    // The tone's pitch is the key's number.
     if (sounds)
-        m_host.pKeyPressTone(Key);
+        m_host.pKeyPressTone(int(Key) & 0xFF);
 }
 
 void modEditor::pEditor_MouseDown(int Button, int Shift, double X, double Y)

@@ -11,62 +11,74 @@ namespace {
 
 struct KeyCodePair {
     int qtKey;
-    int keyCode;
+    VirtualKey keyCode;
 };
+
+using V = VirtualKey;
 
 // Keys outside the letter, digit and function-key ranges. The shifted symbols of the US layout
 // stand for the key they are on, because the editor applies Shift itself.
 constexpr std::array<KeyCodePair, 61> kKeyTable = {{
-    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},
-    {Qt::Key_Clear, 12},        {Qt::Key_Return, 13},     {Qt::Key_Enter, 13},
-    {Qt::Key_Shift, 16},        {Qt::Key_Control, 17},    {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},        {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},
-    {Qt::Key_Escape, 27},       {Qt::Key_Space, 32},      {Qt::Key_PageUp, 33},
-    {Qt::Key_PageDown, 34},     {Qt::Key_End, 35},        {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},         {Qt::Key_Up, 38},         {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},         {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},
-    {Qt::Key_Delete, 46},       {Qt::Key_ParenRight, 48}, {Qt::Key_Exclam, 49},
-    {Qt::Key_At, 50},           {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},
-    {Qt::Key_Percent, 53},      {Qt::Key_AsciiCircum, 54}, {Qt::Key_Ampersand, 55},
-    {Qt::Key_Asterisk, 56},     {Qt::Key_ParenLeft, 57},  {Qt::Key_Meta, 91},
-    {Qt::Key_Menu, 93},         {Qt::Key_NumLock, 144},   {Qt::Key_ScrollLock, 145},
-    {Qt::Key_Semicolon, 186},   {Qt::Key_Colon, 186},     {Qt::Key_Equal, 187},
-    {Qt::Key_Plus, 187},        {Qt::Key_Comma, 188},     {Qt::Key_Less, 188},
-    {Qt::Key_Minus, 189},       {Qt::Key_Underscore, 189}, {Qt::Key_Period, 190},
-    {Qt::Key_Greater, 190},     {Qt::Key_Slash, 191},     {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192},   {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
-    {Qt::Key_BraceLeft, 219},   {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},
-    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
-    {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_Backspace, V::Back},       {Qt::Key_Tab, V::Tab},
+    {Qt::Key_Backtab, V::Tab},          {Qt::Key_Clear, V::Clear},
+    {Qt::Key_Return, V::Return},        {Qt::Key_Enter, V::Return},
+    {Qt::Key_Shift, V::Shift},          {Qt::Key_Control, V::Control},
+    {Qt::Key_Alt, V::Alt},              {Qt::Key_AltGr, V::Alt},
+    {Qt::Key_Pause, V::Pause},          {Qt::Key_CapsLock, V::CapsLock},
+    {Qt::Key_Escape, V::Escape},        {Qt::Key_Space, V::Space},
+    {Qt::Key_PageUp, V::PageUp},        {Qt::Key_PageDown, V::PageDown},
+    {Qt::Key_End, V::End},              {Qt::Key_Home, V::Home},
+    {Qt::Key_Left, V::Left},            {Qt::Key_Up, V::Up},
+    {Qt::Key_Right, V::Right},          {Qt::Key_Down, V::Down},
+    {Qt::Key_Print, V::Print},          {Qt::Key_Insert, V::Insert},
+    {Qt::Key_Delete, V::Delete},        {Qt::Key_ParenRight, V::D0},
+    {Qt::Key_Exclam, V::D1},            {Qt::Key_At, V::D2},
+    {Qt::Key_NumberSign, V::D3},        {Qt::Key_Dollar, V::D4},
+    {Qt::Key_Percent, V::D5},           {Qt::Key_AsciiCircum, V::D6},
+    {Qt::Key_Ampersand, V::D7},         {Qt::Key_Asterisk, V::D8},
+    {Qt::Key_ParenLeft, V::D9},         {Qt::Key_Meta, V::Meta},
+    {Qt::Key_Menu, V::Menu},            {Qt::Key_NumLock, V::NumLock},
+    {Qt::Key_ScrollLock, V::ScrollLock}, {Qt::Key_Semicolon, V::Semicolon},
+    {Qt::Key_Colon, V::Semicolon},      {Qt::Key_Equal, V::Equal},
+    {Qt::Key_Plus, V::Equal},           {Qt::Key_Comma, V::Comma},
+    {Qt::Key_Less, V::Comma},           {Qt::Key_Minus, V::Minus},
+    {Qt::Key_Underscore, V::Minus},     {Qt::Key_Period, V::Period},
+    {Qt::Key_Greater, V::Period},       {Qt::Key_Slash, V::Slash},
+    {Qt::Key_Question, V::Slash},       {Qt::Key_QuoteLeft, V::Grave},
+    {Qt::Key_AsciiTilde, V::Grave},     {Qt::Key_BracketLeft, V::BracketLeft},
+    {Qt::Key_BraceLeft, V::BracketLeft}, {Qt::Key_Backslash, V::Backslash},
+    {Qt::Key_Bar, V::Backslash},        {Qt::Key_BracketRight, V::BracketRight},
+    {Qt::Key_BraceRight, V::BracketRight}, {Qt::Key_Apostrophe, V::Quote},
+    {Qt::Key_QuoteDbl, V::Quote},
 }};
 
 // The keypad's own codes: its digits and operators differ from the main keys.
 constexpr std::array<KeyCodePair, 6> kKeypadTable = {{
-    {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Comma, 108},
-    {Qt::Key_Minus, 109},    {Qt::Key_Period, 110}, {Qt::Key_Slash, 111},
+    {Qt::Key_Asterisk, V::Multiply}, {Qt::Key_Plus, V::Add},         {Qt::Key_Comma, V::Separator},
+    {Qt::Key_Minus, V::Subtract},    {Qt::Key_Period, V::Decimal},   {Qt::Key_Slash, V::Divide},
 }};
 
 template <std::size_t N>
-int lookUp(const std::array<KeyCodePair, N>& table, int qtKey)
+VirtualKey lookUp(const std::array<KeyCodePair, N>& table, int qtKey)
 {
     const auto found = std::find_if(table.begin(), table.end(),
                                     [qtKey](const KeyCodePair& pair) { return pair.qtKey == qtKey; });
-    return found == table.end() ? 0 : found->keyCode;
+    return found == table.end() ? V::None : found->keyCode;
 }
 
 } // namespace
 
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
+VirtualKey virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey; // the codes are the upper-case letters
+        return VirtualKey(qtKey); // the codes are the upper-case letters
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return keypad ? 96 + (qtKey - Qt::Key_0) : qtKey;
+        return keypad ? VirtualKey(int(V::Numpad0) + (qtKey - Qt::Key_0)) : VirtualKey(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
+        return VirtualKey(int(V::F1) + (qtKey - Qt::Key_F1));
     if (keypad) {
-        if (const int code = lookUp(kKeypadTable, qtKey))
+        if (const VirtualKey code = lookUp(kKeypadTable, qtKey); code != V::None)
             return code;
     }
     return lookUp(kKeyTable, qtKey);

@@ -7,6 +7,61 @@
 class QKeyEvent;
 class QString;
 
+// The virtual-key codes (Windows values, US layout) that every key table here is written in.
+// Letters are the codes of their upper-case characters and the digits of theirs, so
+// VirtualKey('A') is VirtualKey::A; the shifted symbols share the code of their key.
+enum class VirtualKey : int {
+    None = 0, // a key without a code
+    Back = 8,
+    Tab = 9,
+    Clear = 12,
+    Return = 13,
+    Shift = 16,
+    Control = 17,
+    Alt = 18,
+    Pause = 19,
+    CapsLock = 20,
+    Escape = 27,
+    Space = 32,
+    PageUp = 33,
+    PageDown = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Print = 44,
+    Insert = 45,
+    Delete = 46,
+    D0 = 48, D1, D2, D3, D4, D5, D6, D7, D8, D9,
+    A = 65, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Meta = 91,
+    Menu = 93,
+    Numpad0 = 96, Numpad1, Numpad2, Numpad3, Numpad4, Numpad5, Numpad6, Numpad7, Numpad8, Numpad9,
+    Multiply = 106,
+    Add = 107,
+    Separator = 108,
+    Subtract = 109,
+    Decimal = 110,
+    Divide = 111,
+    F1 = 112, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F13, F14, F15, F16, F17, F18, F19, F20, F21, F22, F23, F24,
+    NumLock = 144,
+    ScrollLock = 145,
+    Semicolon = 186, // ; :
+    Equal = 187,     // = +
+    Comma = 188,     // , <
+    Minus = 189,     // - _
+    Period = 190,    // . >
+    Slash = 191,     // / ?
+    Grave = 192,     // ` ~
+    BracketLeft = 219,  // [ {
+    Backslash = 220,    // \ |
+    BracketRight = 221, // ] }
+    Quote = 222,        // ' "
+};
+
 // The shift-state bits that travel with a key code.
 enum ShiftBits : int {
     ShiftBitShift = 1,
@@ -16,15 +71,15 @@ enum ShiftBits : int {
 
 // One key as the main window hands it to the editor.
 struct KeyInput {
-    int keyCode = 0;       // virtual-key code; 0 for a key that has none
+    VirtualKey keyCode = VirtualKey::None;
     bool capsLock = false; // Caps Lock as last inferred
     int shift = 0;         // ShiftBits
 };
 
-// The virtual-key code of a Qt key: letters 65..90 and digits 48..57 whatever Shift does to
-// them ("!" is the key 49), the US punctuation keys 186..192 and 219..222, F1..F24 as 112..135,
-// the keypad's digits and operators as 96..111 (its Enter is 13), 0 for keys without a code.
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// The virtual-key code of a Qt key: letters and digits whatever Shift does to them ("!" is the
+// key D1), the US punctuation keys, F1..F24, the keypad's digits and operators (its Enter is
+// Return), None for keys without a code.
+VirtualKey virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Shift 1, Ctrl 2, Alt 4.
 int shiftBits(Qt::KeyboardModifiers modifiers);

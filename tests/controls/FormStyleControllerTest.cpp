@@ -31,7 +31,10 @@ public:
         events << QString("BackgroundDraw %1 %2").arg(w).arg(h);
     }
     void StayOnTopClick(bool on) override { events << QString("StayOnTopClick %1").arg(on); }
-    void KeyDown(int key, int shift) override { events << QString("KeyDown %1").arg(key); }
+    void KeyDown(VirtualKey key, int shift) override
+    {
+        events << QString("KeyDown %1").arg(int(key));
+    }
     void ViewScrollsEvent(int w, int h, int type) override
     {
         events << QString("ViewScrollsEvent %1 %2 %3").arg(w).arg(h).arg(type);

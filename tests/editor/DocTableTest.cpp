@@ -366,7 +366,7 @@ TEST_F(DocTableTest, ReleasingAllLetsTheNextLoadStartAfresh)
     editor.pEditor_FileNew();
     editor.pEditor_ReleaseAll();
     EXPECT_EQ(editor.activeDocument(), nullptr);
-    editor.pEditor_KeyDown('A', false, 0); // no document: nothing happens
+    editor.pEditor_KeyDown(VirtualKey::A, false, 0); // no document: nothing happens
     editor.pEditor_FormResize(800, 600);
     EXPECT_EQ(editor.docCount(), 1);
     EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled1.py");

@@ -44,7 +44,7 @@ protected:
 
     void key(int keyCode, int shift = 0, bool capsLock = false)
     {
-        box->pKeyPress(keyCode, capsLock, shift);
+        box->pKeyPress(VirtualKey(keyCode), capsLock, shift);
     }
 
     // Types text with the US key codes a keyboard would send (CR for Enter, TAB for Tab).

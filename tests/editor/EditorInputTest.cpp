@@ -10,7 +10,7 @@ TEST_F(EditorInputTest, ModifierKeysAloneDoNothing)
 {
     settings.Sound.Mode = 1;
     for (int key : {16, 17, 20})
-        editor.pEditor_KeyDown(key, false, key == 16 ? 1 : key == 17 ? 2 : 0);
+        editor.pEditor_KeyDown(VirtualKey(key), false, key == 16 ? 1 : key == 17 ? 2 : 0);
     EXPECT_EQ(activeText(), "");
     EXPECT_TRUE(host.tones.isEmpty());
     EXPECT_EQ(host.popUpsClosed, 0);
@@ -28,7 +28,7 @@ TEST_F(EditorInputTest, KeySoundFollowsTheSoundMode)
         settings.Sound.Mode = c.mode;
         host.tones.clear();
         type("a");
-        editor.pEditor_KeyDown(8, false, 0);
+        editor.pEditor_KeyDown(VirtualKey::Back, false, 0);
         ctrlKey('X');
         EXPECT_EQ(host.tones, c.tones);
     }
@@ -37,7 +37,7 @@ TEST_F(EditorInputTest, KeySoundFollowsTheSoundMode)
 TEST_F(EditorInputTest, F5RunsAndOtherFunctionKeysNeverReachTheDocument)
 {
     for (int key = 112; key <= 127; ++key)
-        editor.pEditor_KeyDown(key, false, 0);
+        editor.pEditor_KeyDown(VirtualKey(key), false, 0);
     EXPECT_EQ(host.runs, 1);
     EXPECT_EQ(activeText(), "");
     EXPECT_EQ(editor.pEditor_GetEditCnt(), 0);

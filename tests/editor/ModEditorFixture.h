@@ -35,12 +35,12 @@ protected:
     {
         for (char c : text) {
             const int code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-            editor.pEditor_KeyDown(code, false, 0);
+            editor.pEditor_KeyDown(VirtualKey(code), false, 0);
         }
     }
     void ctrlKey(int code, bool shift = false)
     {
-        editor.pEditor_KeyDown(code, false, clsEditorBox::kCtrlBit | (shift ? 1 : 0));
+        editor.pEditor_KeyDown(VirtualKey(code), false, clsEditorBox::kCtrlBit | (shift ? 1 : 0));
     }
 
     // Drags the mouse over the first count characters of the top line.

@@ -39,7 +39,7 @@ TEST(KeyCodes, EveryPrintableCharacterComesBackThroughTheEditorsTables)
         const bool shift = (ch >= 'A' && ch <= 'Z') || shiftedSymbols.find(ch) != std::string::npos;
         const int qtKey = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
         const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-        EXPECT_EQ(usLayoutCharacter(virtualKeyCode(qtKey, modifiers), shift), ch);
+        EXPECT_EQ(usLayoutCharacter(int(virtualKeyCode(qtKey, modifiers)), shift), ch);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(KeyCodes, ControlAndNavigationKeys)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qtKey);
-        EXPECT_EQ(virtualKeyCode(c.qtKey, c.modifiers), c.keyCode);
+        EXPECT_EQ(int(virtualKeyCode(c.qtKey, c.modifiers)), c.keyCode);
     }
 }
 
@@ -80,7 +80,7 @@ TEST(KeyCodes, KeypadHasItsOwnCodesThatTypeNothing)
                  {Qt::Key_Slash, 111}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qtKey);
-        const int code = virtualKeyCode(c.qtKey, Qt::KeypadModifier);
+        const int code = int(virtualKeyCode(c.qtKey, Qt::KeypadModifier));
         EXPECT_EQ(code, c.keyCode);
         EXPECT_EQ(usLayoutCharacter(code, false), 0);
     }
@@ -125,12 +125,12 @@ TEST(CapsLockState, KeyPressCarriesCodeLockAndShift)
     CapsLockState capsLock;
     const QKeyEvent press(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"");
     const KeyInput quote = translateKeyPress(press, capsLock);
-    EXPECT_EQ(quote.keyCode, 222);
+    EXPECT_EQ(int(quote.keyCode), 222);
     EXPECT_EQ(quote.shift, ShiftBitShift);
     EXPECT_FALSE(quote.capsLock);
 
     const KeyInput letter =
         translateKeyPress(QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "Q"), capsLock);
-    EXPECT_EQ(letter.keyCode, 81);
+    EXPECT_EQ(int(letter.keyCode), 81);
     EXPECT_TRUE(letter.capsLock);
 }

@@ -2,6 +2,8 @@
 // that shows the bar and the edges.
 #pragma once
 
+#include "platform/KeyCodes.h"
+
 struct FormStyleFrame;
 
 class FormStyleClient {
@@ -18,7 +20,7 @@ public:
     virtual void ResizeDone(int formWidth, int formHeight) = 0;
     virtual void BackgroundDraw(int formWidth, int formHeight) = 0;
     virtual void StayOnTopClick(bool stayOnTop) = 0;
-    virtual void KeyDown(int keyCode, int shift) = 0;
+    virtual void KeyDown(VirtualKey keyCode, int shift) = 0;
     virtual void ViewScrollsEvent(int formWidth, int formHeight, int eventType) = 0;
     virtual void PopUpMenuShow() = 0;
 

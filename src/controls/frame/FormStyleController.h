@@ -7,6 +7,7 @@
 #include "controls/frame/CaptionButtonRow.h"
 #include "controls/frame/FormEdgeTracker.h"
 #include "controls/frame/FormStylePlan.h"
+#include "platform/KeyCodes.h"
 
 #include <Qt>
 
@@ -69,7 +70,7 @@ public:
     void titleMouseUp(Qt::MouseButton button, QPoint local, QPoint global);
     // The pointer left the bar.
     void titleLeave();
-    void keyDown(int keyCode, int shift);
+    void keyDown(VirtualKey keyCode, int shift);
 
     // The 100 ms pacing timer.
     void tick();

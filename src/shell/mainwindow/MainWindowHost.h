@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/view/EditorViewLayout.h"
+#include "platform/KeyCodes.h"
 
 #include <QString>
 
@@ -124,7 +125,7 @@ public:
     virtual void pEditor_MouseDblClick() {}
     // A press within 250 ms of a double click: the line is selected.
     virtual void pEditor_MouseTripleClick() {}
-    virtual void pEditor_KeyDown(int keyCode, bool capsLock, int shift) {}
+    virtual void pEditor_KeyDown(VirtualKey keyCode, bool capsLock, int shift) {}
     // mode 0 opens a file by its name, as a dropped file is opened.
     virtual void pEditor_FileOpen(const QString& name, int mode) {}
     virtual void pEditor_Run() {}

@@ -135,7 +135,7 @@ TEST(ctlFormStyle, CaptionButtonsAndKeysBecomeSignals)
     QObject::connect(w.frame, &ctlFormStyle::HelpShow, [&] { ++help; });
     QObject::connect(w.frame, &ctlFormStyle::CloseRequest, [&] { ++close; });
     QObject::connect(w.frame, &ctlFormStyle::KeyDown,
-                     [&](int key, int shift) { keys.emplace_back(key, shift); });
+                     [&](VirtualKey key, int shift) { keys.emplace_back(int(key), shift); });
     const int row = 704 - 113 - 6;
     w.click({row + 10, 8});
     EXPECT_EQ(help, 1);

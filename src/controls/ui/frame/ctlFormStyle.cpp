@@ -23,7 +23,7 @@ public:
     void ResizeDone(int width, int height) override { emit w.ResizeDone(width, height); }
     void BackgroundDraw(int width, int height) override { emit w.BackgroundDraw(width, height); }
     void StayOnTopClick(bool on) override { emit w.StayOnTopClick(on); }
-    void KeyDown(int keyCode, int shift) override { emit w.KeyDown(keyCode, shift); }
+    void KeyDown(VirtualKey keyCode, int shift) override { emit w.KeyDown(keyCode, shift); }
     void ViewScrollsEvent(int width, int height, int type) override
     {
         emit w.ViewScrollsEvent(width, height, type);

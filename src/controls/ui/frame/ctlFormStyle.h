@@ -89,8 +89,8 @@ signals:
     // The host paints its background now; in Qt it does so in its own paint handler.
     void BackgroundDraw(int FormWidth, int FormHeight);
     void StayOnTopClick(bool StayOnTop);
-    void KeyDown(int KeyCode, int Shift);
-    void KeyUp(int KeyCode, int Shift); // declared for the hosts; never raised
+    void KeyDown(VirtualKey KeyCode, int Shift);
+    void KeyUp(VirtualKey KeyCode, int Shift); // declared for the hosts; never raised
     void ViewScrollsEvent(int FormWidth, int FormHeight, int EventType);
     void PopUpMenuShow();
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kBarThickness = 17;
 constexpr int kScrollsFromValues = 8; // pViewScrollsUpdate: place the thumbs from the values
-constexpr int kVkLeft = 37;
-constexpr int kVkDown = 40;
 
 int rgb(int red, int green, int blue)
 {
@@ -54,8 +52,8 @@ void MainWindowChrome::buildFrame()
     connect(frame, &ctlFormStyle::ResizeStart, frame,
             [frame] { frame->pUpdateObjectExtents(0, 0, 0, 0); });
     connect(frame, &ctlFormStyle::ResizeDone, this, &MainWindowChrome::ResizeDone);
-    connect(frame, &ctlFormStyle::KeyDown, this, [this](int keyCode, int shift) {
-        if (keyCode >= kVkLeft && keyCode <= kVkDown)
+    connect(frame, &ctlFormStyle::KeyDown, this, [this](VirtualKey keyCode, int shift) {
+        if (keyCode >= VirtualKey::Left && keyCode <= VirtualKey::Down)
             emit ArrowKeyDown(keyCode, shift);
     });
     connect(frame, &ctlFormStyle::PopUpMenuShow, this, [this] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/ui/modSubClassMouseWheel.h"
+#include "platform/KeyCodes.h"
 
 #include <QObject>
 #include <QString>
@@ -69,7 +70,7 @@ signals:
     void CloseRequest();
     void HelpShow();
     // An arrow key that reached the title bar.
-    void ArrowKeyDown(int keyCode, int shift);
+    void ArrowKeyDown(VirtualKey keyCode, int shift);
     // The frame finished a border resize at this size.
     void ResizeDone(int formWidth, int formHeight);
 

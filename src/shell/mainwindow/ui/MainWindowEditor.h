@@ -83,7 +83,7 @@ public:
     // EditorInput
     void attachWindow(EditorWindow* window) override;
     const QImage* editorImage() const override { return &m_image.image(); }
-    void pEditor_KeyDown(int keyCode, bool capsLock, int shift) override
+    void pEditor_KeyDown(VirtualKey keyCode, bool capsLock, int shift) override
     {
         m_editor.pEditor_KeyDown(keyCode, capsLock, shift);
     }

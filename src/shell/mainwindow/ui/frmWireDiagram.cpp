@@ -280,7 +280,7 @@ void frmWireDiagram::keyPressEvent(QKeyEvent* event)
     m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
 }
 
-void frmWireDiagram::pKeyDownRoute(int keyCode, int shift)
+void frmWireDiagram::pKeyDownRoute(VirtualKey keyCode, int shift)
 {
     m_context.editorInput.pEditor_KeyDown(keyCode, m_capsLock.isOn(), shift);
 }

@@ -144,7 +144,7 @@ private:
     void attachToSubsystems(frmWireDiagram* window);
     void connectChrome();
     MainWindowParts coreParts();
-    void pKeyDownRoute(int keyCode, int shift);
+    void pKeyDownRoute(VirtualKey keyCode, int shift);
 
     ShellContext& m_context;
     std::unique_ptr<MainWindowCore> m_core;

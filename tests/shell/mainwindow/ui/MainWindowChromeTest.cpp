@@ -35,9 +35,9 @@ public:
     }
     void pEditor_MouseDblClick() override { m_log.add("DblClick"); }
     void pEditor_MouseTripleClick() override { m_log.add("Triple"); }
-    void pEditor_KeyDown(int keyCode, bool capsLock, int shift) override
+    void pEditor_KeyDown(VirtualKey keyCode, bool capsLock, int shift) override
     {
-        m_log.add(QString("Key(%1,%2)").arg(keyCode).arg(shift));
+        m_log.add(QString("Key(%1,%2)").arg(int(keyCode)).arg(shift));
     }
     void pEditor_FileOpen(const QString& name, int mode) override
     {

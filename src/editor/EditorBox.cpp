@@ -332,7 +332,7 @@ void clsEditorBox::pDeleteMenuEvent()
 {
     if (!hasSelection())
         return;
-    EditCmd(10, 0, 0);
+    EditCmd(EditCommand::DeleteSelection, 0, 0);
     CaretUpdate();
     ExtentsNotice(false);
     repaint();

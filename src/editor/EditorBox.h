@@ -67,6 +67,21 @@ struct EditorBoxFields {
     std::uint8_t LastTypedChar = 0;
 };
 
+// The selection commands of EditCmd: what a key or a mouse action does to the selection.
+enum class EditCommand : int {
+    MouseDown = 0,        // the caret is placed: the anchor moves there, or Shift extends to it
+    MouseMove = 1,        // a drag extends the selection from the anchor
+    MouseUp = 2,          // the end of the drag extends it once more
+    SelectWord = 3,       // a double click selects the word at the caret
+    SelectLine = 4,       // a triple click selects the line
+    Escape = 6,           // the selection goes
+    SelectAll = 7,
+    Backspace = 8,        // the selection is deleted
+    Arrow = 9,            // an arrow key without Shift: the selection goes
+    DeleteSelection = 10, // typing, pasting or cutting over a selection deletes it
+    BlockDone = 11,       // after a block Tab or comment prefix the selection goes
+};
+
 class clsEditorBox {
 public:
     // Mouse buttons and shift bits as the main window passes them.
@@ -161,7 +176,7 @@ private:
     BufferText::Bytes bytes() const { return m_bfr.bytes(); }
     int tabWidth() const;
     // Keys (EditorBoxKeys.cpp).
-    void EditCmd(int Cmd, int Shift, int Ptr);
+    void EditCmd(EditCommand Cmd, int Shift, int Ptr);
     void selectFromAnchor(int anchor, int ptr);
     void clearSelection();
     bool hasSelection() const { return f.SlctStartPtr != f.SlctEndPtr; }

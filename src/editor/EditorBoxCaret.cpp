@@ -155,7 +155,7 @@ void clsEditorBox::pMouseDown(int Button, int Shift, double x, double y)
         return;
     f.MouseSelecting = 1;
     const int ptr = PointToPtr(roundHalfEven(x), roundHalfEven(y), true);
-    EditCmd(0, Shift, ptr);
+    EditCmd(EditCommand::MouseDown, Shift, ptr);
     f.CaretPtr = ptr;
     StatusUpdate(false);
     repaint();
@@ -167,7 +167,7 @@ void clsEditorBox::pMouseMove(int Button, int Shift, double x, double y)
         return;
     const int ptr = PointToPtr(roundHalfEven(x), roundHalfEven(y), true);
     f.CaretPtr = ptr;
-    EditCmd(1, Shift, ptr);
+    EditCmd(EditCommand::MouseMove, Shift, ptr);
     StatusUpdate(false);
     if (f.CaretPtr != f.LastMousePtr) {
         f.LastMousePtr = f.CaretPtr;
@@ -178,7 +178,7 @@ void clsEditorBox::pMouseMove(int Button, int Shift, double x, double y)
 void clsEditorBox::pMouseUp(int Button, int Shift, double x, double y)
 {
     if (f.MouseSelecting == 1) {
-        EditCmd(2, Shift, PointToPtr(roundHalfEven(x), roundHalfEven(y), true));
+        EditCmd(EditCommand::MouseUp, Shift, PointToPtr(roundHalfEven(x), roundHalfEven(y), true));
     } else if (Button == kButtonRight) {
         bool libInfoWanted = false;
         if (m_settings.AutoComplete.RightClickInfo && LibWordAtCaret() > 0) {
@@ -192,13 +192,13 @@ void clsEditorBox::pMouseUp(int Button, int Shift, double x, double y)
 
 void clsEditorBox::pMouseDblClick(int, int, double, double)
 {
-    EditCmd(3, 0, 0);
+    EditCmd(EditCommand::SelectWord, 0, 0);
     repaint();
 }
 
 void clsEditorBox::pMouseTripleClick()
 {
-    EditCmd(4, 0, 0);
+    EditCmd(EditCommand::SelectLine, 0, 0);
     repaint();
 }
 

@@ -82,7 +82,7 @@ void clsEditorBox::pClipboardCopyCut(int ClipboardId, bool Cut)
     }
     if (!Cut || !taken)
         return;
-    EditCmd(10, 0, 0);
+    EditCmd(EditCommand::DeleteSelection, 0, 0);
     CaretUpdate();
     ExtentsNotice(false);
     repaint();
@@ -108,7 +108,7 @@ void clsEditorBox::pClipboardPaste(int ClipboardId)
     if (length == 0)
         return;
     if (hasSelection())
-        EditCmd(10, 0, 0);
+        EditCmd(EditCommand::DeleteSelection, 0, 0);
     ++f.EditCnt;
     UndoSnapshot();
     BfrTextInsert(std::string_view(work).substr(0, std::size_t(length)));

@@ -76,7 +76,7 @@ void clsEditorBox::pKeyPress(VirtualKey KeyCode, bool CapsLock, int Shift)
 void clsEditorBox::backspaceKey(int shift)
 {
     if (hasSelection()) {
-        EditCmd(8, shift, 0);
+        EditCmd(EditCommand::Backspace, shift, 0);
     } else {
         const bool wordWise = (shift & (kShiftBit | kCtrlBit)) != 0;
         const int n = wordWise ? BufferText::BfrWordBackLen(bytes(), f.CaretPtr) : 1;
@@ -91,19 +91,19 @@ void clsEditorBox::backspaceKey(int shift)
 bool clsEditorBox::commandKey(VirtualKey keyCode, int shift, std::uint8_t& ch)
 {
     if (keyCode == V::Escape) {
-        EditCmd(6, shift, 0);
+        EditCmd(EditCommand::Escape, shift, 0);
         return true;
     }
     if (keyCode >= V::Left && keyCode <= V::Down) {
         if (shift & kShiftBit)
             return false;
-        EditCmd(9, shift, 0);
+        EditCmd(EditCommand::Arrow, shift, 0);
         ArrowKey(keyCode);
         return true;
     }
     if (keyCode == V::Tab) {
         if (hasSelection() && BfrTextMultiLineInsert(std::string(std::size_t(f.TabExpand), ' '))) {
-            EditCmd(11, shift, 0);
+            EditCmd(EditCommand::BlockDone, shift, 0);
             return true;
         }
         ch = kTab;
@@ -132,13 +132,13 @@ bool clsEditorBox::typeCharacter(VirtualKey keyCode, std::uint8_t ch)
     const EditorSettings& editor = m_settings.Editor;
     if (editor.MultiLineComment && (ch == '#' || ch == '/') && hasSelection() &&
         BfrTextMultiLineInsert(ch == '#' ? "#" : "//")) {
-        EditCmd(11, 0, 0);
+        EditCmd(EditCommand::BlockDone, 0, 0);
         return true;
     }
     if (editor.AutoIndent)
         AutoIndentText(keyCode, ch, 0);
     if (hasSelection())
-        EditCmd(10, 0, 0);
+        EditCmd(EditCommand::DeleteSelection, 0, 0);
     char closing = 0;
     if (editor.AutoEnclosure && (ch == '(' || ch == '['))
         closing = ch == '(' ? ')' : ']';
@@ -198,10 +198,10 @@ void clsEditorBox::selectFromAnchor(int anchor, int ptr)
     f.SlctLen = length * sign;
 }
 
-void clsEditorBox::EditCmd(int Cmd, int Shift, int Ptr)
+void clsEditorBox::EditCmd(EditCommand Cmd, int Shift, int Ptr)
 {
     switch (Cmd) {
-    case 0:
+    case EditCommand::MouseDown:
         if (Shift & kShiftBit) {
             selectFromAnchor(f.SlctAnchorPtr, Ptr);
         } else {
@@ -209,25 +209,25 @@ void clsEditorBox::EditCmd(int Cmd, int Shift, int Ptr)
             clearSelection();
         }
         break;
-    case 1:
-    case 2:
+    case EditCommand::MouseMove:
+    case EditCommand::MouseUp:
         selectFromAnchor(f.SlctAnchorPtr, Ptr);
         break;
-    case 3:
-    case 4: {
-        const BufferText::Bounds run = Cmd == 3 ? BufferText::BfrWordBounds(bytes(), f.CaretPtr)
+    case EditCommand::SelectWord:
+    case EditCommand::SelectLine: {
+        const BufferText::Bounds run = Cmd == EditCommand::SelectWord ? BufferText::BfrWordBounds(bytes(), f.CaretPtr)
                                                 : BufferText::BfrLineBounds(bytes(), f.CaretPtr);
         f.CaretPtr = run.end;
         CaretUpdate();
         selectFromAnchor(run.start, run.end);
         break;
     }
-    case 7:
+    case EditCommand::SelectAll:
         f.CaretPtr = m_bfr.BfrSize;
         selectFromAnchor(0, m_bfr.BfrSize - 1);
         break;
-    case 8:
-    case 10:
+    case EditCommand::Backspace:
+    case EditCommand::DeleteSelection:
         BfrTextDelete(f.SlctLen);
         clearSelection();
         break;

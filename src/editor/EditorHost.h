@@ -5,6 +5,7 @@
 
 #include "common/MenuCodes.h"
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,11 +13,35 @@
 
 class DrawSurface;
 
+// The tab tasks of pFileTabTask, with their numbers. The tab is named by its place in the strip.
+enum class TabTask : int {
+    AddBehind = 0, // a tab added behind the raised one
+    Add = 1,       // a tab added and raised
+    Remove = 2,
+    Text = 3,      // the tab's text set, and the tab raised
+    Raise = 4,
+    MoveLeft = 5,
+    MoveRight = 6,
+    SaveMark = 7,  // text "y" shows the unsaved mark, anything else hides it
+};
+
+// The bits of pViewScrollsUpdate. The window reads only FromValues: with it the thumbs are placed
+// from the editor's values (the view moved); without it they stay where they are and the values
+// follow them (the layout changed).
+enum class ScrollUpdate : int {
+    Vertical = 1,
+    Horizontal = 2,
+    FromValues = 8,
+};
+Q_DECLARE_FLAGS(ScrollUpdates, ScrollUpdate)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ScrollUpdates)
+
+// The two updates the editor sends: 3 after a new layout, 11 after the view moved.
+constexpr ScrollUpdates kScrollsRelaidOut = ScrollUpdate::Vertical | ScrollUpdate::Horizontal;
+constexpr ScrollUpdates kScrollsViewMoved = kScrollsRelaidOut | ScrollUpdate::FromValues;
+
 class EditorHost {
 public:
-    // The tab tasks of pFileTabTask.
-    enum TabTask { TabAdd = 1, TabRemove = 2, TabText = 3, TabRaise = 4, TabSaveMark = 7 };
-
     virtual ~EditorHost() = default;
 
     // The main window's drawing surface for one repaint, or null while there is none; refresh()
@@ -27,7 +52,7 @@ public:
     virtual bool caretShown() const { return true; }
 
     // frmWireDiagram: tabs (text is "y" for a save mark), caption, messages, view.
-    virtual void pFileTabTask(int task, int slot, const QString& text) {}
+    virtual void pFileTabTask(TabTask task, int slot, const QString& text) {}
     virtual void pCaptionSet(const QString& text) {}
     // Standard message 1 is "Alert: Open Document Limit".
     virtual void pShowStandardMessage(int messageId, const QString& text) {}
@@ -35,7 +60,7 @@ public:
     virtual void pShowErrorMessage(const QString& text) {}
     // A failure or notice in the program's message box.
     virtual void showAlert(const QString& title, const QString& text) {}
-    virtual void pViewScrollsUpdate(int what) {}
+    virtual void pViewScrollsUpdate(ScrollUpdates what) {}
     virtual void pSetFontHeight(int fontHeight) {}
     virtual void pFindShow() {}
     // The result text of a search step for the find window's status line.

@@ -140,7 +140,7 @@ int modEditor::DocAddDelete(int Slot, const QString& Path, int Action)
     }
     pEditor_SetColorScheme(slot, -1);
     pEditor_Layout();
-    m_host.pFileTabTask(isNew ? EditorHost::TabAdd : EditorHost::TabText, slot, name);
+    m_host.pFileTabTask(isNew ? TabTask::Add : TabTask::Text, slot, name);
     if (isNew)
         pEditor_TabNeedToSave(slot, false);
     pEditor_CaptionSet(docPath.isEmpty() ? name : docPath, false);
@@ -156,18 +156,18 @@ void modEditor::closeSlot(int Slot)
         const QString name = pEditor_NewDocName(QString(), true);
         doc.pInit(Slot, QString(), name);
         pEditor_CaptionSet(name, true);
-        m_host.pFileTabTask(EditorHost::TabText, Slot, name);
+        m_host.pFileTabTask(TabTask::Text, Slot, name);
         return;
     }
     mblnEditDocUsed[std::size_t(Slot)] = false;
     --mlngEditDocCnt;
-    m_host.pFileTabTask(EditorHost::TabRemove, Slot, QString());
+    m_host.pFileTabTask(TabTask::Remove, Slot, QString());
     int slot = int(mclsEditBox.size()) - 1;
     while (slot > 0 && !mblnEditDocUsed[std::size_t(slot)])
         --slot;
     mlngEditDocActive = slot;
     pEditor_CaptionSet(mclsEditBox[std::size_t(slot)]->pGetFileName(), false);
-    m_host.pFileTabTask(EditorHost::TabRaise, slot, QString());
+    m_host.pFileTabTask(TabTask::Raise, slot, QString());
 }
 
 // Every number that was given out is freed again, so closing "Untitled10.py" gives it back too.
@@ -209,7 +209,7 @@ void modEditor::pEditor_TabNeedToSave(int slot, bool needToSave)
 {
     if (slot == m_slotBeingMade)
         return;
-    m_host.pFileTabTask(EditorHost::TabSaveMark, slot,
+    m_host.pFileTabTask(TabTask::SaveMark, slot,
                         needToSave ? QStringLiteral("y") : QString());
 }
 

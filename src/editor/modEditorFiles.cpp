@@ -172,7 +172,7 @@ void modEditor::pEditor_FileSave(bool SaveAs)
     mstrFileFolder = folderOf(chosen);
     mstrCurFileName = fileNameOf(chosen);
     if (saveTo(*doc, chosen)) {
-        m_host.pFileTabTask(EditorHost::TabText, mlngEditDocActive, mstrCurFileName);
+        m_host.pFileTabTask(TabTask::Text, mlngEditDocActive, mstrCurFileName);
         pEditor_CaptionSet(chosen, false);
     }
     pEditor_Redraw();

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int kMinClientHeight = 50;
-constexpr int kScrollsAll = 3;     // pViewScrollsUpdate: new ranges for both bars
-constexpr int kScrollsValues = 11; // pViewScrollsUpdate: the view moved
 constexpr int kRulerMarks = 15;
 
 const Color kRulerBack = Color::fromRgb(208, 208, 208);
@@ -41,7 +39,7 @@ void modEditor::pEditor_FormResize(int Width, int Height)
     m_clientHeight = Height;
     pEditor_Layout();
     pEditor_Redraw();
-    m_host.pViewScrollsUpdate(kScrollsAll);
+    m_host.pViewScrollsUpdate(kScrollsRelaidOut);
 }
 
 // Every document shares one geometry and one zoom.
@@ -90,7 +88,7 @@ void modEditor::pEditor_ZoomSet(int Step, bool Init)
     pEditor_Layout();
     m_host.pSetFontHeight(m_layout.zoomedFontHeight);
     pEditor_Redraw();
-    m_host.pViewScrollsUpdate(kScrollsAll);
+    m_host.pViewScrollsUpdate(kScrollsRelaidOut);
 }
 
 QString modEditor::zoomLabel() const { return EditorZoom::label(m_zoomIdx); }
@@ -99,7 +97,7 @@ void modEditor::pEditor_ViewChanged(bool Relayout)
 {
     if (Relayout)
         pEditor_Layout();
-    m_host.pViewScrollsUpdate(kScrollsValues);
+    m_host.pViewScrollsUpdate(kScrollsViewMoved);
 }
 
 void modEditor::pEditor_StatusValuesSet(int, int CaretColumn, int CaretLine, int TopLine,

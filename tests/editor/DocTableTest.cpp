@@ -9,7 +9,7 @@
 
 namespace {
 
-using Tab = FakeEditorHost::TabTask;
+using Tab = FakeEditorHost::TabCall;
 
 class DocTableTest : public ModEditorFixture {};
 

@@ -10,11 +10,11 @@
 
 class FakeEditorHost final : public EditorHost {
 public:
-    struct TabTask {
-        int task = 0;
+    struct TabCall {
+        int task = 0; // the TabTask's number
         int slot = 0;
         QString text;
-        friend bool operator==(const TabTask&, const TabTask&) = default;
+        friend bool operator==(const TabCall&, const TabCall&) = default;
     };
 
     DrawSurface* surface() override
@@ -24,9 +24,9 @@ public:
     }
     void refresh() override { ++refreshes; }
     bool caretShown() const override { return caretVisible; }
-    void pFileTabTask(int task, int slot, const QString& text) override
+    void pFileTabTask(TabTask task, int slot, const QString& text) override
     {
-        tabs.push_back({task, slot, text});
+        tabs.push_back({int(task), slot, text});
     }
     void pCaptionSet(const QString& text) override { caption = text; }
     void pShowStandardMessage(int messageId, const QString&) override
@@ -38,7 +38,7 @@ public:
     {
         alerts.push_back(title + QStringLiteral(": ") + text);
     }
-    void pViewScrollsUpdate(int what) override { scrollUpdates.push_back(what); }
+    void pViewScrollsUpdate(ScrollUpdates what) override { scrollUpdates.push_back(what.toInt()); }
     void pSetFontHeight(int fontHeight) override { fontHeights.push_back(fontHeight); }
     void pFindShow() override { ++findShown; }
     void pFindStatus(const QString& text) override { findStatus.push_back(text); }
@@ -71,10 +71,10 @@ public:
     int localClipboardLen(int clipboardId) override { return localLen; }
 
     // The tab tasks of one kind, in order.
-    QList<TabTask> tabsOf(int task) const
+    QList<TabCall> tabsOf(int task) const
     {
-        QList<TabTask> out;
-        for (const TabTask& t : tabs)
+        QList<TabCall> out;
+        for (const TabCall& t : tabs)
             if (t.task == task)
                 out.push_back(t);
         return out;
@@ -86,7 +86,7 @@ public:
     bool surfaceAsked = false;
     bool caretVisible = true;
     int refreshes = 0;
-    QList<TabTask> tabs;
+    QList<TabCall> tabs;
     QString caption;
     QList<int> standardMessages;
     QStringList balloons;

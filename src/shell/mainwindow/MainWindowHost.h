@@ -3,6 +3,7 @@
 // use recording fakes.
 #pragma once
 
+#include "editor/EditorHost.h"
 #include "editor/view/EditorViewLayout.h"
 #include "platform/KeyCodes.h"
 
@@ -87,7 +88,7 @@ using ChosenSample = std::function<int()>;
 class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
-    virtual void pFileTabTask(int task, int tabIdx, const QString& tabText) = 0;
+    virtual void pFileTabTask(TabTask task, int tabIdx, const QString& tabText) = 0;
     virtual void pCaptionSet(const QString& text) = 0;
     // The error balloon "This file is open already."; text is not used.
     virtual void pShowErrorMessage(const QString& text) = 0;
@@ -101,7 +102,7 @@ public:
     virtual QObject* dialogOwner() = 0;
     // Places, fills and draws both view scroll bars from the editor's values; bit 8 of
     // updateBits places the thumbs from the values, else the values follow the thumbs.
-    virtual void pViewScrollsUpdate(int updateBits) {}
+    virtual void pViewScrollsUpdate(ScrollUpdates updateBits) {}
     // Whether the editor draws its caret: only while the main window is the foreground window.
     virtual bool caretShown() const { return true; }
     // The editor's context menu, asked for by a right-button release in the editor.

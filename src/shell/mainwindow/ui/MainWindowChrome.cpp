@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kBarThickness = 17;
-constexpr int kScrollsFromValues = 8; // pViewScrollsUpdate: place the thumbs from the values
 
 int rgb(int red, int green, int blue)
 {
@@ -175,31 +174,31 @@ void MainWindowChrome::pCaptionSet(const QString& text)
     ctlFormStyle1->uCaption2(text);
 }
 
-void MainWindowChrome::pFileTabTask(int task, int tabIdx, const QString& tabText)
+void MainWindowChrome::pFileTabTask(TabTask task, int tabIdx, const QString& tabText)
 {
     switch (task) {
-    case 0:
+    case TabTask::AddBehind:
         ctlTabGroup1->pTabAdd(tabIdx, tabText);
         break;
-    case 1:
+    case TabTask::Add:
         ctlTabGroup1->pTabAdd(tabIdx, tabText, true);
         break;
-    case 2:
+    case TabTask::Remove:
         ctlTabGroup1->pTabDelete(tabIdx);
         break;
-    case 3:
+    case TabTask::Text:
         ctlTabGroup1->pTabTextSet(tabIdx, tabText, true);
         break;
-    case 4:
+    case TabTask::Raise:
         ctlTabGroup1->pSetTabRaised(tabIdx);
         break;
-    case 5:
+    case TabTask::MoveLeft:
         ctlTabGroup1->pTabMoveLeft(tabIdx);
         break;
-    case 6:
+    case TabTask::MoveRight:
         ctlTabGroup1->pTabMoveRight(tabIdx);
         break;
-    case 7:
+    case TabTask::SaveMark:
         ctlTabGroup1->pSetTabNeedToSave(tabIdx, tabText == "y");
         break;
     default:
@@ -233,7 +232,7 @@ void MainWindowChrome::pSetModeButtons(int mode)
     ctlButtonGroup1->pSetReturnFocusWnd(&m_window);
 }
 
-void MainWindowChrome::pViewScrollsUpdate(int updateBits)
+void MainWindowChrome::pViewScrollsUpdate(ScrollUpdates updateBits)
 {
     ctlViewScrollBar* vert = pctViewScroll[0];
     ctlViewScrollBar* horz = pctViewScroll[1];
@@ -254,7 +253,7 @@ void MainWindowChrome::pViewScrollsUpdate(int updateBits)
         m_editor.pEditor_GetScrollHorzValues(start, count, inView);
         MainWindowScrolls::fillFromEditor(horz->bar(), start, count, inView);
     }
-    const bool fromThumb = !(updateBits & kScrollsFromValues);
+    const bool fromThumb = !updateBits.testFlag(ScrollUpdate::FromValues);
     if (m_hasHorzBar) {
         horz->show();
         horz->pViewScrollDraw(fromThumb);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/ui/modSubClassMouseWheel.h"
+#include "editor/EditorHost.h"
 #include "platform/KeyCodes.h"
 
 #include <QObject>
@@ -43,10 +44,10 @@ public:
 
     void pCaptionSet(const QString& text);
     QString caption2() const { return m_caption2; }
-    void pFileTabTask(int task, int tabIdx, const QString& tabText);
+    void pFileTabTask(TabTask task, int tabIdx, const QString& tabText);
     // The Run (mode 0) or Upload (mode 1) button and Undo; any other mode leaves the row empty.
     void pSetModeButtons(int mode);
-    void pViewScrollsUpdate(int updateBits);
+    void pViewScrollsUpdate(ScrollUpdates updateBits);
     // The 250 ms leave test of the view scroll bars' hover look.
     void tmrViewScrolls_Timer();
 

@@ -49,7 +49,7 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
     if (!doc)
         return;
     doc->pTakeFilePath(path);
-    pFileTabTask(EditorHost::TabText, m_editor.activeSlot(), doc->pGetFileName());
+    pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
 }
 
 void MainWindowEditor::attachWindow(EditorWindow* window)
@@ -97,7 +97,7 @@ void MainWindowEditor::effectToggleMoshPit()
         m_effects->pEditor_EffectToggleMoshPit();
 }
 
-void MainWindowEditor::pFileTabTask(int task, int slot, const QString& text)
+void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)
 {
     if (m_window)
         m_window->pFileTabTask(task, slot, text);

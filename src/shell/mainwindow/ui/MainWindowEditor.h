@@ -144,12 +144,12 @@ public:
     DrawSurface* surface() override { return m_image.begin(); }
     void refresh() override;
     bool caretShown() const override { return m_window && m_window->caretShown(); }
-    void pViewScrollsUpdate(int what) override
+    void pViewScrollsUpdate(ScrollUpdates what) override
     {
         if (m_window)
             m_window->pViewScrollsUpdate(what);
     }
-    void pFileTabTask(int task, int slot, const QString& text) override;
+    void pFileTabTask(TabTask task, int slot, const QString& text) override;
     void pCaptionSet(const QString& text) override;
     void showEditorContextMenu(bool libInfoWanted) override
     {

@@ -233,10 +233,10 @@ void MainWindowMenus::showGeneralDiagnostics()
 
 void MainWindowMenus::tabMoveLeft(int tabIdx)
 {
-    m_parts.tabs.pFileTabTask(5, tabIdx, {});
+    m_parts.tabs.pFileTabTask(TabTask::MoveLeft, tabIdx, {});
 }
 
 void MainWindowMenus::tabMoveRight(int tabIdx)
 {
-    m_parts.tabs.pFileTabTask(6, tabIdx, {});
+    m_parts.tabs.pFileTabTask(TabTask::MoveRight, tabIdx, {});
 }

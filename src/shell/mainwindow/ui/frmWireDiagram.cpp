@@ -44,7 +44,7 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     // A document table that names its first document itself has made its tab already.
     if (m_chrome->tabStrip()->model().tabCount() == 0) {
         pCaptionSet("Untitled1.py");
-        pFileTabTask(1, 0, "Untitled1.py");
+        pFileTabTask(TabTask::Add, 0, "Untitled1.py");
     }
     m_tmrEval.setInterval(kTickMs);
     connect(&m_tmrEval, &QTimer::timeout, this, &frmWireDiagram::tmrEval_Timer);
@@ -125,7 +125,7 @@ void frmWireDiagram::pShowColorSchemeProps(int x, int y)
         m_context.windows.showColorSchemeProps(this, x, y, false);
 }
 
-void frmWireDiagram::pFileTabTask(int task, int tabIdx, const QString& tabText)
+void frmWireDiagram::pFileTabTask(TabTask task, int tabIdx, const QString& tabText)
 {
     m_chrome->pFileTabTask(task, tabIdx, tabText);
 }

@@ -43,7 +43,7 @@ public:
     // frmColorSchemeProps.pShow(this window, x, y, False): the custom colour-scheme editor at
     // this window's corner plus (x, y).
     void pShowColorSchemeProps(int x, int y);
-    void pFileTabTask(int task, int tabIdx, const QString& tabText) override;
+    void pFileTabTask(TabTask task, int tabIdx, const QString& tabText) override;
     void pPromptToSave(int action) override { m_core->pPromptToSave(action); }
     void pShowStandardMessage(int msgType, const QString& text) override;
     void pShowErrorMessage(const QString& text) override;
@@ -108,7 +108,7 @@ public:
     // EditorWindow
     void updateEditorView() override { update(); }
     QObject* dialogOwner() override { return this; }
-    void pViewScrollsUpdate(int updateBits) override { m_chrome->pViewScrollsUpdate(updateBits); }
+    void pViewScrollsUpdate(ScrollUpdates updateBits) override { m_chrome->pViewScrollsUpdate(updateBits); }
     bool caretShown() const override { return m_caretShown; }
     void showEditorContextMenu(bool libInfoWanted) override
     {

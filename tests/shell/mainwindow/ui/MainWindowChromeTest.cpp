@@ -114,24 +114,24 @@ TEST_F(MainWindowChromeTest, TheWindowWearsItsFrameWithBothCaptions)
 
 TEST_F(MainWindowChromeTest, TabTasksReachTheStrip)
 {
-    main->pFileTabTask(0, 1, "b.py");
-    main->pFileTabTask(1, 2, "c.py");
+    main->pFileTabTask(TabTask::AddBehind, 1, "b.py");
+    main->pFileTabTask(TabTask::Add, 2, "c.py");
     EXPECT_EQ(tabTexts(), QStringList({"Untitled1.py", "b.py", "c.py"}));
     EXPECT_EQ(main->tabStrip()->model().raised(), 3);
-    main->pFileTabTask(4, 1, "");
+    main->pFileTabTask(TabTask::Raise, 1, "");
     EXPECT_EQ(main->tabStrip()->model().raised(), 2);
-    main->pFileTabTask(3, 0, "a.py");
+    main->pFileTabTask(TabTask::Text, 0, "a.py");
     EXPECT_EQ(main->tabStrip()->model().raised(), 1);
-    main->pFileTabTask(6, 0, "");
+    main->pFileTabTask(TabTask::MoveRight, 0, "");
     EXPECT_EQ(tabTexts(), QStringList({"b.py", "a.py", "c.py"}));
-    main->pFileTabTask(5, 2, "");
+    main->pFileTabTask(TabTask::MoveLeft, 2, "");
     EXPECT_EQ(tabTexts(), QStringList({"b.py", "c.py", "a.py"}));
-    main->pFileTabTask(7, 2, "y");
+    main->pFileTabTask(TabTask::SaveMark, 2, "y");
     EXPECT_TRUE(main->tabStrip()->model().tab(2).needToSave);
-    main->pFileTabTask(7, 2, "n");
+    main->pFileTabTask(TabTask::SaveMark, 2, "n");
     EXPECT_FALSE(main->tabStrip()->model().tab(2).needToSave);
-    main->pFileTabTask(2, 1, "");
-    main->pFileTabTask(8, 0, "x.py");
+    main->pFileTabTask(TabTask::Remove, 1, "");
+    main->pFileTabTask(TabTask(8), 0, "x.py"); // an unknown task does nothing
     EXPECT_EQ(tabTexts(), QStringList({"c.py", "a.py"}));
 }
 
@@ -201,7 +201,7 @@ TEST_F(MainWindowChromeTest, ViewScrollBarsArePlacedAndFilledFromTheEditor)
 {
     main->show();
     editorInput.topLine = 40;
-    main->pViewScrollsUpdate(11);
+    main->pViewScrollsUpdate(kScrollsViewMoved);
     ctlViewScrollBar* vert = chrome->viewScroll(0);
     ctlViewScrollBar* horz = chrome->viewScroll(1);
     EXPECT_EQ(vert->geometry(), QRect(760, 40, 17, 500));
@@ -216,12 +216,12 @@ TEST_F(MainWindowChromeTest, ViewScrollBarsArePlacedAndFilledFromTheEditor)
 
     // From a resize the thumb stays where it is and the value follows it.
     editorInput.topLine = 0;
-    main->pViewScrollsUpdate(3);
+    main->pViewScrollsUpdate(kScrollsRelaidOut);
     EXPECT_EQ(vert->bar().ThumbPos, thumb);
     EXPECT_NE(vert->bar().Value, 0);
 
     editorInput.horz.Visible = true;
-    main->pViewScrollsUpdate(11);
+    main->pViewScrollsUpdate(kScrollsViewMoved);
     EXPECT_TRUE(horz->isVisible());
     EXPECT_EQ(horz->geometry(), QRect(50, 560, 600, 17));
     EXPECT_EQ(horz->bar().Max, 202 - 80);
@@ -233,7 +233,7 @@ TEST_F(MainWindowChromeTest, ABarPressAndTheWheelScrollTheEditor)
     main->show();
     int menuHides = 0;
     main->menuHooks.menuHide = [&] { ++menuHides; };
-    main->pViewScrollsUpdate(11);
+    main->pViewScrollsUpdate(kScrollsViewMoved);
     ctlViewScrollBar* vert = chrome->viewScroll(0);
     mouse::press(vert, {8, 500 - 6});
     mouse::release(vert, {8, 500 - 6});

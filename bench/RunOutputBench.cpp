@@ -42,7 +42,7 @@ class StoreTerminal final : public RunTerminal {
 public:
     TerminalCore core{[](int height) { return clsTermText::CharSize{7, height}; }};
     bool terminalOpen() const override { return true; }
-    void pUpdate(std::string_view text, int type) override { core.pUpdate(text, type); }
+    void pUpdate(std::string_view text, TerminalUpdate type) override { core.pUpdate(text, type); }
     void pRunStart() override {}
     void pTaskTimerSet(int) override {}
 };

@@ -46,7 +46,7 @@ void RunCommand::pEditor_RunLocal()
     const std::string text = m_parts.document.pSaveText();
     const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
     if (!saved)
-        m_parts.terminal.pUpdate("Error: run.py Save", RunTerminal::kNoticeYellow);
+        m_parts.terminal.pUpdate("Error: run.py Save", TerminalUpdate::NoticeYellow);
     m_parts.health.pHealthEvent(HealthEvent::heRun);
     // A "run.py" that could not be written would be the one of an earlier run: nothing is
     // launched then, and a request armed before is withdrawn.
@@ -99,7 +99,7 @@ void RunCommand::pEditor_RunLaunch()
     m_runCmdLine = quote + python + quote + QLatin1Char(' ') + options + QLatin1Char(' ') + quote
                    + pRunFilePath() + quote;
     m_parts.terminal.pRunStart();
-    m_parts.terminal.pUpdate(toSingleBytes(m_runCmdLine), RunTerminal::kNoticeWhite);
+    m_parts.terminal.pUpdate(toSingleBytes(m_runCmdLine), TerminalUpdate::NoticeWhite);
 
     // The line above is what the student reads; the program is started from the same parts as
     // an argument list, never through a shell.
@@ -109,7 +109,7 @@ void RunCommand::pEditor_RunLaunch()
         return;
     const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=") + python
                             + QStringLiteral("\r\n WinAPI: ") + m_parts.shell.pShellErrorText();
-    m_parts.terminal.pUpdate(toSingleBytes(failure), RunTerminal::kNoticeYellow);
+    m_parts.terminal.pUpdate(toSingleBytes(failure), TerminalUpdate::NoticeYellow);
 }
 
 QString RunCommand::pEditor_GetLastCmdLine() const

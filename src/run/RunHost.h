@@ -8,20 +8,23 @@
 
 class PopUpMenuReturn;
 
+// The kinds of text pUpdate appends, with their numbers. Any other number keeps the colour the
+// text was in.
+enum class TerminalUpdate : int {
+    NoticeWhite = 0,  // followed by an empty line
+    NoticeYellow = 1, // followed by an empty line
+    ErrorRed = 2,     // the program's error stream
+    OutputGreen = 3,  // the program's output stream
+};
+
 // The terminal window as the run sees it.
 class RunTerminal {
 public:
-    // Update types of pUpdate.
-    static constexpr int kNoticeWhite = 0;  // followed by an empty line
-    static constexpr int kNoticeYellow = 1; // followed by an empty line
-    static constexpr int kErrorRed = 2;     // the program's error stream
-    static constexpr int kOutputGreen = 3;  // the program's output stream
-
     virtual ~RunTerminal() = default;
     // True while the terminal is shown (mblnTerminalOpen); program output goes to it only then.
     virtual bool terminalOpen() const = 0;
     // Appends single-byte text of the given update type.
-    virtual void pUpdate(std::string_view text, int updateType) = 0;
+    virtual void pUpdate(std::string_view text, TerminalUpdate updateType) = 0;
     // Prepares the terminal for a run (clears it when [Terminal] ClearOnRun is set).
     virtual void pRunStart() = 0;
     // Starts (intervalMs above 0) or stops (0) the timer that calls modShell::pShellPoll. The timer

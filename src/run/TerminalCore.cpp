@@ -25,18 +25,19 @@ QString withNumber(const char* label, int value)
 
 TerminalCore::TerminalCore(clsTermText::Measure measure) : m_text(std::move(measure)) {}
 
-void TerminalCore::pUpdate(std::string_view text, int updateType)
+void TerminalCore::pUpdate(std::string_view text, TerminalUpdate updateType)
 {
     switch (updateType) {
-    case 0:
-    case 1: {
+    case TerminalUpdate::NoticeWhite:
+    case TerminalUpdate::NoticeYellow: {
         std::string notice(text);
         notice += "\r\r";
-        m_text.pAddText(notice, updateType == 0 ? clsTermText::kWhite : clsTermText::kYellow, true);
+        const bool white = updateType == TerminalUpdate::NoticeWhite;
+        m_text.pAddText(notice, white ? clsTermText::kWhite : clsTermText::kYellow, true);
         break;
     }
-    case 2: m_text.pAddText(text, clsTermText::kRed, true); break;
-    case 3: m_text.pAddText(text, clsTermText::kGreen, true); break;
+    case TerminalUpdate::ErrorRed: m_text.pAddText(text, clsTermText::kRed, true); break;
+    case TerminalUpdate::OutputGreen: m_text.pAddText(text, clsTermText::kGreen, true); break;
     default: m_text.pAddText(text, clsTermText::kKeepColour, true); break;
     }
     ++m_lines;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "run/RunHost.h"
 #include "run/clsTermText.h"
 
 #include <QPoint>
@@ -37,7 +38,7 @@ public:
 
     // The run path's text: 0 a white notice and an empty line, 1 the same in yellow, 2 error
     // text (red), 3 output (green), anything else in the colour before. Counts one line per call.
-    void pUpdate(std::string_view text, int updateType);
+    void pUpdate(std::string_view text, TerminalUpdate updateType);
     // Clear (the button and the context menu): the text and the three counters.
     void pClear();
     // The start of a run. In CircuitPython mode the result is the port to reopen (0 none) and the

@@ -112,7 +112,7 @@ void modShell::show(ChildProcess::Stream stream, const std::string& text)
     if (text.empty() || !m_terminal.terminalOpen())
         return;
     const bool isError = stream == ChildProcess::Stream::Error;
-    m_terminal.pUpdate(text, isError ? RunTerminal::kErrorRed : RunTerminal::kOutputGreen);
+    m_terminal.pUpdate(text, isError ? TerminalUpdate::ErrorRed : TerminalUpdate::OutputGreen);
 }
 
 void modShell::pShellStop()

@@ -23,19 +23,19 @@ public:
     int runStarts = 0;
 
     bool terminalOpen() const override { return open; }
-    void pUpdate(std::string_view text, int updateType) override
+    void pUpdate(std::string_view text, TerminalUpdate updateType) override
     {
-        updates.push_back({std::string(text), updateType});
+        updates.push_back({std::string(text), int(updateType)});
     }
     void pRunStart() override { ++runStarts; }
     void pTaskTimerSet(int intervalMs) override { timerSettings.push_back(intervalMs); }
 
     // Everything of one update type, joined.
-    std::string textOfType(int type) const
+    std::string textOfType(TerminalUpdate type) const
     {
         std::string all;
         for (const Update& update : updates) {
-            if (update.type == type)
+            if (update.type == int(type))
                 all += update.text;
         }
         return all;

@@ -43,8 +43,8 @@ protected:
     // The process id a shell child printed first, once it has arrived.
     int printedPid()
     {
-        pollUntil([this] { return terminal.textOfType(3).find('\n') != std::string::npos; });
-        return std::stoi(terminal.textOfType(3));
+        pollUntil([this] { return terminal.textOfType(TerminalUpdate::OutputGreen).find('\n') != std::string::npos; });
+        return std::stoi(terminal.textOfType(TerminalUpdate::OutputGreen));
     }
     static bool processGone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
     // The process group of pid; 0 when it cannot be read.
@@ -86,8 +86,8 @@ TEST_F(RealChildTest, OutputAndErrorAreKeptApart)
                                         "print('out again')"}),
               0);
     ASSERT_TRUE(pollUntilEnded());
-    EXPECT_EQ(terminal.textOfType(3), "to out\nout again\n");
-    EXPECT_EQ(terminal.textOfType(2), "to err\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "to out\nout again\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::ErrorRed), "to err\n");
     EXPECT_EQ(terminal.timerSettings.back(), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(RealChildTest, TypedInputReachesTheProgramAsAPlainLine)
     ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c", "s = input()\nprint('got', repr(s))"}), 0);
     EXPECT_EQ(shell.pShellWrite("yes"), 4);
     ASSERT_TRUE(pollUntilEnded());
-    EXPECT_EQ(terminal.textOfType(3), "got 'yes'\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "got 'yes'\n");
 }
 
 TEST_F(RealChildTest, AnEmptyLineAndTextBeyondAsciiReachTheProgramAndComeBack)
@@ -116,7 +116,7 @@ TEST_F(RealChildTest, AnErrorRaisedByTheProgramLowersTheHealthAndOpensTheJokeBox
 {
     ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c", "raise ValueError('bad value')"}), 0);
     ASSERT_TRUE(pollUntilEnded());
-    EXPECT_NE(terminal.textOfType(2).find("ValueError: bad value"), std::string::npos);
+    EXPECT_NE(terminal.textOfType(TerminalUpdate::ErrorRed).find("ValueError: bad value"), std::string::npos);
     EXPECT_GE(health.count(HealthEvent::heError), 1);
     EXPECT_EQ(mainWindow.jokeBoxes, health.count(HealthEvent::heError));
 }
@@ -191,7 +191,7 @@ TEST_F(RealChildTest, AProgramThatEndsAtOnceStillHasAllItsOutputRead)
 {
     ASSERT_EQ(shell.pShellRun(kShell, {"-c", "seq 1 20000"}), 0);
     ASSERT_TRUE(pollUntilEnded());
-    const std::string out = terminal.textOfType(3);
+    const std::string out = terminal.textOfType(TerminalUpdate::OutputGreen);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 20000);
     EXPECT_EQ(out.substr(out.size() - 6), "20000\n");
 }

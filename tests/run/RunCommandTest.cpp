@@ -165,7 +165,7 @@ TEST_F(RunCommandTest, AnUnwritableProgramHomeIsAFailedSave)
         RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
     elsewhere.pEditor_Run();
     EXPECT_EQ(elsewhere.mlngRunState(), RunCommand::RunState::Idle);
-    EXPECT_EQ(terminal.textOfType(1), "Error: run.py Save");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow), "Error: run.py Save");
 }
 
 TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePathError)
@@ -176,7 +176,7 @@ TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePath
     EXPECT_EQ(mainWindow.standardMessages, std::vector<int>{4});
     tick();
     tick();
-    EXPECT_EQ(terminal.textOfType(1), "Compiler/Interpreter Path Error\r\n Path=\r\n WinAPI: "
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow), "Compiler/Interpreter Path Error\r\n Path=\r\n WinAPI: "
                                       "execvp: No such file or directory");
     EXPECT_FALSE(shell.pShellRunning());
 }

@@ -24,7 +24,7 @@ public:
     TerminalCore core{[](int height) { return clsTermText::CharSize{7, height}; }};
     StoreTerminal() { core.text().pFormResize(400, 600); }
     bool terminalOpen() const override { return true; }
-    void pUpdate(std::string_view text, int type) override { core.pUpdate(text, type); }
+    void pUpdate(std::string_view text, TerminalUpdate type) override { core.pUpdate(text, type); }
     void pRunStart() override { core.pRunStart(true, 0, 0); }
     void pTaskTimerSet(int) override {}
 

@@ -32,8 +32,8 @@ TEST(TerminalCore, UpdateTypesChooseColourAndNoticesGetAnEmptyLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         TerminalCore terminal = makeTerminal();
-        terminal.pUpdate("cmd", c.type);
-        terminal.pUpdate("\r", c.type == 0 || c.type == 1 ? 3 : c.type);
+        terminal.pUpdate("cmd", TerminalUpdate(c.type));
+        terminal.pUpdate("\r", TerminalUpdate(c.type == 0 || c.type == 1 ? 3 : c.type));
         EXPECT_EQ(terminal.text().pCopyAllText().substr(0, c.copied.size()), c.copied);
         EXPECT_EQ(terminal.text().pVisibleLines().front().colour, c.colour);
         EXPECT_EQ(terminal.pLines(), 2) << "one per call, whatever the text holds";
@@ -43,7 +43,7 @@ TEST(TerminalCore, UpdateTypesChooseColourAndNoticesGetAnEmptyLine)
 TEST(TerminalCore, RunStartClearsWhenAskedAndInBoardModeNamesThePort)
 {
     TerminalCore terminal = makeTerminal();
-    terminal.pUpdate("old", 3);
+    terminal.pUpdate("old", TerminalUpdate::OutputGreen);
     EXPECT_EQ(terminal.pRunStart(false, 0, 5), 0);
     EXPECT_EQ(terminal.pLines(), 1);
     EXPECT_FALSE(terminal.pClearOnNextLine());
@@ -77,8 +77,8 @@ TEST(TerminalCore, ZoomStepsGiveTheTableOfFontHeightsAndStopAtTheEnds)
 TEST(TerminalCore, StatusLineShowsLinesInPythonModeAndPortCountersInBoardMode)
 {
     TerminalCore terminal = makeTerminal();
-    terminal.pUpdate("a", 3);
-    terminal.pUpdate("b", 3);
+    terminal.pUpdate("a", TerminalUpdate::OutputGreen);
+    terminal.pUpdate("b", TerminalUpdate::OutputGreen);
     const auto python = terminal.pStatusBarLine(400, 0, 115200);
     ASSERT_EQ(python.texts.size(), 2u);
     EXPECT_EQ(python.texts[0].text, "Lines:2");
@@ -129,13 +129,13 @@ TEST(TerminalCore, DraggingMovesTheTextUntilTheNextAddAndTheHorizontalValueNever
     terminal.pContentExtentsSet(80, 20);
     terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
     for (int i = 0; i < 40; ++i)
-        terminal.pUpdate("line\r", 3);
+        terminal.pUpdate("line\r", TerminalUpdate::OutputGreen);
     terminal.pScrollValueSet(true, 5);
     EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
     terminal.pScrollValueSet(false, 9);
     EXPECT_EQ(terminal.pFirstColumn(), 9);
     EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
-    terminal.pUpdate("more\r", 3);
+    terminal.pUpdate("more\r", TerminalUpdate::OutputGreen);
     EXPECT_EQ(terminal.text().pFirstVisibleLine(), 41 - 20);
 }
 

@@ -44,7 +44,7 @@ TEST_F(ShellTest, StartsThePollAndStopsItWhenTheChildHasEndedAndAllIsRead)
     child.output = "last words";
     child.running = false;
     shell.pShellPoll();
-    EXPECT_EQ(terminal.textOfType(3), "last words");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "last words");
     EXPECT_FALSE(shell.pShellRunning());
     EXPECT_EQ(terminal.timerSettings, (std::vector<int>{modShell::kPollIntervalMs, 0}));
 }
@@ -109,7 +109,7 @@ TEST_F(ShellTest, EachPollMovesABoundedAmountSoAFloodNeverHoldsTheWindow)
     EXPECT_EQ(terminal.updates[0].text.size(), modShell::kReadLimitPerPoll);
     shell.pShellPoll();
     shell.pShellPoll();
-    EXPECT_EQ(terminal.textOfType(3).size(), modShell::kReadLimitPerPoll * 2 + 10);
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen).size(), modShell::kReadLimitPerPoll * 2 + 10);
 }
 
 TEST_F(ShellTest, UnreadOutputBeyondTheBacklogLimitIsDroppedOldestFirst)

@@ -110,7 +110,7 @@ bool RunSubsystem::terminalOpen() const
     return m_terminal && m_terminal->mblnTerminalOpen();
 }
 
-void RunSubsystem::pUpdate(std::string_view text, int updateType)
+void RunSubsystem::pUpdate(std::string_view text, TerminalUpdate updateType)
 {
     terminalWindow().pUpdate(text, updateType);
     if (!m_dumpPath.isEmpty())

@@ -97,7 +97,7 @@ private:
     // RunTerminal: the terminal window when it is loaded; the poll timer lives here, so a
     // program's output is drained even while the window is closed.
     bool terminalOpen() const override;
-    void pUpdate(std::string_view text, int updateType) override;
+    void pUpdate(std::string_view text, TerminalUpdate updateType) override;
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
 

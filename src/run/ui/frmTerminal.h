@@ -49,7 +49,7 @@ public:
     ~frmTerminal() override;
 
     // The run path's text entry: 0 white notice, 1 yellow notice, 2 error (red), 3 output (green).
-    void pUpdate(std::string_view text, int UpdateType);
+    void pUpdate(std::string_view text, TerminalUpdate UpdateType);
     // Shows the window beside OwnerForm by [Terminal] Docking; Left and Top are not used.
     void pShow(QWidget* OwnerForm, int Left, int Top);
     // The docking setting is read by the follow timer and ClearOnRun by the next run start.

@@ -9,7 +9,7 @@
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
 
-void frmTerminal::pUpdate(std::string_view text, int UpdateType)
+void frmTerminal::pUpdate(std::string_view text, TerminalUpdate UpdateType)
 {
     m_core.pUpdate(text, UpdateType);
     statusChanged();

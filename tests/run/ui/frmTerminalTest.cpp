@@ -88,8 +88,8 @@ TEST_F(TerminalWindowTest, LoadsAtTheClampedSettingsSizeWithThePlaceholder)
 TEST_F(TerminalWindowTest, OutputIsDrawnGreenAndErrorRedLineByLine)
 {
     terminal->pShow(&owner, 0, 0);
-    terminal->pUpdate("OOOOOOOO\n", RunTerminal::kOutputGreen);
-    terminal->pUpdate("EEEEEEEE\n", RunTerminal::kErrorRed);
+    terminal->pUpdate("OOOOOOOO\n", TerminalUpdate::OutputGreen);
+    terminal->pUpdate("EEEEEEEE\n", TerminalUpdate::ErrorRed);
     terminal->repaintIfDue();
     const QImage shot = terminal->grab().toImage();
     const std::vector<clsTermText::DrawnLine> lines = terminal->core().text().pVisibleLines();
@@ -117,7 +117,7 @@ TEST_F(TerminalWindowTest, TypedInputReachesTheRunningProgramAsALine)
     typeKey(input, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(terminal->inputLine()->text().isEmpty());
     ASSERT_TRUE(pollUntil([this] { return !shell.pShellRunning(); }));
-    EXPECT_EQ(runTerminal.textOfType(RunTerminal::kOutputGreen), "got:[abc]\n");
+    EXPECT_EQ(runTerminal.textOfType(TerminalUpdate::OutputGreen), "got:[abc]\n");
 }
 
 TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
@@ -151,7 +151,7 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
 
 TEST_F(TerminalWindowTest, ContextMenuItemsCopyAllAndClear)
 {
-    terminal->pUpdate("ab\ncd\n", RunTerminal::kOutputGreen);
+    terminal->pUpdate("ab\ncd\n", TerminalUpdate::OutputGreen);
     terminal->pPopUpMenuReturn(3, 20, 0);
     EXPECT_EQ(clipboard.rawText(), "ab\r\ncd\r\n");
     terminal->pPopUpMenuReturn(4, 19, 0); // another menu's answer
@@ -205,7 +205,7 @@ TEST_F(TerminalWindowTest, PropertiesApplyAtOnceAndShowingWritesNothing)
 
 TEST_F(TerminalWindowTest, ARunStartClearsOnlyWhenClearOnRunIsSet)
 {
-    terminal->pUpdate("old\n", RunTerminal::kOutputGreen);
+    terminal->pUpdate("old\n", TerminalUpdate::OutputGreen);
     settings.Terminal.ClearOnRun = false;
     terminal->pRunStart();
     EXPECT_EQ(terminal->core().text().pLineCount(), 1);

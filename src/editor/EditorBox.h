@@ -9,6 +9,7 @@
 #include "editor/outline/EditorOutline.h"
 #include "editor/syntax/SyntaxColorTracker.h"
 #include "editor/undo/EditorUndoRing.h"
+#include "editor/view/EditorViewLayout.h"
 #include "platform/KeyCodes.h"
 
 #include <QString>
@@ -129,13 +130,12 @@ public:
     void pMouseMove(int Button, int Shift, double x, double y);
     void pMouseUp(int Button, int Shift, double x, double y);
     void pScrollEvent(double Value, bool Vert);
-    void pGetContentExtents(int& LineCnt, int& LineLenMax) const;
-    void pGetScrollVertValues(int& ViewLineStart, int& TextLineCnt, int& LinesInView) const;
-    void pGetScrollHorzValues(int& ViewColStart, int& TextColMax, int& ColsInView) const;
-    void pGetStatus(int& CaretColumn, int& CaretLine, int& LineCnt, int& LinesInView,
-                    int& ViewLineStart) const;
-    void pGetLineStatus(int& CaretPosLine, int& ViewLineStart, int& LinesInView,
-                        int& TextLineCnt, int& LineVertSpacing) const;
+    ContentExtents pGetContentExtents() const;
+    ScrollValues pGetScrollVertValues() const;
+    ScrollValues pGetScrollHorzValues() const;
+    // The status strip's and the gutter's numbers.
+    CaretStatus pGetStatus() const;
+    CaretStatus pGetLineStatus() const { return pGetStatus(); }
     int pGetCharCnt() const { return m_bfr.CharCnt; }
     int pGetEditCnt() const { return f.EditCnt; }
     void pDocReset(const QString&) {}

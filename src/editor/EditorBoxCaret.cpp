@@ -209,45 +209,22 @@ void clsEditorBox::pScrollEvent(double Value, bool Vert)
     StatusUpdate(false);
 }
 
-void clsEditorBox::pGetScrollVertValues(int& ViewLineStart, int& TextLineCnt,
-                                        int& LinesInView) const
+ScrollValues clsEditorBox::pGetScrollVertValues() const
 {
-    ViewLineStart = f.ViewLineStart;
-    TextLineCnt = f.TextLineCnt;
-    LinesInView = f.LinesInView;
+    return {f.ViewLineStart, f.TextLineCnt, f.LinesInView};
 }
 
-void clsEditorBox::pGetScrollHorzValues(int& ViewColStart, int& TextColMax, int& ColsInView) const
+ScrollValues clsEditorBox::pGetScrollHorzValues() const
 {
-    ViewColStart = f.ViewColStart;
-    TextColMax = f.TextColMax;
-    ColsInView = f.ColsInView;
+    return {f.ViewColStart, f.TextColMax, f.ColsInView};
 }
 
-void clsEditorBox::pGetContentExtents(int& LineCnt, int& LineLenMax) const
-{
-    LineCnt = f.TextLineCnt;
-    LineLenMax = f.TextColMax;
-}
+ContentExtents clsEditorBox::pGetContentExtents() const { return {f.TextLineCnt, f.TextColMax}; }
 
-void clsEditorBox::pGetStatus(int& CaretColumn, int& CaretLine, int& LineCnt, int& LinesInView,
-                              int& ViewLineStart) const
+CaretStatus clsEditorBox::pGetStatus() const
 {
-    CaretColumn = f.CaretColumn;
-    CaretLine = f.CaretPosLine;
-    LineCnt = f.TextLineCnt;
-    LinesInView = f.LinesInView;
-    ViewLineStart = f.ViewLineStart;
-}
-
-void clsEditorBox::pGetLineStatus(int& CaretPosLine, int& ViewLineStart, int& LinesInView,
-                                  int& TextLineCnt, int& LineVertSpacing) const
-{
-    CaretPosLine = f.CaretPosLine;
-    ViewLineStart = f.ViewLineStart;
-    LinesInView = f.LinesInView;
-    TextLineCnt = f.TextLineCnt;
-    LineVertSpacing = f.LineVertSpacing;
+    return {f.CaretColumn, f.CaretPosLine,  f.TextLineCnt,
+            f.LinesInView, f.ViewLineStart, f.LineVertSpacing};
 }
 
 void clsEditorBox::pActivate()

@@ -119,8 +119,9 @@ public:
     void pEditor_ViewChanged(bool Relayout) override;
     void pEditor_StatusValuesSet(int Slot, int CaretColumn, int CaretLine, int TopLine,
                                  int LineCnt, int RowsPerPage, int CharCnt) override;
-    void pEditor_GetScrollVertValues(int& Top, int& LineCnt, int& InView) const;
-    void pEditor_GetScrollHorzValues(int& Left, int& LineLenMax, int& InView) const;
+    // The active document's scroll bar numbers; all 0 without one.
+    ScrollValues pEditor_GetScrollVertValues() const;
+    ScrollValues pEditor_GetScrollHorzValues() const;
     ViewScrollBarRect pEditor_GetScrollBarRect(bool Vertical) const;
     // Left 0, top 0, right the longest line, bottom the line count.
     QRect pEditor_GetContentRect() const;

@@ -225,9 +225,9 @@ void modEditor::pEditor_FileTabClick(int TabIdx)
     const QString path = doc->pGetFilePathWName();
     pEditor_CaptionSet(path.isEmpty() ? doc->pGetFileName() : path, false);
     doc->pRefreshCaretPos();
-    doc->pGetStatus(m_status.caretColumn, m_status.caretLine, m_status.lineCnt,
-                    m_status.rowsPerPage, m_status.topLine);
-    m_status.charCnt = doc->pGetCharCnt();
+    const CaretStatus status = doc->pGetStatus();
+    m_status = {status.caretColumn, status.caretLine,   status.viewLineStart,
+                status.lineCnt,     status.linesInView, doc->pGetCharCnt()};
     pEditor_Redraw();
 }
 

@@ -45,10 +45,11 @@ void modEditor::pEditor_FormResize(int Width, int Height)
 // Every document shares one geometry and one zoom.
 void modEditor::pEditor_Layout()
 {
-    int left = 0, longest = 0, inView = 1;
-    if (const clsEditorBox* doc = activeDocument())
-        doc->pGetScrollHorzValues(left, longest, inView);
-    const bool horzBar = activeDocument() && longest >= inView;
+    bool horzBar = false;
+    if (const clsEditorBox* doc = activeDocument()) {
+        const ScrollValues horz = doc->pGetScrollHorzValues();
+        horzBar = horz.count >= horz.inView;
+    }
     m_layout = computeViewLayout(m_measure, m_clientWidth, m_clientHeight, m_zoomIdx, horzBar);
     for (std::size_t slot = 0; slot < mclsEditBox.size(); ++slot) {
         if (!mblnEditDocUsed[slot])
@@ -106,18 +107,16 @@ void modEditor::pEditor_StatusValuesSet(int, int CaretColumn, int CaretLine, int
     m_status = {CaretColumn, CaretLine, TopLine, LineCnt, RowsPerPage, CharCnt};
 }
 
-void modEditor::pEditor_GetScrollVertValues(int& Top, int& LineCnt, int& InView) const
+ScrollValues modEditor::pEditor_GetScrollVertValues() const
 {
-    Top = LineCnt = InView = 0;
-    if (const clsEditorBox* doc = activeDocument())
-        doc->pGetScrollVertValues(Top, LineCnt, InView);
+    const clsEditorBox* doc = activeDocument();
+    return doc ? doc->pGetScrollVertValues() : ScrollValues{};
 }
 
-void modEditor::pEditor_GetScrollHorzValues(int& Left, int& LineLenMax, int& InView) const
+ScrollValues modEditor::pEditor_GetScrollHorzValues() const
 {
-    Left = LineLenMax = InView = 0;
-    if (const clsEditorBox* doc = activeDocument())
-        doc->pGetScrollHorzValues(Left, LineLenMax, InView);
+    const clsEditorBox* doc = activeDocument();
+    return doc ? doc->pGetScrollHorzValues() : ScrollValues{};
 }
 
 ViewScrollBarRect modEditor::pEditor_GetScrollBarRect(bool Vertical) const
@@ -127,10 +126,9 @@ ViewScrollBarRect modEditor::pEditor_GetScrollBarRect(bool Vertical) const
 
 QRect modEditor::pEditor_GetContentRect() const
 {
-    int lineCnt = 0, longest = 0;
-    if (const clsEditorBox* doc = activeDocument())
-        doc->pGetContentExtents(lineCnt, longest);
-    return QRect(QPoint(0, 0), QPoint(longest, lineCnt));
+    const clsEditorBox* doc = activeDocument();
+    const ContentExtents extents = doc ? doc->pGetContentExtents() : ContentExtents{};
+    return QRect(QPoint(0, 0), QPoint(extents.lineLenMax, extents.lineCnt));
 }
 
 void modEditor::pEditor_SetColors(const EditorColors& colors)
@@ -191,9 +189,9 @@ void modEditor::drawRuler(DrawSurface& surface)
 
 void modEditor::drawGutter(DrawSurface& surface)
 {
-    const clsEditorBox* doc = activeDocument();
-    int caretLine = 0, topLine = 0, rows = 0, lineCnt = 0, spacing = 0;
-    doc->pGetLineStatus(caretLine, topLine, rows, lineCnt, spacing);
+    const CaretStatus status = activeDocument()->pGetLineStatus();
+    const int caretLine = status.caretLine, topLine = status.viewLineStart;
+    const int lineCnt = status.lineCnt, spacing = status.lineVertSpacing;
     const EditorViewLayout& v = m_layout;
     const QRect gutter(v.kGutterLeft, v.textTop, v.gutterWidth + 1, v.gutterHeight);
     surface.setClip(gutter);
@@ -203,7 +201,7 @@ void modEditor::drawGutter(DrawSurface& surface)
                      kGutterBand);
     const SurfaceFont font{QStringLiteral("Arial Narrow"), v.gutterFontSize, false};
     const int right = v.kGutterLeft + v.gutterWidth - v.gutterFontSize / 2;
-    for (int i = 0, y = v.textTop + 3; i < rows; ++i, y += spacing) {
+    for (int i = 0, y = v.textTop + 3; i < status.linesInView; ++i, y += spacing) {
         const int n = topLine + i;
         const Color color = n == caretLine ? kGutterCaretLine
                             : n < lineCnt  ? kGutterTextLine
@@ -225,15 +223,14 @@ void modEditor::drawStatusBar(DrawSurface& surface)
     const int w = m_layout.clientWidth, h = m_layout.clientHeight, y = h - 20;
     surface.fillRect(QRect(3, y, w - 6, 17), kStatusBack);
     const SurfaceFont font{QStringLiteral("Arial Narrow"), 12, false};
-    int lineCnt = 0, longest = 0;
-    activeDocument()->pGetContentExtents(lineCnt, longest);
+    const ContentExtents extents = activeDocument()->pGetContentExtents();
     surface.text(30, y, statusCaretText(), font, kStatusInk);
     surface.text(110, y, QStringLiteral("Zoom:") + zoomLabel(), font, kStatusInk);
     surface.text(170, y,
                  QStringLiteral("FileBytes:%1  FileLines:%2  LineLenMax:%3")
                      .arg(m_status.charCnt)
                      .arg(m_status.lineCnt)
-                     .arg(longest),
+                     .arg(extents.lineLenMax),
                  font, kStatusInk);
     surface.text(390, y, QStringLiteral("CRLF"), font, kStatusInk);
     const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;

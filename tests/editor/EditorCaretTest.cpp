@@ -111,10 +111,9 @@ TEST_F(EditorCaretTest, CaretUpdateCountsLinesAndTheLongestEndedLine)
     key(39);
     EXPECT_EQ(box->fields().TextLineCnt, 3);
     EXPECT_EQ(box->fields().TextColMax, 6) << "the last line counts only with its CR";
-    int lines = 0, longest = 0;
-    box->pGetContentExtents(lines, longest);
-    EXPECT_EQ(lines, 3);
-    EXPECT_EQ(longest, 6);
+    const ContentExtents extents = box->pGetContentExtents();
+    EXPECT_EQ(extents.lineCnt, 3);
+    EXPECT_EQ(extents.lineLenMax, 6);
 }
 
 TEST_F(EditorCaretTest, HighlightLineJumpsToTheLineEndAndScrolls)

@@ -12,6 +12,30 @@ struct ViewScrollBarRect {
     int Length = 0;
 };
 
+// One view scroll bar's numbers from the active document: the first line (column) in view, the
+// line count (the longest line's length), and the lines (columns) the view shows.
+struct ScrollValues {
+    int start = 0;
+    int count = 0;
+    int inView = 0;
+};
+
+// How far a document's text reaches: its line count and its longest line's length.
+struct ContentExtents {
+    int lineCnt = 0;
+    int lineLenMax = 0;
+};
+
+// Where a document's caret and view are, in lines from 0 and columns.
+struct CaretStatus {
+    int caretColumn = 0;
+    int caretLine = 0;
+    int lineCnt = 0;
+    int linesInView = 0;
+    int viewLineStart = 0;   // the first line in view
+    int lineVertSpacing = 0; // pixels from one line's top to the next
+};
+
 // The active document's values that the status strip and the gutter show.
 struct ViewStatus {
     int caretColumn = 0;

@@ -137,8 +137,8 @@ public:
     virtual void pEditor_FileTabClick(int tabIdx) {}
     // The view scroll bars: where they go and what they show, and a new value from one of them.
     virtual ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const { return {}; }
-    virtual void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const {}
-    virtual void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const {}
+    virtual ScrollValues pEditor_GetScrollVertValues() const { return {}; }
+    virtual ScrollValues pEditor_GetScrollHorzValues() const { return {}; }
     virtual void pEditor_ScrollEvent(double value, bool vertical) {}
     // The central repaint, for a change the editor cannot see (the caret's visibility).
     virtual void pEditor_Refresh() {}

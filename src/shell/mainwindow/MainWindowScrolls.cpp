@@ -2,20 +2,22 @@
 #include "shell/mainwindow/MainWindowScrolls.h"
 
 #include "controls/ViewScroll.h"
+#include "editor/view/EditorViewLayout.h"
 
 #include <algorithm>
 
 namespace MainWindowScrolls {
 
-void fillFromEditor(ViewScrollBar& bar, int viewStart, int textCount, int inView)
+void fillFromEditor(ViewScrollBar& bar, const ScrollValues& values)
 {
-    int n = textCount + 2;
+    const int inView = values.inView;
+    int n = values.count + 2;
     bar.Max = n > inView ? n - inView : 0;
     if (n <= 0)
         n = 1;
     bar.VisibleFraction = std::min(1.0f, float(inView) / float(n));
     bar.Min = 0;
-    bar.Value = viewStart;
+    bar.Value = values.start;
     bar.Skin = 1;
     bar.SmallChange = 10;
     bar.LargeChange = 100;

@@ -243,16 +243,10 @@ void MainWindowChrome::pViewScrollsUpdate(ScrollUpdates updateBits)
     const ViewScrollBarRect vertRect = m_editor.pEditor_GetScrollBarRect(true);
     vert->setGeometry(vertRect.X, vertRect.Y, kBarThickness, vertRect.Length);
 
-    int start = 0;
-    int count = 0;
-    int inView = 0;
-    m_editor.pEditor_GetScrollVertValues(start, count, inView);
-    MainWindowScrolls::fillFromEditor(vert->bar(), start, count, inView);
+    MainWindowScrolls::fillFromEditor(vert->bar(), m_editor.pEditor_GetScrollVertValues());
     horz->bar().Visible = !m_hasHorzBar;
-    if (m_hasHorzBar) {
-        m_editor.pEditor_GetScrollHorzValues(start, count, inView);
-        MainWindowScrolls::fillFromEditor(horz->bar(), start, count, inView);
-    }
+    if (m_hasHorzBar)
+        MainWindowScrolls::fillFromEditor(horz->bar(), m_editor.pEditor_GetScrollHorzValues());
     const bool fromThumb = !updateBits.testFlag(ScrollUpdate::FromValues);
     if (m_hasHorzBar) {
         horz->show();

@@ -126,13 +126,13 @@ public:
     {
         return m_editor.pEditor_GetScrollBarRect(vertical);
     }
-    void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const override
+    ScrollValues pEditor_GetScrollVertValues() const override
     {
-        m_editor.pEditor_GetScrollVertValues(top, lineCnt, inView);
+        return m_editor.pEditor_GetScrollVertValues();
     }
-    void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const override
+    ScrollValues pEditor_GetScrollHorzValues() const override
     {
-        m_editor.pEditor_GetScrollHorzValues(left, lineLenMax, inView);
+        return m_editor.pEditor_GetScrollHorzValues();
     }
     void pEditor_ScrollEvent(double value, bool vertical) override
     {

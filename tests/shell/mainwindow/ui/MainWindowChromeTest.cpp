@@ -47,18 +47,11 @@ public:
     {
         return vertical ? vert : horz;
     }
-    void pEditor_GetScrollVertValues(int& top, int& lineCnt, int& inView) const override
+    ScrollValues pEditor_GetScrollVertValues() const override
     {
-        top = topLine;
-        lineCnt = lineCount;
-        inView = linesInView;
+        return {topLine, lineCount, linesInView};
     }
-    void pEditor_GetScrollHorzValues(int& left, int& lineLenMax, int& inView) const override
-    {
-        left = 0;
-        lineLenMax = 200;
-        inView = 80;
-    }
+    ScrollValues pEditor_GetScrollHorzValues() const override { return {0, 200, 80}; }
     void pEditor_ScrollEvent(double value, bool vertical) override
     {
         m_log.add(QString("Scroll(%1,%2)").arg(value).arg(vertical ? "v" : "h"));

@@ -215,8 +215,9 @@ void clsEditorBox::EditCmd(EditCommand Cmd, int Shift, int Ptr)
         break;
     case EditCommand::SelectWord:
     case EditCommand::SelectLine: {
-        const BufferText::Bounds run = Cmd == EditCommand::SelectWord ? BufferText::BfrWordBounds(bytes(), f.CaretPtr)
-                                                : BufferText::BfrLineBounds(bytes(), f.CaretPtr);
+        const BufferText::Bounds run = Cmd == EditCommand::SelectWord
+                                           ? BufferText::BfrWordBounds(bytes(), f.CaretPtr)
+                                           : BufferText::BfrLineBounds(bytes(), f.CaretPtr);
         f.CaretPtr = run.end;
         CaretUpdate();
         selectFromAnchor(run.start, run.end);

@@ -43,7 +43,9 @@ protected:
     // The process id a shell child printed first, once it has arrived.
     int printedPid()
     {
-        pollUntil([this] { return terminal.textOfType(TerminalUpdate::OutputGreen).find('\n') != std::string::npos; });
+        pollUntil([this] {
+            return terminal.textOfType(TerminalUpdate::OutputGreen).find('\n') != std::string::npos;
+        });
         return std::stoi(terminal.textOfType(TerminalUpdate::OutputGreen));
     }
     static bool processGone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -116,7 +118,8 @@ TEST_F(RealChildTest, AnErrorRaisedByTheProgramLowersTheHealthAndOpensTheJokeBox
 {
     ASSERT_EQ(shell.pShellRun(kPython, {"-u", "-c", "raise ValueError('bad value')"}), 0);
     ASSERT_TRUE(pollUntilEnded());
-    EXPECT_NE(terminal.textOfType(TerminalUpdate::ErrorRed).find("ValueError: bad value"), std::string::npos);
+    EXPECT_NE(terminal.textOfType(TerminalUpdate::ErrorRed).find("ValueError: bad value"),
+              std::string::npos);
     EXPECT_GE(health.count(HealthEvent::heError), 1);
     EXPECT_EQ(mainWindow.jokeBoxes, health.count(HealthEvent::heError));
 }

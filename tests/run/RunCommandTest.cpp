@@ -176,8 +176,9 @@ TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePath
     EXPECT_EQ(mainWindow.standardMessages, std::vector<int>{4});
     tick();
     tick();
-    EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow), "Compiler/Interpreter Path Error\r\n Path=\r\n WinAPI: "
-                                      "execvp: No such file or directory");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow),
+              "Compiler/Interpreter Path Error\r\n Path=\r\n WinAPI: "
+              "execvp: No such file or directory");
     EXPECT_FALSE(shell.pShellRunning());
 }
 

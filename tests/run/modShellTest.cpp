@@ -109,7 +109,8 @@ TEST_F(ShellTest, EachPollMovesABoundedAmountSoAFloodNeverHoldsTheWindow)
     EXPECT_EQ(terminal.updates[0].text.size(), modShell::kReadLimitPerPoll);
     shell.pShellPoll();
     shell.pShellPoll();
-    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen).size(), modShell::kReadLimitPerPoll * 2 + 10);
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen).size(),
+              modShell::kReadLimitPerPoll * 2 + 10);
 }
 
 TEST_F(ShellTest, UnreadOutputBeyondTheBacklogLimitIsDroppedOldestFirst)

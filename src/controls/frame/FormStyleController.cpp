@@ -505,7 +505,10 @@ void FormStyleController::titleLeave()
     m_hoverPart = Part::Title;
 }
 
-void FormStyleController::keyDown(VirtualKey keyCode, int shift) { m_client.KeyDown(keyCode, shift); }
+void FormStyleController::keyDown(VirtualKey keyCode, int shift)
+{
+    m_client.KeyDown(keyCode, shift);
+}
 
 void FormStyleController::runAction(CaptionButtonKind kind)
 {

@@ -108,7 +108,10 @@ public:
     // EditorWindow
     void updateEditorView() override { update(); }
     QObject* dialogOwner() override { return this; }
-    void pViewScrollsUpdate(ScrollUpdates updateBits) override { m_chrome->pViewScrollsUpdate(updateBits); }
+    void pViewScrollsUpdate(ScrollUpdates updateBits) override
+    {
+        m_chrome->pViewScrollsUpdate(updateBits);
+    }
     bool caretShown() const override { return m_caretShown; }
     void showEditorContextMenu(bool libInfoWanted) override
     {

@@ -304,7 +304,7 @@ TEST_F(DocTableTest, DeletingEverythingAndSavingEmptiesTheFile)
     const QString path = writeFile("abc.py", "abc");
     editor.pEditor_FileOpen(path, true);
     for (int i = 0; i < 3; ++i)
-        editor.pEditor_KeyDown(8, false, 0);
+        editor.pEditor_KeyDown(VirtualKey::Back, false, 0);
     EXPECT_EQ(activeText(), "");
     EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1) << "the file still holds the text";
     ctrlKey('S');

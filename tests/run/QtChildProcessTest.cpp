@@ -111,7 +111,8 @@ TEST_F(RealChildTest, AnEmptyLineAndTextBeyondAsciiReachTheProgramAndComeBack)
     EXPECT_EQ(shell.pShellWrite(""), 1);
     EXPECT_EQ(shell.pShellWrite(QString::fromUtf8("caf\xc3\xa9")), 6);
     ASSERT_TRUE(pollUntilEnded());
-    EXPECT_EQ(terminal.textOfType(3), "Press Enter to continue0 4 caf?\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen),
+              "Press Enter to continue0 4 caf?\n");
 }
 
 TEST_F(RealChildTest, AnErrorRaisedByTheProgramLowersTheHealthAndOpensTheJokeBox)
@@ -173,9 +174,9 @@ TEST_F(RealChildTest, EndingARunEndsEveryProgramTheStudentsProgramStarted)
         ASSERT_EQ(ownShell->pShellRun(kShell, program), 0);
         runEventLoopUntil([&] {
             ownShell->pShellPoll();
-            return output.textOfType(3).find('\n') != std::string::npos;
+            return output.textOfType(TerminalUpdate::OutputGreen).find('\n') != std::string::npos;
         });
-        const int sleeper = std::stoi(output.textOfType(3));
+        const int sleeper = std::stoi(output.textOfType(TerminalUpdate::OutputGreen));
         const qint64 group = groupOf(sleeper);
         const bool groupOfItsOwn = group > 0 && group != groupOf(::getpid());
         EXPECT_TRUE(groupOfItsOwn);

@@ -158,8 +158,8 @@ TEST_F(ShellTest, OutputBeyondAsciiShowsOneQuestionMarkPerCharacterEvenWhenARead
     child.output = "\xa9 \xf0\x9f\x90\x8d ok\n";
     child.error = "bad \xff byte\n";
     shell.pShellPoll();
-    EXPECT_EQ(terminal.textOfType(3), "caf? ? ok\n");
-    EXPECT_EQ(terminal.textOfType(2), "bad ? byte\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "caf? ? ok\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::ErrorRed), "bad ? byte\n");
 }
 
 TEST_F(ShellTest, ACharacterStillCutWhenTheProgramEndsIsMarked)
@@ -169,7 +169,7 @@ TEST_F(ShellTest, ACharacterStillCutWhenTheProgramEndsIsMarked)
     child.running = false;
     shell.pShellPoll();
     EXPECT_FALSE(shell.pShellRunning());
-    EXPECT_EQ(terminal.textOfType(3), "end?");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "end?");
 }
 
 TEST_F(ShellTest, ANewRunEndsTheProgramStillRunningFromTheLastOne)

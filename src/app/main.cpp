@@ -14,6 +14,7 @@
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
 #include "shell/ui/AppToolWindows.h"
+#include "controls/ui/frmHelpPopup.h"
 #include "shell/ui/EditorToolWindows.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/SoundHookup.h"
@@ -56,10 +57,15 @@ int main(int argc, char** argv)
     run.attachArt(context.chrome.art());
     effects.attachArt(context.chrome.art());
     context.close.shellStopFlagSet = [&run] { run.pShellStopFlagSet(); };
+    context.close.commClose = [&run] { run.pCommClose(); };
 
     QtTextMeasure textMeasure;
     ShellPopUps popUps(clock, clipboard, textMeasure);
     popUps.attach(context.windows);
+    run.board().setHelpShow([&popUps](QWidget* owner, CommHelpText& help) {
+        popUps.helpPopup().pUpdateAndShow(20, 10, help.caption, help.text, help.longest,
+                                          help.lines, owner);
+    });
     frmMain* launcherWindow = nullptr;
     const auto loadedMainWindow = [&]() -> frmWireDiagram* {
         return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;

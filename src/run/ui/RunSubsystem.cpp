@@ -17,7 +17,9 @@ RunSubsystem::RunSubsystem(Parts parts)
                 {m_document, *this, m_mainWindow, m_parts.health, m_shell, m_files, m_boardDrive}),
       m_tools({m_parts.clock, m_shell, m_parts.desktop ? *m_parts.desktop : m_systemDesktop,
                m_parts.programHome, [this]() -> const art::ArtRegistry& { return art(); }}),
-      m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP"))
+      m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP")),
+      m_board({m_parts.settings, m_parts.saver, m_parts.clock, *this,
+               qEnvironmentVariable("QVCODER_SERIAL_PORTS")})
 {
     QObject::connect(&m_tmrTask, &QTimer::timeout, [this] { m_shell.pShellPoll(); });
 }
@@ -32,6 +34,9 @@ void RunSubsystem::attachMainWindow(RunMainWindow* window)
 {
     // The menus of a main window that goes must not hear of the terminal any more.
     QObject::disconnect(m_terminalGone);
+    // The session's board connection goes with its main window; the next one starts afresh.
+    if (!window && m_mainWindow.target)
+        m_board.restart();
     m_mainWindow.target = window;
 }
 
@@ -78,6 +83,9 @@ frmTerminal& RunSubsystem::terminalWindow()
         m_terminal = new frmTerminal({m_parts.settings, m_parts.saver, m_shell, m_parts.clipboard,
                                       art(), m_parts.clock},
                                      mainWidget());
+        m_terminal->setConnectionShow([this](QWidget* terminal) {
+            m_board.pShow(mainWidget(), art(), terminal, 77, 23);
+        });
         attachTerminalMenu();
     }
     return *m_terminal;
@@ -119,8 +127,27 @@ void RunSubsystem::pUpdate(std::string_view text, TerminalUpdate updateType)
 
 void RunSubsystem::pRunStart()
 {
-    terminalWindow().pRunStart();
+    // In CircuitPython mode the board's last port is opened again (when it is not open already).
+    if (const int port = terminalWindow().pRunStart(); port > 0)
+        m_board.connection().pComConnect(true, port);
 }
+
+void RunSubsystem::pUpdateComStatus(const QString& portStatus, Color colour, int baud)
+{
+    if (m_terminal)
+        m_terminal->pUpdateComStatus(portStatus, int(colour.value()), baud);
+}
+
+void RunSubsystem::pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
+                              int dataCnt)
+{
+    const int tracebacks = terminalWindow().pAddRxData(dataBfr, bfrSize, ioBfrPtrOut, dataCnt);
+    for (int i = 0; i < tracebacks; ++i)
+        m_mainWindow.pShowMessage(QStringLiteral("Error"), true);
+    if (!m_dumpPath.isEmpty())
+        dumpTerminal();
+}
+
 
 void RunSubsystem::pTaskTimerSet(int intervalMs)
 {

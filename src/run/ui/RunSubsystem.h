@@ -12,6 +12,8 @@
 #include "run/RunHost.h"
 #include "run/RunServices.h"
 #include "run/modShell.h"
+#include "run/serial/CommHost.h"
+#include "run/ui/BoardSession.h"
 #include "run/ui/RunToolWindows.h"
 #include "run/ui/frmTerminal.h"
 
@@ -31,7 +33,7 @@ class ArtRegistry;
 
 class HealthEvents;
 
-class RunSubsystem final : public RunServices, private RunTerminal {
+class RunSubsystem final : public RunServices, private RunTerminal, private CommTerminal {
 public:
     struct Parts {
         AppSettings& settings;
@@ -75,6 +77,11 @@ public:
     // The main window is closing: a program still running is ended.
     void pShellStopFlagSet() { m_shell.pShellStopFlagSet(); }
 
+    // The board connection and its "Serial Connection" window.
+    BoardSession& board() { return m_board; }
+    // frmComm.pCommClose: the main window's close sequence closes the board's port.
+    void pCommClose() { m_board.connection().pCommClose(); }
+
 private:
     // The attached main window and document, or silence while there is none.
     struct MainWindowLink final : RunMainWindow {
@@ -101,6 +108,11 @@ private:
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
 
+    // CommTerminal: the board's port state and bytes go to the terminal window while it is shown.
+    void pUpdateComStatus(const QString& portStatus, Color colour, int baud) override;
+    void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
+                    int dataCnt) override;
+
     frmTerminal& terminalWindow();
     // The picture sheets attached, or the run's own set made on first use.
     const art::ArtRegistry& art();
@@ -125,4 +137,5 @@ private:
     QPointer<frmTerminal> m_terminal;
     QMetaObject::Connection m_terminalGone; // tells the menus when the terminal goes
     QString m_dumpPath; // $QVCODER_TERMINAL_DUMP: the terminal text is written there (tests)
+    BoardSession m_board; // last: it reaches the terminal through this object
 };

@@ -26,19 +26,44 @@ QString TerminalStatusBar::text() const
     return texts.join(QLatin1Char(' '));
 }
 
+namespace {
+
+constexpr int kTextGap = 6;
+
+QFont statusFont(const TerminalCore::StatusText& item)
+{
+    QFont font(item.fontFace);
+    font.setPixelSize(12);
+    font.setBold(item.bold);
+    return font;
+}
+
+} // namespace
+
+std::vector<int> TerminalStatusBar::textPositions() const
+{
+    std::vector<int> positions;
+    int end = 0;
+    for (const TerminalCore::StatusText& item : m_line.texts) {
+        const int x = positions.empty() ? item.x : std::max(item.x, end + kTextGap);
+        positions.push_back(x);
+        end = x + QFontMetrics(statusFont(item)).horizontalAdvance(item.text);
+    }
+    return positions;
+}
+
 void TerminalStatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(15, 15, 15));
     painter.fillRect(m_line.area, toQColor(m_line.background));
-    for (const TerminalCore::StatusText& item : m_line.texts) {
-        QFont font(item.fontFace);
-        font.setPixelSize(12);
-        font.setBold(item.bold);
+    const std::vector<int> positions = textPositions();
+    for (std::size_t i = 0; i < m_line.texts.size(); ++i) {
+        const TerminalCore::StatusText& item = m_line.texts[i];
+        const QFont font = statusFont(item);
         painter.setFont(font);
         painter.setPen(toQColor(item.colour));
-        const QFontMetrics metrics(font);
-        painter.drawText(item.x, metrics.ascent(), item.text);
+        painter.drawText(positions[i], QFontMetrics(font).ascent(), item.text);
     }
 }
 

@@ -14,6 +14,9 @@ public:
     const TerminalCore::StatusLine& shown() const { return m_line; }
     // The texts shown, joined by blanks (for tests and diagnostics).
     QString text() const;
+    // Where each text is drawn: at its own x, or just after the text before it when that one
+    // would run into it (a long port state).
+    std::vector<int> textPositions() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

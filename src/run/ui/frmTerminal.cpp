@@ -160,6 +160,8 @@ void frmTerminal::buildClearRow()
     connect(m_row1, &ctlButtonGroup::BtnClick, this, [this](int index) {
         if (index == 0)
             pClear();
+        else if (m_connectionShow)
+            m_connectionShow(this);
     });
     m_row1->show();
     // The caption follows the row, which is wider in CircuitPython mode.

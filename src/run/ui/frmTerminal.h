@@ -57,10 +57,14 @@ public:
     void pMove(int Left, int Top) { move(Left, Top); }
     void pCaptionSet(const QString& Text);
     void pUpdateMode(int Mode);
-    void pRunStart();
+    // The start of a run; in CircuitPython mode the answer is the port to reopen (0 none).
+    int pRunStart();
     void pContentExtentsChange(bool ProjectOpen);
     void pMouseScrollWheel(int Direction);
     void pUpdateComStatus(const QString& PortStatus, int Color, int Baud);
+    // The board's bytes: DataCnt bytes of the ring from ioBfrPtrOut on. The answer is the number
+    // of "Traceback" lines, each of which opens the joke message box.
+    int pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut, int DataCnt);
     // The context menu's answer: type 3, item 19 "Clear", item 20 "Copy All".
     void pPopUpMenuReturn(int MenuType, int MenuItem, int Value);
     void pPopUpMenuReturn(PopUpMenuKind MenuType, PopUpItemId MenuItem, int Value) override
@@ -77,6 +81,8 @@ public:
     bool mblnTerminalOpen() const { return m_open; }
     // Who opens the terminal's context menu (5, 3, 0) on a right-button release; empty: none.
     void setPopUpMenuShow(std::function<void(QWidget* owner)> show) { m_popUpMenuShow = show; }
+    // Who opens the serial connection window for "Connect" (frmComm.pShow(terminal, 77, 23, 0)).
+    void setConnectionShow(std::function<void(QWidget* owner)> show) { m_connectionShow = show; }
 
     // The 100 ms docking follow.
     void tmrFormMove_Timer();
@@ -124,6 +130,7 @@ private:
     bool m_placeholderRemoved = false;
     QPointer<QWidget> m_owner;
     std::function<void(QWidget*)> m_popUpMenuShow;
+    std::function<void(QWidget*)> m_connectionShow;
     ctlFormStyle* m_frame = nullptr;
     ctlButtonGroup* m_row1 = nullptr;   // "Clear" (and "Connect")
     ctlButtonGroup* m_rowTop = nullptr; // the properties button in the title strip

@@ -51,13 +51,14 @@ void frmTerminal::pUpdateMode(int Mode)
     statusChanged();
 }
 
-void frmTerminal::pRunStart()
+int frmTerminal::pRunStart()
 {
     const AppSettings& settings = m_parts.settings;
-    // In CircuitPython mode the answer is the port to reopen; the board connection takes it.
-    m_core.pRunStart(settings.Terminal.ClearOnRun, boardMode(), settings.Com.ComLast);
+    const int port =
+        m_core.pRunStart(settings.Terminal.ClearOnRun, boardMode(), settings.Com.ComLast);
     statusChanged();
     scheduleRepaint();
+    return port;
 }
 
 void frmTerminal::pContentExtentsChange(bool ProjectOpen)
@@ -78,6 +79,15 @@ void frmTerminal::pUpdateComStatus(const QString& PortStatus, int Color, int Bau
 {
     m_core.pUpdateComStatus(PortStatus, ::Color(std::uint32_t(Color)), Baud);
     statusChanged();
+}
+
+int frmTerminal::pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut,
+                            int DataCnt)
+{
+    const int tracebacks = m_core.pAddRxData(DataBfr, BfrSize, ioBfrPtrOut, DataCnt);
+    statusChanged();
+    scheduleRepaint();
+    return tracebacks;
 }
 
 void frmTerminal::pPopUpMenuReturn(int MenuType, int MenuItem, int)

@@ -1,0 +1,34 @@
+// The board connection and its window for one session.
+#include "run/ui/BoardSession.h"
+
+#include "run/ui/frmComm.h"
+
+BoardSession::BoardSession(BoardConnection::Parts parts)
+    : m_parts(std::move(parts)), m_board(std::make_unique<BoardConnection>(m_parts))
+{
+}
+
+BoardSession::~BoardSession() { delete m_window.data(); }
+
+frmComm* BoardSession::window() const { return m_window; }
+
+void BoardSession::pShow(QWidget* parent, const art::ArtRegistry& art, QWidget* owner, int left,
+                         int top)
+{
+    if (!m_window) {
+        m_window = new frmComm({m_board->connection(), m_board->devices(), m_board->lister(),
+                                m_parts.settings, art, [this](QWidget* from, CommHelpText& help) {
+                                    if (m_helpShow)
+                                        m_helpShow(from, help);
+                                }},
+                               parent);
+    }
+    m_window->pShow(owner, left, top, false);
+}
+
+void BoardSession::restart()
+{
+    delete m_window.data();
+    m_board.reset();
+    m_board = std::make_unique<BoardConnection>(m_parts);
+}

@@ -1,0 +1,172 @@
+// The board connection in the run subsystem as the program composes it, with a pseudo-terminal
+// as the board named through $QVCODER_SERIAL_PORTS: a CircuitPython Run reopens [Com] ComLast
+// and the board's reply reaches the terminal; the terminal's "Connect" opens the connection
+// window; bytes that arrive while the terminal is closed never show up later; a closing main
+// window closes the port.
+#include "run/ui/RunSubsystem.h"
+
+#include "common/AppSettings.h"
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeRunHost.h"
+#include "fakes/PtyBoard.h"
+#include "fakes/RecordingSectionSaver.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "run/ui/TerminalStatusBar.h"
+#include "run/ui/TerminalTestArt.h"
+#include "run/ui/frmComm.h"
+#include "run/ui/frmTerminal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+namespace {
+
+class MainWindowStandIn final : public QWidget, public RunMainWindow {
+public:
+    RunServices* run = nullptr;
+    int jokeBoxes = 0;
+    void pShowMessage(const QString&, bool) override { ++jokeBoxes; }
+    void pShowStandardMessage(int, const QString&) override {}
+    void pShowMessageForUpload(const QString&) override {}
+    void pTerminalShow() override { run->showTerminal(frameGeometry().right() + 1, y()); }
+    void pEditor_CaptionSet(const QString&, bool) override {}
+    void pEditor_EffectStop(bool) override {}
+    void pEditor_EffectIdleTick(bool) override {}
+};
+
+// The board comes first: the run subsystem reads its port number at construction.
+struct BoardFirst {
+    PtyBoard board;
+    BoardFirst() { qputenv("QVCODER_SERIAL_PORTS", board.entry(5).toLocal8Bit()); }
+    ~BoardFirst() { qunsetenv("QVCODER_SERIAL_PORTS"); }
+};
+
+class RunBoardTest : public testing::Test, protected BoardFirst {
+protected:
+    RunBoardTest()
+    {
+        settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+        settings.CircuitPython.Enabled = true;
+        settings.CircuitPython.Drive = drive.path();
+        settings.Com.ComLast = 5;
+        mainWindow.run = &run;
+        mainWindow.setGeometry(50, 50, 500, 400);
+        mainWindow.show();
+        run.attachArt(art);
+        run.attachMainWindow(&mainWindow);
+        run.attachDocument(&document);
+    }
+    ~RunBoardTest() override { run.attachMainWindow(nullptr); }
+
+    // Ticks the connection until done() holds (at most maxTicks), waiting for the board's bytes
+    // between ticks instead of sleeping.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks = 300)
+    {
+        for (int i = 0; i < maxTicks && !done(); ++i) {
+            if (const int fd = run.board().board().port().pPortHandle(); fd != 0) {
+                pollfd ready{fd, POLLIN, 0};
+                ::poll(&ready, 1, 5);
+            }
+            clock.advance(10);
+            run.board().board().tmrFast_Timer();
+        }
+        return done();
+    }
+    CommConnection::PortState state() { return run.board().connection().mlngPortState(); }
+    bool reading() { return state() == CommConnection::PortState::Reading; }
+    std::string terminalText() { return run.terminal()->core().text().pCopyAllText(); }
+    bool terminalHolds(const char* text) { return terminalText().find(text) != std::string::npos; }
+    // The Run: code.py onto the drive, the terminal shown, the port opened and read once.
+    void runOnTheBoard()
+    {
+        run.pEditor_Run();
+        ASSERT_TRUE(tickUntil([this] { return reading(); }));
+        tickUntil([] { return false; }, 1);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir drive;
+    art::ArtRegistry art = terminalArt();
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeRunDocument document;
+    FakeHealthEvents health;
+    MainWindowStandIn mainWindow;
+    RunSubsystem run{{settings, saver, clock, clipboard, home.path(), health}};
+};
+
+TEST_F(RunBoardTest, ABoardRunReopensTheLastPortAndTheBoardsReplyReachesTheTerminal)
+{
+    document.text = "print(1/0)\r\n";
+    runOnTheBoard();
+    QFile code(drive.path() + QStringLiteral("/code.py"));
+    ASSERT_TRUE(code.open(QIODevice::ReadOnly));
+    EXPECT_EQ(code.readAll(), QByteArray("print(1/0)\r\n"));
+    EXPECT_TRUE(run.terminal()->isVisible());
+    board.send("\r\ncode.py output:\r\nTraceback (most recent call last):\r\n"
+               "ZeroDivisionError: division by zero\r\n");
+    ASSERT_TRUE(tickUntil([this] { return terminalHolds("ZeroDivisionError"); })) << terminalText();
+    EXPECT_EQ(terminalText(), "\r\ncode.py output:\r\nTraceback (most recent call last):\r\n"
+                              "ZeroDivisionError: division by zero\r\n")
+        << "the first line after the run cleared what was there";
+    EXPECT_EQ(mainWindow.jokeBoxes, 1);
+    const auto lines = run.terminal()->core().text().pVisibleLines();
+    EXPECT_EQ(lines.back().colour, Color(0x0000FF));
+    EXPECT_EQ(run.terminal()->core().pStatusBarLine(400, 1, 115200).texts[0].text,
+              QStringLiteral("Port: Com5 Open"));
+    EXPECT_EQ(settings.Com.ComLast, 5);
+    // The port state is wider than the 42 pixels before "Baud:": the texts after it move right
+    // instead of running into it.
+    const std::vector<int> at = run.terminal()->statusBar()->textPositions();
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_GT(at[1], 50 + 20);
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_GT(at[i], at[i - 1]);
+}
+
+TEST_F(RunBoardTest, TheTerminalsConnectButtonOpensTheConnectionWindow)
+{
+    run.showTerminal(0, 0);
+    frmTerminal* terminal = run.terminal();
+    ASSERT_EQ(terminal->clearRow()->model().button(1).Caption, QStringLiteral("Connect"));
+    terminal->clearRow()->BtnClick(1);
+    frmComm* window = run.board().window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Serial Connection"));
+    EXPECT_EQ(window->parentWidget(), &mainWindow) << "it stays when the terminal closes";
+    terminal->close();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(RunBoardTest, BytesThatArriveWhileTheTerminalIsClosedNeverShowLater)
+{
+    runOnTheBoard();
+    run.terminal()->close();
+    board.send("missed\r\n");
+    tickUntil([] { return false; }, 20);
+    run.showTerminal(0, 0);
+    board.send("seen\r\n");
+    ASSERT_TRUE(tickUntil([this] { return terminalHolds("seen"); }));
+    EXPECT_EQ(terminalText(), "seen\r\n");
+}
+
+TEST_F(RunBoardTest, TheClosingMainWindowClosesThePortAndTheNextSessionStartsClosed)
+{
+    runOnTheBoard();
+    run.pCommClose();
+    EXPECT_EQ(run.board().board().port().pPortHandle(), 0);
+    run.attachMainWindow(nullptr);
+    EXPECT_EQ(state(), CommConnection::PortState::Closed);
+    run.attachMainWindow(&mainWindow);
+    run.pEditor_Run();
+    EXPECT_TRUE(tickUntil([this] { return reading(); })) << "the new session opens the board again";
+}
+
+} // namespace

@@ -34,7 +34,9 @@ if ! grep -qx $'hello from the board\r' "$dump" 2>/dev/null; then
 fi
 [ "$(cat "$drive/code.py")" = 'print("hi")' ] || { echo "code.py differs" >&2; exit 1; }
 
-# "Connect" is the second button of the row at (30, 1): "Clear" is 45 wide, one pixel apart.
+# "Connect" is the second button of the row at (30, 1): "Clear" is 45 wide, one pixel apart. The
+# terminal moves down first, out from under the health bar at the screen's top right.
+xdotool windowmove --sync "$terminal" 600 300
 xdotool mousemove --window "$terminal" 106 10 click 1
 if ! timeout 10 xdotool search --sync --onlyvisible --name '^Serial Connection$' >/dev/null; then
   echo "Connect did not open the Serial Connection window" >&2

@@ -1,6 +1,7 @@
 // Speed of the screen effects and the health bar. The health bar: one slow tick (blink, a drawing
 // pass of the 350 x 56 picture and the window's repaint) and one shine tick, from which the share
 // of one core follows at 4 slow ticks a second and a shine of 35 ticks every 5.25 seconds.
+#include "OffscreenBenchMain.h"
 #include "effects/healthbar/ui/frmHealthBar.h"
 
 #include <QApplication>
@@ -41,11 +42,5 @@ BENCHMARK(healthBarShineTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

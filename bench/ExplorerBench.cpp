@@ -1,6 +1,7 @@
 // File explorer speed: a folder of 10,000 files listed and sorted, by the engine and by the
 // window's "Refresh", and the preview of a 256 KB Python file, by its model and by the viewer
 // that colours and draws it. Runs offscreen by itself.
+#include "OffscreenBenchMain.h"
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
 #include "common/QtTextMeasure.h"
@@ -139,10 +140,5 @@ BENCHMARK(previewViewer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

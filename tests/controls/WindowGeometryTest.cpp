@@ -56,6 +56,14 @@ TEST(WindowGeometry, PlacementBesideTheOwner)
     }
 }
 
+TEST(WindowGeometry, SmallDialogsStandAtTheirOwnersCorner)
+{
+    const QRect owner(100, 50, 665, 568);
+    EXPECT_EQ(ownerRelativePosition(owner, 250, 20, 30, false), QPoint(120, 80));
+    // The explorer's properties: right edge 30 pixels left of the explorer's right edge.
+    EXPECT_EQ(ownerRelativePosition(owner, 250, -30, 30, true), QPoint(100 + 665 - 250 - 30, 80));
+}
+
 TEST(WindowGeometry, PlacementStaysOnAScreenThatIsNotAtTheOrigin)
 {
     const QRect screen(1920, 0, 1280, 1024);

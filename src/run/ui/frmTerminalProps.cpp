@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/WindowGeometry.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
@@ -55,11 +56,8 @@ frmTerminalProps::frmTerminalProps(Parts parts, QWidget* parent)
 void frmTerminalProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
     show();
-    if (OwnerForm) {
-        const QRect owner = OwnerForm->frameGeometry();
-        const int x = AlignToRight ? owner.x() + owner.width() - width() : owner.x();
-        move(x + PosX, owner.y() + PosY);
-    }
+    if (OwnerForm)
+        move(ownerRelativePosition(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
     pFillValues();
 }
 

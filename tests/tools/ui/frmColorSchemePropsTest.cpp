@@ -2,10 +2,8 @@
 #include "tools/colorscheme/ui/frmColorSchemeProps.h"
 
 #include "common/AppSettings.h"
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "controls/ui/ButtonRowClicks.h"
+#include "controls/ui/ControlTestArt.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "controls/ui/frmColorPicker.h"
 #include "controls/ui/modWinAPIProcedures.h"
@@ -32,14 +30,6 @@ struct RecordingHost final : EditorColorSchemesHost {
     }
 };
 
-art::ArtRegistry schemeArt()
-{
-    art::ArtRegistry registry;
-    art::addControlSheets(registry);
-    art::addFrameSheets(registry);
-    return registry;
-}
-
 class ColorSchemePropsTest : public ::testing::Test {
 protected:
     QRgb boxColour(int row) const
@@ -63,7 +53,7 @@ protected:
     RecordingSectionSaver saver;
     RecordingHost host;
     EditorColorSchemes schemes{settings, saver, host};
-    art::ArtRegistry art = schemeArt();
+    art::ArtRegistry art = controlTestArt();
     modWinAPIProcedures windowUtilities;
     FakeClipboard clipboard;
     FakeClock clock;

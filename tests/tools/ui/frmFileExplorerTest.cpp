@@ -3,10 +3,8 @@
 
 #include "common/AppSettings.h"
 #include "common/modTextSize.h"
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "controls/ui/ButtonRowClicks.h"
+#include "controls/ui/ControlTestArt.h"
 #include "controls/ui/ctlSplitter.h"
 #include "controls/ui/ctlTextBoxReadOnly.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -26,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-art::ArtRegistry explorerArt()
-{
-    art::ArtRegistry registry;
-    art::addControlSheets(registry);
-    art::addFrameSheets(registry);
-    return registry;
-}
 
 class FileExplorerWindowTest : public ::testing::Test {
 protected:
@@ -71,7 +61,7 @@ protected:
     FakeClock clock;
     FakeTextMeasure measure;
     modTextSize textSize{measure};
-    art::ArtRegistry art = explorerArt();
+    art::ArtRegistry art = controlTestArt();
     modWinAPIProcedures windowUtilities;
     FileExplorerSettings settings;
     RecordingSectionSaver saver;

@@ -1,6 +1,7 @@
 // The file explorer properties dialog: its controls, their filling and the apply step.
 #include "tools/explorer/ui/frmFileExplorerProps.h"
 
+#include "controls/WindowGeometry.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "common/AppSettings.h"
@@ -85,11 +86,8 @@ void frmFileExplorerProps::buildControls()
 
 void frmFileExplorerProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
-    if (OwnerForm) {
-        const QRect owner = OwnerForm->frameGeometry();
-        const int x = AlignToRight ? owner.x() + owner.width() - width() : owner.x();
-        move(x + PosX, owner.y() + PosY);
-    }
+    if (OwnerForm)
+        move(ownerRelativePosition(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
     show();
     raise();
     pLoadValues();

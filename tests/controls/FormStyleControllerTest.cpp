@@ -117,7 +117,8 @@ TEST(FormStyleController, CaptionsSitWhereTheirShiftsSay)
 {
     Fixture f;
     f.setUpMainWindow();
-    EXPECT_EQ(f.frame.captions().first.pos, QPoint(30, 3)); // menu button on, shift -40
+    // The menu button covers 21..69; with it on, the shift of -40 would start the caption on it.
+    EXPECT_EQ(f.frame.captions().first.pos, QPoint(70, 3));
     Fixture mac;
     mac.frame.Client();
     mac.frame.uSkin(2);
@@ -127,6 +128,28 @@ TEST(FormStyleController, CaptionsSitWhereTheirShiftsSay)
     EXPECT_EQ(mac.frame.captions().first.pos, QPoint(352, 3));
     EXPECT_EQ(mac.frame.captions().second.pos, QPoint(270, 3));
     EXPECT_EQ(mac.frame.captions().first.color, Color(0x505050));
+}
+
+TEST(FormStyleController, TheCaptionStartsAfterTheMenuButtonWhateverItsShift)
+{
+    const struct {
+        bool menuButton;
+        int shift;
+        int captionX;
+    } cases[] = {
+        {true, -40, 70}, // the main window: the button ends at 70
+        {true, 0, 70},   {true, 12, 82}, {false, 0, 28}, {false, 60, 88}, {false, -10, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menuButton << " shift " << c.shift);
+        Fixture f;
+        f.frame.Client();
+        f.frame.uCaption("QV Coder");
+        f.frame.uCaptionPosShift(c.shift);
+        f.frame.uMenuButton(c.menuButton);
+        f.frame.pRefresh();
+        EXPECT_EQ(f.frame.captions().first.pos, QPoint(c.captionX, 3));
+    }
 }
 
 TEST(FormStyleController, DeactivationOfAVisibleHostOnlyTellsTheScrollBars)

@@ -601,7 +601,8 @@ BlitList FormStyleController::titleBlits() const
 
 std::pair<FormCaption, FormCaption> FormStyleController::captions() const
 {
+    const int captionMinX = m_menuButton ? FormMenuPos.x() + MenuSize.width() : 0;
     return layOutCaptions({m_frame.width, m_skin, m_activeLook, m_captionBaseX, m_captionShift,
-                           m_caption2X},
+                           m_caption2X, captionMinX},
                           m_caption, m_caption2);
 }

@@ -3,6 +3,8 @@
 
 #include "controls/art/FrameSheetIds.h"
 
+#include <algorithm>
+
 namespace {
 
 using art::ArtStyle;
@@ -166,7 +168,7 @@ std::pair<FormCaption, FormCaption> layOutCaptions(const FormCaptionInput& input
     second.text = caption2;
     const FormSkin skin = formSkin(input.skin);
     if (skin == FormSkin::Windows) {
-        first.pos = {input.captionBaseX + input.captionShift, 3};
+        first.pos = {std::max(input.captionBaseX + input.captionShift, input.captionMinX), 3};
         first.color = Color(0xFFFFFF);
     } else {
         if (skin == FormSkin::Mac)

@@ -70,6 +70,9 @@ struct FormCaptionInput {
     int captionBaseX = 28;
     int captionShift = 0;
     int caption2X = 0;
+    // The Windows-like caption never starts left of this, whatever its shift: the end of the
+    // menu button while it shows, so the caption is never drawn across the button.
+    int captionMinX = 0;
 };
 
 // The caption and the second caption.

@@ -105,6 +105,30 @@ TEST_F(MainWindowChromeTest, TheWindowWearsItsFrameWithBothCaptions)
     EXPECT_EQ(chrome->frame()->geometry(), QRect(0, 0, main->width(), 21));
 }
 
+TEST_F(MainWindowChromeTest, TheCaptionIsDrawnRightOfTheMenuButton)
+{
+    // The title bar drawn with and without "QV Coder": every pixel the caption paints lies right
+    // of the menu button, which covers 21..69.
+    main->show();
+    ctlFormStyle* frame = chrome->frame();
+    const QImage withCaption = frame->titleImage().copy();
+    frame->uCaption(QString());
+    const QImage without = frame->titleImage();
+    ASSERT_EQ(withCaption.size(), without.size());
+    int painted = 0;
+    int leftmost = withCaption.width();
+    for (int y = 0; y < withCaption.height(); ++y) {
+        for (int x = 0; x < withCaption.width(); ++x) {
+            if (withCaption.pixel(x, y) != without.pixel(x, y)) {
+                ++painted;
+                leftmost = std::min(leftmost, x);
+            }
+        }
+    }
+    EXPECT_GT(painted, 0) << "the caption was drawn";
+    EXPECT_GE(leftmost, 70);
+}
+
 TEST_F(MainWindowChromeTest, TabTasksReachTheStrip)
 {
     main->pFileTabTask(TabTask::AddBehind, 1, "b.py");

@@ -1,5 +1,6 @@
 // QV Coder: settles the platform and fonts, then opens the launcher, the first window.
 #include "common/QtTextMeasure.h"
+#include "controls/ui/frmHelpPopup.h"
 #include "effects/modHealthBar.h"
 #include "effects/sound/ui/SoundSubsystem.h"
 #include "effects/ui/EffectsSubsystem.h"
@@ -9,18 +10,62 @@
 #include "platform/ProgramHome.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/QtClipboard.h"
+#include "platform/ui/QtFileDialogs.h"
 #include "run/ui/RunSubsystem.h"
 #include "shell/mainwindow/ui/MainWindowEditor.h"
+#include "shell/mainwindow/ui/frmWireDiagram.h"
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
+#include "shell/settings/ui/frmPreferences.h"
 #include "shell/ui/AppToolWindows.h"
 #include "controls/ui/frmHelpPopup.h"
 #include "shell/ui/EditorToolWindows.h"
 #include "shell/ui/ShellPopUps.h"
 #include "shell/ui/SoundHookup.h"
 #include "shell/ui/frmMain.h"
+#include "tools/ToolHelp.h"
+#include "tools/ui/ToolsSubsystem.h"
 
 #include <QApplication>
+
+namespace {
+
+// The editor tools' links to the shell: the folders of their dialogs, the message box, the help
+// pop-up and the preferences window's auto-complete lines.
+void wireEditingTools(ToolsSubsystem& editing, ToolWindows& windows, ShellPopUps& popUps,
+                     MainWindowEditor& documents, const QString& home,
+                     const std::function<frmWireDiagram*()>& mainWindow)
+{
+    ToolsSubsystem::Links links;
+    links.programFolder = [home] { return home; };
+    links.projectsFolder = [&documents] { return documents.folderForPurpose(2); };
+    links.showAlert = [mainWindow](const QString& title, const QString& text) {
+        if (frmWireDiagram* main = mainWindow())
+            main->showAlert(title, text);
+    };
+    links.showHelp = [&popUps](QWidget* owner, ToolHelpText& help) {
+        const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
+        popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text,
+                                          help.longest, help.lines, owner);
+    };
+    links.setAutoCompleteFile = [&windows](const QString& path) {
+        if (frmPreferences* preferences = windows.preferences())
+            preferences->pSetAutoCompleteFile(path);
+    };
+    links.setAutoCompleteStatus = [&windows](const QString& text, Color colour) {
+        if (frmPreferences* preferences = windows.preferences())
+            preferences->pSetAutoCompleteStatus(text, colour);
+    };
+    editing.attachLinks(std::move(links));
+    windows.preferencesOpeners().autoCompleteFile = [&editing](QWidget* owner) {
+        editing.pLoadFileFromDialog(owner);
+    };
+    windows.preferencesHooks().autoCompleteStatus = [&editing](QString& text, Color& colour) {
+        text = editing.autoComplete().pGetStatusText(colour);
+    };
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,7 +85,15 @@ int main(int argc, char** argv)
     RunSubsystem run({settings.appSettings(), settings, clock, clipboard, home, health});
     SysFolders folders;
     StandardUserFolders special;
-    MainWindowEditor documents(settings, folders, special, &health);
+    QtFileDialogs dialogs;
+    frmMain* launcherWindow = nullptr;
+    const auto mainWindow = [&] {
+        return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
+    };
+    ToolsSubsystem editingTools({settings.appSettings(), settings, clock, dialogs});
+    MainWindowEditor documents(settings, folders, special, &health, &editingTools.autoComplete());
+    editingTools.attachEditor(&documents.editor());
+    documents.attachTools(&editingTools);
     EffectsSubsystem effects(settings.appSettings().SuperAdvancedFeature, clock,
                              std::uint32_t(clock.nowMs()));
     documents.attachEffects(&effects.screen());
@@ -50,12 +103,16 @@ int main(int argc, char** argv)
     context.editor = &documents;
     context.healthBar = &healthBar;
     context.effects = &effects;
+    context.tools = &editingTools;
+    context.samples = {[&editingTools](int n) { return editingTools.samples().pGetSample(n); },
+                       [&editingTools] { return editingTools.samples().pGetSampleTitle(); }};
     context.dataFolderSetup = [&] {
         modSysFileFunctions::pDataFolderSetup(folders, home, settings.appSettings().DataFolderIni,
                                               special);
     };
     run.attachArt(context.chrome.art());
     effects.attachArt(context.chrome.art());
+    editingTools.attachArt(context.chrome.art());
     context.close.shellStopFlagSet = [&run] { run.pShellStopFlagSet(); };
     context.close.commClose = [&run] { run.pCommClose(); };
 
@@ -66,11 +123,7 @@ int main(int argc, char** argv)
         popUps.helpPopup().pUpdateAndShow(20, 10, help.caption, help.text, help.longest,
                                           help.lines, owner);
     });
-    frmMain* launcherWindow = nullptr;
-    const auto loadedMainWindow = [&]() -> frmWireDiagram* {
-        return launcherWindow ? launcherWindow->loadedMainWindow() : nullptr;
-    };
-    AppToolWindows tools(context, folders, special, documents.editor(), popUps, loadedMainWindow);
+    AppToolWindows tools(context, folders, special, documents.editor(), popUps, mainWindow);
     tools.lastCmdLine = [&run] { return run.command().pEditor_GetLastCmdLine(); };
     tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
         run.pTerminalUpdateMode(int(mode));
@@ -81,9 +134,17 @@ int main(int argc, char** argv)
     run.toolWindows().setPathTarget(
         [&tools](const QString& path) { tools.windows().setInterpreterPath(path); });
     EditorToolWindows editorTools(context, folders, popUps, tools.windows().preferencesOpeners(),
-                                  loadedMainWindow);
+                                  mainWindow);
     SoundSubsystem sound({context.chrome.art(), clock, [&popUps] { return &popUps.helpPopup(); }});
     attachSound(sound, context, documents, tools.windows().preferencesOpeners());
+
+    wireEditingTools(editingTools, tools.windows(), popUps, documents, home, mainWindow);
+    const std::function<void()> unloadShellWindows = context.windows.unloadAll;
+    context.windows.unloadAll = [unloadShellWindows, &editingTools] {
+        if (unloadShellWindows)
+            unloadShellWindows();
+        editingTools.unloadAll();
+    };
 
     frmMain launcher(context);
     launcherWindow = &launcher;

@@ -247,9 +247,10 @@ void clsEditorBox::pHighlightLine(int LineNum)
     f.CaretPtr = ptr;
     if (f.TextLineCnt > f.LinesInView)
         f.ViewLineStart = std::clamp(line - 2, 0, f.TextLineCnt);
-    StatusUpdate(false);
     m_services.notices->pEditor_ViewChanged(false);
     CaretUpdate();
+    // The status strip shows the caret's new line, so it is told after the caret moved.
+    StatusUpdate(false);
     repaint();
 }
 

@@ -155,6 +155,7 @@ int clsEditorBox::FindStep(EditorFindState& State)
         f.ViewLineStart = std::max(State.MatchLine - 2, 0);
     m_services.notices->pEditor_ViewChanged(false);
     CaretUpdate();
+    StatusUpdate(false);
     repaint();
     return found;
 }

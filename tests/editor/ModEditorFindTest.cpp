@@ -16,6 +16,7 @@ TEST_F(ModEditorFindTest, SearchesRunOnTheActiveDocumentAndReportToTheFindWindow
     EXPECT_EQ(editor.pEditor_GetSelectedText(), "print");
     editor.pEditor_Find(1);
     EXPECT_EQ(host.findStatus.back(), "Ptr=9 Line=1 of 1 matches");
+    EXPECT_EQ(editor.statusCaretText(), "Col:05  Line:002") << "the status strip follows";
     editor.pEditor_Find(2);
     EXPECT_EQ(host.findStatus.back(), "Ptr=9 Line=1 of 1 matches") << "back over the same one";
     editor.pEditor_Find(2);
@@ -47,6 +48,21 @@ TEST_F(ModEditorFindTest, HistoryReadsBackNewestFirstAndKeepsTheFirstTen)
     EXPECT_EQ(editor.pEditor_FindHistoryAddWord(QStringLiteral("eleventh")), -1);
     ASSERT_EQ(editor.pEditor_FindHistoryReset(), 10);
     EXPECT_EQ(editor.pEditor_FindHistoryPrev(), "w6");
+}
+
+} // namespace
+
+namespace {
+
+class ModEditorOutlineTest : public ModEditorFixture {};
+
+TEST_F(ModEditorOutlineTest, GoToLineMovesTheCaretToThatLine)
+{
+    editor.pEditor_OpenSample("import math\rdef area(r):\r    return r\rx = 1\r", "a.py");
+    type("y");
+    editor.pEditor_OutlineGoToLine(QStringLiteral("0002  Function area(r)"));
+    EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 1);
+    EXPECT_EQ(editor.statusCaretText(), "Col:12  Line:002") << "the status strip follows";
 }
 
 } // namespace

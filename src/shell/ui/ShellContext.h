@@ -13,6 +13,7 @@ class EffectsSubsystem;
 class HealthBarLink;
 class QWidget;
 class MainWindowEditor;
+class ToolsSubsystem;
 class modIniFileQV;
 
 // The windows the main window opens but does not own. Each is one instance for the whole run,
@@ -57,4 +58,5 @@ struct ShellContext {
     MainWindowEditor* editor = nullptr; // the document table the menus command; null: no menus
     HealthBarLink* healthBar = nullptr;  // the main window shows the health value; null: nowhere
     EffectsSubsystem* effects = nullptr; // the screen effects and their windows; null: none
+    ToolsSubsystem* tools = nullptr;     // find, outline, clipboards, auto-complete; null: none
 };

@@ -4,6 +4,7 @@
 #include "effects/screen/ScreenEffects.h"
 #include "shell/settings/SysFolders.h"
 #include "shell/settings/modIniFileQV.h"
+#include "tools/ui/ToolsSubsystem.h"
 
 namespace {
 
@@ -19,13 +20,15 @@ QList<FileDialogFilter> dialogFilters(const QStringList& pairs)
 } // namespace
 
 MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
-                                   const UserFolders& special, HealthEvents* health)
+                                   const UserFolders& special, HealthEvents* health,
+                                   AutoCompleteHooks* autoComplete)
     : m_folders(folders),
       m_special(special),
       m_recents(settings.appSettings(), settings),
       m_schemes(settings.appSettings(), settings, *this),
       m_health(health),
-      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, nullptr, &m_schemes)
+      m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, autoComplete,
+               &m_schemes)
 {
 }
 
@@ -167,4 +170,76 @@ QString MainWindowEditor::recentGet(int index)
 {
     m_recents.pRecentLoad();
     return m_recents.pRecentGet(index);
+}
+
+void MainWindowEditor::focusMainWindow()
+{
+    if (auto* window = qobject_cast<QWidget*>(m_window ? m_window->dialogOwner() : nullptr)) {
+        window->activateWindow();
+        window->setFocus();
+    }
+}
+
+// The find window opens beside the main window's right edge, 30 pixels in and down.
+void MainWindowEditor::pFindShow()
+{
+    if (m_tools)
+        m_tools->showFind(-30, 30, true, false);
+}
+
+void MainWindowEditor::pFindStatus(const QString& text)
+{
+    if (m_tools)
+        m_tools->pFindStatus(text);
+}
+
+void MainWindowEditor::showOutline()
+{
+    if (m_tools)
+        m_tools->showOutline();
+}
+
+void MainWindowEditor::clearOutline()
+{
+    if (m_tools)
+        m_tools->clearOutline();
+}
+
+void MainWindowEditor::outlineUpdate(const QString& docName)
+{
+    if (m_tools)
+        m_tools->outlineUpdate(docName);
+}
+
+void MainWindowEditor::showClipboards()
+{
+    if (m_tools)
+        m_tools->showClipboards();
+}
+
+bool MainWindowEditor::localClipboardSet(int clipboardId, const std::string& text)
+{
+    return m_tools && m_tools->localClipboardSet(clipboardId, text);
+}
+
+std::string MainWindowEditor::localClipboardGet(int clipboardId)
+{
+    return m_tools ? m_tools->localClipboardGet(clipboardId) : std::string();
+}
+
+int MainWindowEditor::localClipboardLen(int clipboardId)
+{
+    return m_tools ? m_tools->localClipboardLen(clipboardId) : 0;
+}
+
+void MainWindowEditor::closeAutoCompletePopUps()
+{
+    if (m_tools)
+        m_tools->closeAutoCompletePopUps();
+}
+
+void MainWindowEditor::showLibInfoAtCaret()
+{
+    if (m_tools)
+        m_tools->showLibInfoAtCaret();
 }

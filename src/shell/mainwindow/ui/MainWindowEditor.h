@@ -18,6 +18,7 @@
 
 class modIniFileQV;
 class ScreenEffects;
+class ToolsSubsystem;
 class UserFolders;
 struct SysFolders;
 
@@ -29,8 +30,10 @@ class MainWindowEditor final : public DocumentHost,
 public:
     // folders are the facts of the start-up's data-folder search, read when a dialog first
     // needs a folder. health gets the editor's key events and the reload at its start; null: none.
+    // autoComplete is the library the editor looks words up in; null: none.
     MainWindowEditor(modIniFileQV& settings, const SysFolders& folders,
-                     const UserFolders& special, HealthEvents* health = nullptr);
+                     const UserFolders& special, HealthEvents* health = nullptr,
+                     AutoCompleteHooks* autoComplete = nullptr);
 
     // The run subsystem: the Run command (button and F5) and its share of the housekeeping tick.
     void attachRun(std::function<void()> run, std::function<void()> evalTick)
@@ -47,6 +50,8 @@ public:
 
     // The screen effects that the editor's stops and Ctrl+D and Ctrl+M reach; null: none.
     void attachEffects(ScreenEffects* effects) { m_effects = effects; }
+    // The editor tools: find, outline, local clipboards and the auto-complete pop-ups.
+    void attachTools(ToolsSubsystem* tools) { m_tools = tools; }
 
     modEditor& editor() { return m_editor; }
     // The one recent-files list and the colour schemes, for the menu bar.
@@ -171,6 +176,19 @@ public:
     void effectStop() override;
     void effectToggleDance() override;
     void effectToggleMoshPit() override;
+    void focusMainWindow() override;
+    // The editor tools, when attached.
+    void pFindShow() override;
+    void pFindStatus(const QString& text) override;
+    void showOutline() override;
+    void clearOutline() override;
+    void outlineUpdate(const QString& docName) override;
+    void showClipboards() override;
+    bool localClipboardSet(int clipboardId, const std::string& text) override;
+    std::string localClipboardGet(int clipboardId) override;
+    int localClipboardLen(int clipboardId) override;
+    void closeAutoCompletePopUps() override;
+    void showLibInfoAtCaret() override;
 
     // RunDocument: the active document.
     std::string pSaveText() const override;
@@ -198,4 +216,5 @@ private:
     std::function<void()> m_evalTick;
     std::function<void(int)> m_keyTone;
     std::function<void()> m_asterisk;
+    ToolsSubsystem* m_tools = nullptr;
 };

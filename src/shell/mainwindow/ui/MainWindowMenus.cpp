@@ -3,12 +3,12 @@
 
 #include "effects/ui/EffectsSubsystem.h"
 #include "shell/mainwindow/ui/MainWindowChrome.h"
-#include "shell/mainwindow/ui/MainWindowChrome.h"
 #include "shell/mainwindow/ui/MainWindowEditor.h"
 #include "shell/menus/ui/frmMenu.h"
 #include "shell/menus/ui/frmPopUpMenu.h"
 #include "shell/settings/modIniFileQV.h"
 #include "shell/ui/ShellContext.h"
+#include "tools/ui/ToolsSubsystem.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -22,7 +22,25 @@ constexpr int kMenuPosY = 22;
 
 } // namespace
 
-QString MainWindowMenus::SampleTitles::sampleTitle(int n) const
+void MainWindowMenus::ToolLink::showFind(int posX, int posY, bool alignToRight, bool modal)
+{
+    if (m_context.tools)
+        m_context.tools->showFind(posX, posY, alignToRight, modal);
+}
+
+void MainWindowMenus::ToolLink::showClipboards()
+{
+    if (m_context.tools)
+        m_context.tools->showClipboards();
+}
+
+void MainWindowMenus::ToolLink::showOutline()
+{
+    if (m_context.tools)
+        m_context.tools->showOutline();
+}
+
+QString MainWindowMenus::ToolLink::sampleTitle(int n) const
 {
     const SampleServices& samples = m_context.samples;
     if (!samples.pGetSample || !samples.pGetSampleTitle)
@@ -31,13 +49,13 @@ QString MainWindowMenus::SampleTitles::sampleTitle(int n) const
     return samples.pGetSampleTitle();
 }
 
-void MainWindowMenus::SampleTitles::showFileExplorer()
+void MainWindowMenus::ToolLink::showFileExplorer()
 {
     if (m_context.windows.showFileExplorer)
         m_context.windows.showFileExplorer(&m_window);
 }
 
-void MainWindowMenus::SampleTitles::showColorSchemeProps(int x, int y, bool noDock)
+void MainWindowMenus::ToolLink::showColorSchemeProps(int x, int y, bool noDock)
 {
     if (m_context.windows.showColorSchemeProps)
         m_context.windows.showColorSchemeProps(&m_window, x, y, noDock);

@@ -83,14 +83,17 @@ public:
     void tabMoveRight(int tabIdx) override;
 
 private:
-    // The editor tools as far as the shell serves them: the samples' titles, and the tool
-    // windows the context opens with the main window as their owner.
-    class SampleTitles final : public ToolServices {
+    // The editor tools of the context, owned by the main window; without them only the samples'
+    // titles.
+    class ToolLink final : public ToolServices {
     public:
-        SampleTitles(const ShellContext& context, QWidget& window)
+        ToolLink(const ShellContext& context, QWidget& window)
             : m_context(context), m_window(window)
         {
         }
+        void showFind(int posX, int posY, bool alignToRight, bool modal) override;
+        void showClipboards() override;
+        void showOutline() override;
         QString sampleTitle(int n) const override;
         void showFileExplorer() override;
         void showColorSchemeProps(int x, int y, bool noDock) override;
@@ -128,7 +131,7 @@ private:
     SystemDesktopLauncher m_systemDesktop;
     EditorMenuCommands m_editorCommands;
     AppMenuBarSources m_sources;
-    SampleTitles m_tools;
+    ToolLink m_tools;
     EffectCommands m_effects;
     MenuDispatch m_dispatch;
     modMenus m_menus;

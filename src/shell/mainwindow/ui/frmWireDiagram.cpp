@@ -51,6 +51,10 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_tmrEval.start();
     tmrTripleClick.setInterval(250);
     connect(&tmrTripleClick, &QTimer::timeout, this, &frmWireDiagram::tmrTripleClick_Timer);
+    connect(&tmrAutoComplete, &QTimer::timeout, this, [this] {
+        if (m_context.tools)
+            m_context.tools->autoCompleteTimerEvent();
+    });
 }
 
 frmWireDiagram::~frmWireDiagram()
@@ -64,6 +68,17 @@ void frmWireDiagram::attachToSubsystems(frmWireDiagram* window)
     m_context.run.attachMainWindow(window);
     if (m_context.healthBar)
         m_context.healthBar->attach(window);
+    if (m_context.tools)
+        m_context.tools->attachMainWindow(window);
+}
+
+void frmWireDiagram::pAutoCompleteTimerSet(int intervalMs)
+{
+    if (intervalMs < 1) {
+        tmrAutoComplete.stop();
+        return;
+    }
+    tmrAutoComplete.start(intervalMs);
 }
 
 void frmWireDiagram::connectChrome()
@@ -100,6 +115,10 @@ MainWindowParts frmWireDiagram::coreParts()
     // The window goes: the holes go with it and no effect outlives it.
     if (EffectsSubsystem* effects = m_context.effects)
         parts.close.regionCleanUp = [effects] { effects->screen().windowClosing(); };
+    parts.startup.loadAutoComplete = [this] {
+        if (m_context.tools)
+            m_context.tools->pLoadAtStartup();
+    };
     return parts;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/mainwindow/ui/MainWindowMenus.h"
 #include "shell/mainwindow/ui/frmMessage.h"
 #include "shell/ui/ShellContext.h"
+#include "tools/ui/ToolsSubsystem.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -30,7 +31,8 @@ class frmWireDiagram final : public QWidget,
                              public EditorWindow,
                              public RunMainWindow,
                              public HealthBarHost,
-                             public TerminalMenuHost {
+                             public TerminalMenuHost,
+                             public ToolsMainWindow {
     Q_OBJECT
 public:
     // The window is created hidden, owned by the launcher; its load runs here.
@@ -74,6 +76,10 @@ public:
             m_menus->pPopUpMenuShow(PopUpOwner::Terminal, PopUpMenuKind::Terminal, 0);
     }
     void pMsgReturn(int ButtonIdx, int MsgType) override { m_core->pMsgReturn(ButtonIdx, MsgType); }
+
+    // ToolsMainWindow: the tool windows belong to this window; tmrAutoComplete fires once.
+    QWidget* toolOwner() override { return this; }
+    void pAutoCompleteTimerSet(int intervalMs) override;
 
     // The close sequence now, then the window goes; what the launcher's unload calls.
     void unload();
@@ -158,6 +164,7 @@ private:
     QTimer m_tmrEval;
     QTimer tmrTripleClick;
     MainWindowEffects m_effects;
+    QTimer tmrAutoComplete; // the auto-complete list's delay
     bool mblnTripleClickArmed = false; // a double click happened less than 250 ms ago
     CapsLockState m_capsLock;
     bool m_caretShown = false;

@@ -1,0 +1,168 @@
+// The outline window: its frame and controls, the refill from the editor and the position
+// tracking.
+#include "tools/outline/ui/frmEditorOutline.h"
+
+#include "common/AppSettings.h"
+#include "common/IniSectionSaver.h"
+#include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/frame/ctlFormStyle.h"
+#include "editor/modEditor.h"
+#include "platform/ByteText.h"
+#include "platform/QtColor.h"
+#include "tools/ToolWindowColors.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+constexpr int kSizeMin = 200;
+constexpr int kFontSizeMin = 7;
+constexpr int kFontSizeMax = 14;
+
+// White text on the dark grey of the editor's own views.
+void darkBox(QWidget* box, const QString& family, qreal points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Text, Qt::white);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+frmEditorOutline::frmEditorOutline(Parts parts, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_parts(std::move(parts))
+{
+    setWindowTitle(QStringLiteral("Outline"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtHeader = new QLineEdit(this);
+    txtHeader->setReadOnly(true);
+    darkBox(txtHeader, QStringLiteral("Consolas"), 9);
+    lstFunctions = new QListWidget(this);
+    darkBox(lstFunctions, QStringLiteral("Consolas"), 9.75);
+    connect(lstFunctions, &QListWidget::itemClicked, this, &frmEditorOutline::lstFunctions_Click);
+
+    ctlFormStyle1 = new ctlFormStyle(this, m_parts.art);
+    ctlFormStyle1->Client(this);
+    ctlFormStyle1->uSkin(1);
+    ctlFormStyle1->uSkinColor(2);
+    ctlFormStyle1->uCaption(windowTitle());
+    ctlFormStyle1->uDocking(false);
+    ctlFormStyle1->uFormDrag(false);
+    ctlFormStyle1->uMenuButton(false);
+    ctlFormStyle1->uStayOnTopButton(false);
+    ctlFormStyle1->uHelpButton(true);
+    ctlFormStyle1->uBorderPctBoxs(false);
+    ctlFormStyle1->uHideWhenClosed(false);
+    ctlFormStyle1->uResizable(true);
+    ctlFormStyle1->uClientCls(true);
+    ctlFormStyle1->pRefresh();
+    ctlFormStyle1->pUpdateSizeLimits(kSizeMin, 800, kSizeMin, 1000);
+    connect(ctlFormStyle1, &ctlFormStyle::CloseRequest, this, &QWidget::close);
+
+    OutlineSettings& s = m_parts.settings.Outline;
+    s.Width = std::max(s.Width, kSizeMin);
+    s.Height = std::max(s.Height, kSizeMin);
+    setGeometry(s.PosX, s.PosY, s.Width, s.Height);
+
+    // The row stands in the title bar, so it is the bar's child and stays above it.
+    ctlButtonGroupTop = new ctlButtonGroup(m_parts.art, false, ctlFormStyle1);
+    BtnGrpProps block;
+    block.Count = 1;
+    block.Caption = {QStringLiteral("Refresh")};
+    block.BtnWidth = {70};
+    block.Style = 1;
+    block.Skin = 1;
+    ctlButtonGroupTop->pSetBtnGrpProps(block);
+    connect(ctlButtonGroupTop, &ctlButtonGroup::BtnClick, this, [this] { pRefill(); });
+
+    pPropsApply();
+    layoutControls();
+    pRefill();
+    tmrPropsUpdate.setInterval(WindowPositionTracker::kTickMs);
+    connect(&tmrPropsUpdate, &QTimer::timeout, this, &frmEditorOutline::tmrPropsUpdate_Timer);
+    tmrPropsUpdate.start();
+}
+
+void frmEditorOutline::pShow()
+{
+    show();
+    raise();
+}
+
+void frmEditorOutline::pUpdate(const QString&) { pRefill(); }
+
+void frmEditorOutline::pClear()
+{
+    txtHeader->clear();
+    lstFunctions->clear();
+}
+
+void frmEditorOutline::pRefill()
+{
+    txtHeader->setText(m_parts.editor.pEditor_GetFileName());
+    lstFunctions->clear();
+    const int count = m_parts.editor.pEditor_GetOutlineItemNum();
+    for (int i = 0; i < count; ++i) {
+        const std::string item = m_parts.editor.pEditor_GetOutlineItem(i);
+        if (!item.empty())
+            lstFunctions->addItem(fromSingleBytes(item));
+    }
+}
+
+// The colour option colours the entries; option 0, the default, keeps them white.
+void frmEditorOutline::pPropsApply()
+{
+    OutlineSettings& s = m_parts.settings.Outline;
+    s.Fontsize = std::clamp(s.Fontsize, kFontSizeMin, kFontSizeMax);
+    QFont font = lstFunctions->font();
+    font.setPointSize(s.Fontsize);
+    lstFunctions->setFont(font);
+    Color colour;
+    toolColorOption(s.ColorOpt, colour);
+    QPalette palette = lstFunctions->palette();
+    palette.setColor(QPalette::Text, toQColor(colour));
+    lstFunctions->setPalette(palette);
+}
+
+void frmEditorOutline::lstFunctions_Click(QListWidgetItem* item)
+{
+    if (item)
+        m_parts.editor.pEditor_OutlineGoToLine(item->text());
+}
+
+void frmEditorOutline::tmrPropsUpdate_Timer()
+{
+    bool changed = false;
+    const QRect rect = frameGeometry();
+    const bool save = m_tracker.tick(rect, changed);
+    if (changed) {
+        OutlineSettings& s = m_parts.settings.Outline;
+        s.PosX = rect.x();
+        s.PosY = rect.y();
+        s.Width = rect.width();
+        s.Height = rect.height();
+    }
+    if (save)
+        m_parts.saver.pIniFile_SaveSections(isecOUTLINE);
+}
+
+void frmEditorOutline::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void frmEditorOutline::layoutControls()
+{
+    const int w = width();
+    const int h = height();
+    if (ctlButtonGroupTop)
+        ctlButtonGroupTop->pSetPos(w - 175, 1);
+    txtHeader->setGeometry(3, 21, w - 6, 21);
+    lstFunctions->setGeometry(3, 42, w - 6, h - 45);
+}

@@ -234,7 +234,9 @@ void clsEditorBox::pActivate()
     m_services.notices->pEditor_OutlineUpdate(f.FileName);
 }
 
-// Puts the caret at the end of the line (before its CR) and the line third from the top.
+// Puts the caret at the end of the line (before its CR) and the line third from the top. A
+// selection left from before the jump would make the next key or paste act on text far from
+// the caret, so the jump ends it.
 void clsEditorBox::pHighlightLine(int LineNum)
 {
     const int line = std::max(LineNum - 1, 0);
@@ -245,6 +247,7 @@ void clsEditorBox::pHighlightLine(int LineNum)
     if (ptr > m_bfr.GapPtr && ptr <= m_bfr.PstGapPtr)
         ptr = m_bfr.GapPtr;
     f.CaretPtr = ptr;
+    clearSelection();
     if (f.TextLineCnt > f.LinesInView)
         f.ViewLineStart = std::clamp(line - 2, 0, f.TextLineCnt);
     m_services.notices->pEditor_ViewChanged(false);

@@ -60,9 +60,14 @@ TEST_F(ModEditorOutlineTest, GoToLineMovesTheCaretToThatLine)
 {
     editor.pEditor_OpenSample("import math\rdef area(r):\r    return r\rx = 1\r", "a.py");
     type("y");
+    editor.findState().SearchText = QStringLiteral("math");
+    editor.pEditor_Find(0);
     editor.pEditor_OutlineGoToLine(QStringLiteral("0002  Function area(r)"));
     EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 1);
     EXPECT_EQ(editor.statusCaretText(), "Col:12  Line:002") << "the status strip follows";
+    type("x");
+    EXPECT_EQ(activeText(), "import math\rdef area(r):x\r    return r\rx = 1\ry")
+        << "the jump ended the found word's selection, so the key types at the caret";
 }
 
 } // namespace

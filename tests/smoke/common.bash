@@ -45,10 +45,11 @@ smoke_file_dialog() {
   xdotool key Return
 }
 
-# Saves the active document with Ctrl+S through the "Save File As" dialog under the name $1, and
-# waits up to five seconds for the file to appear.
+# Saves the active document with Ctrl+S (or the keys $2, such as ctrl+shift+s for a document
+# that is not modified) through the "Save File As" dialog under the name $1, and waits up to five
+# seconds for the file to appear.
 smoke_save_as() {
-  smoke_file_dialog ctrl+s 'Save File As' "$1"
+  smoke_file_dialog "${2:-ctrl+s}" 'Save File As' "$1"
   for _ in $(seq 50); do
     [ -s "$1" ] && break
     sleep 0.1

@@ -51,6 +51,8 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     m_tmrEval.start();
     tmrTripleClick.setInterval(250);
     connect(&tmrTripleClick, &QTimer::timeout, this, &frmWireDiagram::tmrTripleClick_Timer);
+    // A coarse timer may fire a few per cent early; the list should open when the delay ends.
+    tmrAutoComplete.setTimerType(Qt::PreciseTimer);
     connect(&tmrAutoComplete, &QTimer::timeout, this, [this] {
         if (m_context.tools)
             m_context.tools->autoCompleteTimerEvent();

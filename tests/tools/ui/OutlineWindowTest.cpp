@@ -1,0 +1,86 @@
+// The outline window: the active document's classes and defs, the jump to a clicked entry, the
+// settings it raises, and the position tracking's save.
+#include "tools/ui/ToolsFixture.h"
+
+#include "controls/ui/ButtonRowClicks.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class OutlineWindowTest : public ToolsFixture {};
+
+TEST_F(OutlineWindowTest, ListsClassesThenDefsAndAClickMovesTheCaret)
+{
+    open("import math\rclass Ball:\r    def move(self, dt):\r        pass\r\rdef main():\r"
+         "    Ball()\r",
+         "balls.py");
+    tools.showOutline();
+    frmEditorOutline* outline = tools.outlineWindow();
+    ASSERT_TRUE(outline && outline->isVisible());
+    EXPECT_EQ(outline->header()->text(), "balls.py");
+    ASSERT_EQ(outline->list()->count(), 3);
+    EXPECT_EQ(outline->list()->item(0)->text(), "0002  Class    Ball");
+    EXPECT_EQ(outline->list()->item(1)->text(), "0003  Function move(self, dt)");
+    EXPECT_EQ(outline->list()->item(2)->text(), "0006  Function main()");
+
+    outline->lstFunctions_Click(outline->list()->item(2));
+    EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 5);
+    EXPECT_EQ(editor.statusCaretText(), "Col:11  Line:006");
+
+    // Editing does not refresh the list; Refresh does, and a click goes to the stored line.
+    editor.pEditor_OutlineGoToLine(QStringLiteral("0001  x"));
+    editor.pEditor_InsertText("\r\r");
+    outline->lstFunctions_Click(outline->list()->item(0));
+    EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 1);
+    clickButton(outline->refreshButton(), 0);
+    EXPECT_EQ(outline->list()->item(0)->text(), "0004  Class    Ball");
+}
+
+TEST_F(OutlineWindowTest, FollowsTheActiveDocumentOnlyWhileOpen)
+{
+    open("def a():\r", "first.py");
+    editor.pEditor_OpenSample("x = 1\r", "second.py");
+    EXPECT_FALSE(tools.outlineWindow()) << "activating documents does not load it";
+    tools.showOutline();
+    frmEditorOutline* outline = tools.outlineWindow();
+    EXPECT_EQ(outline->header()->text(), "second.py");
+    EXPECT_EQ(outline->list()->count(), 0);
+    editor.pEditor_FileTabClick(0);
+    EXPECT_EQ(outline->header()->text(), "first.py");
+    EXPECT_EQ(outline->list()->count(), 1);
+    editor.pEditor_DocClose();
+    EXPECT_EQ(outline->header()->text(), "");
+    EXPECT_EQ(outline->list()->count(), 0);
+}
+
+TEST_F(OutlineWindowTest, SettingsAreRaisedAndTheRectangleSavedOnceItStaysPut)
+{
+    settings.Outline.Width = 150;
+    settings.Outline.Height = 120;
+    settings.Outline.Fontsize = 5;
+    settings.Outline.PosX = 40;
+    settings.Outline.PosY = 30;
+    tools.showOutline();
+    frmEditorOutline* outline = tools.outlineWindow();
+    EXPECT_EQ(outline->size(), QSize(200, 200));
+    EXPECT_EQ(settings.Outline.Width, 200);
+    EXPECT_EQ(settings.Outline.Fontsize, 7);
+    EXPECT_EQ(outline->list()->font().pointSize(), 7);
+
+    outline->tmrPropsUpdate_Timer();
+    outline->tmrPropsUpdate_Timer();
+    EXPECT_TRUE(saver.masks.empty());
+    outline->tmrPropsUpdate_Timer();
+    EXPECT_EQ(saver.masks, std::vector<std::int32_t>({isecOUTLINE}));
+    outline->move(outline->pos() + QPoint(25, 5));
+    outline->tmrPropsUpdate_Timer();
+    EXPECT_EQ(settings.Outline.PosX, outline->frameGeometry().x());
+    outline->tmrPropsUpdate_Timer();
+    EXPECT_EQ(saver.masks.size(), 1u) << "nothing is written while it moves";
+    outline->tmrPropsUpdate_Timer();
+    EXPECT_EQ(saver.masks.size(), 2u);
+}
+
+} // namespace

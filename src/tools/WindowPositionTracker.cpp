@@ -14,3 +14,17 @@ bool WindowPositionTracker::tick(const QRect& window, bool& changed)
     }
     return false;
 }
+
+bool WindowPositionTracker::track(const QRect& window, int& posX, int& posY, int& width,
+                                  int& height)
+{
+    bool changed = false;
+    const bool save = tick(window, changed);
+    if (changed) {
+        posX = window.x();
+        posY = window.y();
+        width = window.width();
+        height = window.height();
+    }
+    return save;
+}

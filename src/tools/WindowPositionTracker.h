@@ -13,6 +13,8 @@ public:
     // saved on this tick. changed is set when the rectangle differs from the last one seen, so
     // the caller copies it into PosX, PosY, Width and Height.
     bool tick(const QRect& window, bool& changed);
+    // tick, and a changed rectangle copied into a window's settings.
+    bool track(const QRect& window, int& posX, int& posY, int& width, int& height);
 
 private:
     // The rectangle seen on an earlier tick: all 0 at the start, so the first tick always counts

@@ -2,6 +2,7 @@
 #include "tools/autocomplete/ui/AutoCompletePopUp.h"
 
 #include "controls/ui/ctlButtonGroup.h"
+#include "tools/ui/ToolWindowLook.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,13 +18,7 @@ AutoCompletePopUp::AutoCompletePopUp(const art::ArtRegistry& art, QWidget* owner
     txtHeader->setReadOnly(true);
     txtHeader->setFrame(false);
     txtHeader->setFocusPolicy(Qt::NoFocus);
-    QFont font(QStringLiteral("Consolas"));
-    font.setPointSize(9);
-    txtHeader->setFont(font);
-    QPalette palette = txtHeader->palette();
-    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::Text, Qt::white);
-    txtHeader->setPalette(palette);
+    darkTextBox(txtHeader, QStringLiteral("Consolas"), 9);
     txtHeader->setGeometry(headerLeft, 1, headerWidth, 19);
 
     ctlButtonGroup1 = new ctlButtonGroup(art, false, this);

@@ -6,6 +6,7 @@
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "tools/ToolWindowColors.h"
+#include "tools/ui/ToolWindowLook.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -105,12 +106,7 @@ void frmEditorClipboardProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool
                                     bool)
 {
     show();
-    if (OwnerForm) {
-        const QRect owner = OwnerForm->frameGeometry();
-        const int x = AlignToRight ? owner.x() + owner.width() - frameGeometry().width()
-                                   : owner.x();
-        move(x + PosX, owner.y() + PosY);
-    }
+    placeBesideOwner(this, OwnerForm, PosX, PosY, AlignToRight);
     raise();
     pLoadValues();
 }

@@ -9,11 +9,10 @@
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileGate.h"
-#include "platform/QtColor.h"
 #include "tools/ToolHelp.h"
-#include "tools/ToolWindowColors.h"
 #include "tools/clipboards/LocalClipboards.h"
 #include "tools/clipboards/ui/frmEditorClipboardProps.h"
+#include "tools/ui/ToolWindowLook.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -21,8 +20,6 @@
 namespace {
 
 constexpr int kSizeMin = 200;
-constexpr int kFontSizeMin = 7;
-constexpr int kFontSizeMax = 14;
 const QColor kBackground(0xD0, 0xFF, 0xFF); // 0xFFFFD0 with red in the low byte
 const QColor kStrip(0x80, 0xFF, 0xFF);      // 0xFFFF80
 
@@ -71,28 +68,12 @@ frmEditorClipboards::frmEditorClipboards(Parts parts, QWidget* owner)
 {
     setWindowTitle(QStringLiteral("Clipboards"));
     ctlFormStyle1 = new ctlFormStyle(this, m_parts.art);
-    ctlFormStyle1->Client(this);
-    ctlFormStyle1->uSkin(1);
-    ctlFormStyle1->uSkinColor(2);
-    ctlFormStyle1->uCaption(windowTitle());
-    ctlFormStyle1->uDocking(false);
-    ctlFormStyle1->uFormDrag(false);
-    ctlFormStyle1->uMenuButton(false);
-    ctlFormStyle1->uStayOnTopButton(false);
-    ctlFormStyle1->uHelpButton(true);
-    ctlFormStyle1->uBorderPctBoxs(false);
-    ctlFormStyle1->uResizable(true);
-    ctlFormStyle1->uHideWhenClosed(true);
-    ctlFormStyle1->uClientCls(true);
-    ctlFormStyle1->pRefresh();
-    ctlFormStyle1->pUpdateSizeLimits(kSizeMin, 800, 300, 1000);
+    setUpToolFrame(ctlFormStyle1, this, windowTitle(), true, kSizeMin, 300);
     connect(ctlFormStyle1, &ctlFormStyle::CloseRequest, this, &QWidget::hide);
     connect(ctlFormStyle1, &ctlFormStyle::HelpShow, this, &frmEditorClipboards::pShowHelp);
 
     ClipboardsSettings& s = m_parts.settings.Clipboards;
-    s.Width = std::max(s.Width, kSizeMin);
-    s.Height = std::max(s.Height, kSizeMin);
-    setGeometry(s.PosX, s.PosY, s.Width, s.Height);
+    placeFromSettings(this, s.PosX, s.PosY, s.Width, s.Height);
 
     // The row stands in the title bar, so it is the bar's child and stays above it.
     ctlButtonGroupTop = new ctlButtonGroup(m_parts.art, false, ctlFormStyle1);
@@ -215,34 +196,18 @@ void frmEditorClipboards::pSaveAll()
 void frmEditorClipboards::pPropsApply()
 {
     ClipboardsSettings& s = m_parts.settings.Clipboards;
-    s.Fontsize = std::clamp(s.Fontsize, kFontSizeMin, kFontSizeMax);
+    const int points = toolFontSize(s.Fontsize);
     for (int i = 0; i < LocalClipboards::kCount; ++i) {
         QPlainTextEdit* box = txtClipboard[std::size_t(i)];
-        QFont font(QStringLiteral("Consolas"));
-        font.setPointSize(s.Fontsize);
-        box->setFont(font);
-        Color colour;
-        toolColorOption(colorOption(s, i), colour);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-        palette.setColor(QPalette::Text, toQColor(colour));
-        box->setPalette(palette);
+        darkTextBox(box, QStringLiteral("Consolas"), points);
+        setTextColourOption(box, colorOption(s, i));
     }
 }
 
 void frmEditorClipboards::tmrPropsUpdate_Timer()
 {
-    bool changed = false;
-    const QRect rect = frameGeometry();
-    const bool save = m_tracker.tick(rect, changed);
-    if (changed) {
-        ClipboardsSettings& s = m_parts.settings.Clipboards;
-        s.PosX = rect.x();
-        s.PosY = rect.y();
-        s.Width = rect.width();
-        s.Height = rect.height();
-    }
-    if (save)
+    ClipboardsSettings& s = m_parts.settings.Clipboards;
+    if (m_tracker.track(frameGeometry(), s.PosX, s.PosY, s.Width, s.Height))
         m_parts.saver.pIniFile_SaveSections(isecCLIPBOARDS);
 }
 

@@ -6,6 +6,7 @@
 #include "editor/modEditor.h"
 #include "platform/ByteText.h"
 #include "tools/ToolHelp.h"
+#include "tools/ui/ToolWindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,12 +89,7 @@ void frmFind::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, b
 {
     pFillOptions();
     show();
-    if (OwnerForm) {
-        const QRect owner = OwnerForm->frameGeometry();
-        const int x = AlignToRight ? owner.x() + owner.width() - frameGeometry().width()
-                                   : owner.x();
-        move(x + PosX, owner.y() + PosY);
-    }
+    placeBesideOwner(this, OwnerForm, PosX, PosY, AlignToRight);
     raise();
     activateWindow();
     cboSearchText->setFocus();

@@ -8,8 +8,7 @@
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/modEditor.h"
 #include "platform/ByteText.h"
-#include "platform/QtColor.h"
-#include "tools/ToolWindowColors.h"
+#include "tools/ui/ToolWindowLook.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,20 +16,6 @@
 namespace {
 
 constexpr int kSizeMin = 200;
-constexpr int kFontSizeMin = 7;
-constexpr int kFontSizeMax = 14;
-
-// White text on the dark grey of the editor's own views.
-void darkBox(QWidget* box, const QString& family, qreal points)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    palette.setColor(QPalette::Text, Qt::white);
-    box->setPalette(palette);
-}
 
 } // namespace
 
@@ -41,33 +26,17 @@ frmEditorOutline::frmEditorOutline(Parts parts, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     txtHeader = new QLineEdit(this);
     txtHeader->setReadOnly(true);
-    darkBox(txtHeader, QStringLiteral("Consolas"), 9);
+    darkTextBox(txtHeader, QStringLiteral("Consolas"), 9);
     lstFunctions = new QListWidget(this);
-    darkBox(lstFunctions, QStringLiteral("Consolas"), 9.75);
+    darkTextBox(lstFunctions, QStringLiteral("Consolas"), 9.75);
     connect(lstFunctions, &QListWidget::itemClicked, this, &frmEditorOutline::lstFunctions_Click);
 
     ctlFormStyle1 = new ctlFormStyle(this, m_parts.art);
-    ctlFormStyle1->Client(this);
-    ctlFormStyle1->uSkin(1);
-    ctlFormStyle1->uSkinColor(2);
-    ctlFormStyle1->uCaption(windowTitle());
-    ctlFormStyle1->uDocking(false);
-    ctlFormStyle1->uFormDrag(false);
-    ctlFormStyle1->uMenuButton(false);
-    ctlFormStyle1->uStayOnTopButton(false);
-    ctlFormStyle1->uHelpButton(true);
-    ctlFormStyle1->uBorderPctBoxs(false);
-    ctlFormStyle1->uHideWhenClosed(false);
-    ctlFormStyle1->uResizable(true);
-    ctlFormStyle1->uClientCls(true);
-    ctlFormStyle1->pRefresh();
-    ctlFormStyle1->pUpdateSizeLimits(kSizeMin, 800, kSizeMin, 1000);
+    setUpToolFrame(ctlFormStyle1, this, windowTitle(), false, kSizeMin, kSizeMin);
     connect(ctlFormStyle1, &ctlFormStyle::CloseRequest, this, &QWidget::close);
 
     OutlineSettings& s = m_parts.settings.Outline;
-    s.Width = std::max(s.Width, kSizeMin);
-    s.Height = std::max(s.Height, kSizeMin);
-    setGeometry(s.PosX, s.PosY, s.Width, s.Height);
+    placeFromSettings(this, s.PosX, s.PosY, s.Width, s.Height);
 
     // The row stands in the title bar, so it is the bar's child and stays above it.
     ctlButtonGroupTop = new ctlButtonGroup(m_parts.art, false, ctlFormStyle1);
@@ -118,15 +87,10 @@ void frmEditorOutline::pRefill()
 void frmEditorOutline::pPropsApply()
 {
     OutlineSettings& s = m_parts.settings.Outline;
-    s.Fontsize = std::clamp(s.Fontsize, kFontSizeMin, kFontSizeMax);
     QFont font = lstFunctions->font();
-    font.setPointSize(s.Fontsize);
+    font.setPointSize(toolFontSize(s.Fontsize));
     lstFunctions->setFont(font);
-    Color colour;
-    toolColorOption(s.ColorOpt, colour);
-    QPalette palette = lstFunctions->palette();
-    palette.setColor(QPalette::Text, toQColor(colour));
-    lstFunctions->setPalette(palette);
+    setTextColourOption(lstFunctions, s.ColorOpt);
 }
 
 void frmEditorOutline::lstFunctions_Click(QListWidgetItem* item)
@@ -137,17 +101,8 @@ void frmEditorOutline::lstFunctions_Click(QListWidgetItem* item)
 
 void frmEditorOutline::tmrPropsUpdate_Timer()
 {
-    bool changed = false;
-    const QRect rect = frameGeometry();
-    const bool save = m_tracker.tick(rect, changed);
-    if (changed) {
-        OutlineSettings& s = m_parts.settings.Outline;
-        s.PosX = rect.x();
-        s.PosY = rect.y();
-        s.Width = rect.width();
-        s.Height = rect.height();
-    }
-    if (save)
+    OutlineSettings& s = m_parts.settings.Outline;
+    if (m_tracker.track(frameGeometry(), s.PosX, s.PosY, s.Width, s.Height))
         m_parts.saver.pIniFile_SaveSections(isecOUTLINE);
 }
 

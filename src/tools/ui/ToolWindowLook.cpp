@@ -1,6 +1,7 @@
 // The shared look and placement of the editor tools' windows.
 #include "tools/ui/ToolWindowLook.h"
 
+#include "controls/WindowGeometry.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
 #include "tools/ToolWindowColors.h"
@@ -66,8 +67,6 @@ void placeBesideOwner(QWidget* window, QWidget* owner, int posX, int posY, bool 
 {
     if (!owner)
         return;
-    const QRect rect = owner->frameGeometry();
-    const int x = alignToRight ? rect.x() + rect.width() - window->frameGeometry().width()
-                               : rect.x();
-    window->move(x + posX, rect.y() + posY);
+    window->move(toolDialogPos(owner->frameGeometry(), window->frameGeometry().width(), posX,
+                               posY, alignToRight));
 }

@@ -19,7 +19,7 @@ protected:
     {
         for (char c : keys) {
             const int code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c == '.' ? 190 : c;
-            editor.pEditor_KeyDown(code, false, 0);
+            editor.pEditor_KeyDown(VirtualKey(code), false, 0);
         }
     }
     frmAutoComplete* list() const { return tools.autoCompleteList(); }
@@ -80,18 +80,18 @@ TEST_F(AutoCompletePopUpTest, EscAndEditorKeysCloseBothPopUps)
     open("x = 1\r\r");
     editor.pEditor_OutlineGoToLine(QStringLiteral("0001  x"));
     type(" random");
-    editor.pEditor_KeyDown('I', false, clsEditorBox::kCtrlBit);
+    editor.pEditor_KeyDown(VirtualKey('I'), false, clsEditorBox::kCtrlBit);
     ASSERT_TRUE(list()) << "Ctrl+I on a library name opens the list at once";
     EXPECT_EQ(list()->header()->text(), "import random");
     key(list()->list(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(list());
 
-    editor.pEditor_KeyDown('I', false, clsEditorBox::kCtrlBit);
+    editor.pEditor_KeyDown(VirtualKey('I'), false, clsEditorBox::kCtrlBit);
     ASSERT_TRUE(list());
-    editor.pEditor_KeyDown(17, false, 0); // Ctrl alone
+    editor.pEditor_KeyDown(VirtualKey::Control, false, 0);
     EXPECT_TRUE(list() && list()->isVisible());
-    editor.pEditor_KeyDown('A', false, 0);
+    editor.pEditor_KeyDown(VirtualKey('A'), false, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(list());
 }

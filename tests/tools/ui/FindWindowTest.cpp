@@ -133,7 +133,7 @@ TEST_F(FindWindowTest, HelpButtonShowsTheFindHelp)
 TEST_F(FindWindowTest, CtrlFAndTheContextMenuOpenIt)
 {
     open("abc\r");
-    editor.pEditor_KeyDown('F', false, clsEditorBox::kCtrlBit);
+    editor.pEditor_KeyDown(VirtualKey('F'), false, clsEditorBox::kCtrlBit);
     ASSERT_TRUE(tools.findWindow());
     EXPECT_TRUE(tools.findWindow()->isVisible());
     tools.findWindow()->close();

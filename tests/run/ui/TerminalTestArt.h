@@ -2,14 +2,9 @@
 // them, for the terminal's window tests.
 #pragma once
 
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
+#include "controls/ui/ControlTestArt.h"
 
 inline art::ArtRegistry terminalArt()
 {
-    art::ArtRegistry registry;
-    art::addControlSheets(registry);
-    art::addFrameSheets(registry);
-    return registry;
+    return controlTestArt();
 }

@@ -46,6 +46,9 @@ public:
               AutoCompleteHooks* autoComplete = nullptr, EditorColorSchemes* schemes = nullptr);
     ~modEditor() override;
 
+    // The screen effects the drawing asks in each pass; null: the text stands still.
+    void attachEffects(EditorEffects* effects) { m_effects = effects; }
+
     // Initialisation and release (modEditorDocs.cpp).
     void pEditor_Init();
     // Releases every document and clears the table, so a main window loaded again starts with a
@@ -210,6 +213,7 @@ private:
     const TextMeasure& m_measure;
     Clipboard& m_clipboard;
     EditorHost& m_host;
+    EditorEffects* m_effects = nullptr;
     EditorColorSchemes* m_schemes;
     DocumentFileIO m_files;
     EditorServices m_services;

@@ -68,10 +68,14 @@ void modEditor::pEditor_Redraw()
         return;
     surface->clear();
     drawRuler(*surface);
-    EditorPainter painter(*surface);
+    EditorPainter painter(*surface, m_effects);
     painter.pSetColors(m_colors);
     doc->pDrawBackground(painter);
-    doc->pDrawText(painter);
+    if (m_effects && m_effects->rainReplacesText())
+        m_effects->drawRain(*surface, m_layout.textLeft, m_layout.textTop, m_layout.textWidth,
+                            m_layout.textHeight, m_layout.zoomedFontHeight, m_layout.charHeight);
+    else
+        doc->pDrawText(painter);
     drawCaret(*surface);
     drawGutter(*surface);
     drawStatusBar(*surface);

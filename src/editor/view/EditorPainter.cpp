@@ -21,6 +21,7 @@ QRect areaOf(const EditorBoxFields& f)
 void EditorPainter::pSetColors(const EditorColors& colors)
 {
     m_colors = colors;
+    m_textColors = colors;
     const Color background = colorAt(colors, EditorColorIndex::Background);
     int hue = 0, sat = 0, value = 0;
     modColorConversions::pColorToHSV(background, hue, sat, value, false);
@@ -33,7 +34,7 @@ Color EditorPainter::codeColor(int code) const
         return Color::fromRgb(255, 255, 255);
     if (code >= toByte(ColorCode::Selected))
         return Color::fromRgb(0, 0, 0);
-    return colorOfCode(m_colors, ColorCode(code));
+    return colorOfCode(m_textColors, ColorCode(code));
 }
 
 void EditorPainter::drawBackground(const clsEditorBox& box)
@@ -55,20 +56,49 @@ Color EditorPainter::colorAtOrAfter(const GapBuffer& bfr, int ptr) const
     return codeColor(0);
 }
 
+// The screen effects' share of a pass: the text area for the sprites' bounds, and the token
+// colours turned once.
+void EditorPainter::startEffectPass(const EditorBoxFields& f)
+{
+    m_runIndex = 0;
+    m_placedRuns = m_effects && m_effects->positionsRuns();
+    if (m_placedRuns)
+        m_effects->pEditor_EffectSetArea(f.Left + f.TextMarginX, f.Top + f.TextMarginY, f.Width,
+                                         f.Height);
+    m_textColors = m_colors;
+    if (m_effects && m_effects->colorShift())
+        m_effects->pEditor_ColorShiftStep(m_colors, m_textColors);
+}
+
+// Where a run of `length` characters at (x, y) is drawn: at its cell, or where the running
+// effect puts it.
+QPoint EditorPainter::runPlace(int x, int y, int length)
+{
+    if (!m_placedRuns)
+        return QPoint(x, y);
+    int placedX = x, placedY = y;
+    m_effects->pEditor_EffectCharPos(x, y, placedX, placedY, length, m_runIndex++);
+    return QPoint(placedX, placedY);
+}
+
 void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font, int charWidth)
 {
-    if (!run.bytes.empty())
-        m_surface.text(run.x, y, fromSingleBytes(run.bytes), font, color);
+    if (!run.bytes.empty()) {
+        const QPoint at = runPlace(run.x, y, int(run.bytes.size()));
+        m_surface.text(at.x(), at.y(), fromSingleBytes(run.bytes), font, color);
+    }
     run.x += charWidth * int(run.bytes.size());
     run.bytes.clear();
 }
 
+// A selected character is a run of its own, drawn on its own background wherever it goes.
 void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
                                  const EditorBoxFields& f)
 {
-    m_surface.fillRect(QRect(x, y, f.CharWidth, f.LineVertSpacing),
+    const QPoint at = runPlace(x, y, 1);
+    m_surface.fillRect(QRect(at.x(), at.y(), f.CharWidth, f.LineVertSpacing),
                        colorAt(m_colors, EditorColorIndex::SelectedBack));
-    m_surface.text(x, y, fromSingleBytes(std::string(1, char(byte))), font,
+    m_surface.text(at.x(), at.y(), fromSingleBytes(std::string(1, char(byte))), font,
                    colorAt(m_colors, EditorColorIndex::Selected));
 }
 
@@ -80,6 +110,7 @@ void EditorPainter::drawText(const clsEditorBox& box)
 {
     const EditorBoxFields& f = box.fields();
     const GapBuffer& bfr = box.buffer();
+    startEffectPass(f);
     m_surface.setClip(areaOf(f));
     const int bandY = (f.CaretPosLine - f.ViewLineStart) * f.LineVertSpacing + f.Top +
                       f.TextMarginY;

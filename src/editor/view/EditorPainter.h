@@ -5,6 +5,7 @@
 #include "editor/EditorBox.h"
 #include "editor/syntax/EditorColors.h"
 #include "editor/view/DrawSurface.h"
+#include "editor/view/EditorEffects.h"
 
 #include <string>
 
@@ -13,7 +14,11 @@ public:
     // The column of the guide line, counted from the text margin.
     static constexpr int kGuideColumn = 80;
 
-    explicit EditorPainter(DrawSurface& surface) : m_surface(surface) {}
+    // effects, when given, may move the runs and turn the token colours of each pass.
+    explicit EditorPainter(DrawSurface& surface, EditorEffects* effects = nullptr)
+        : m_surface(surface), m_effects(effects)
+    {
+    }
 
     // pSetColors: the scheme's eleven colours, and the band and guide colour derived from the
     // background: a dark one lightened by 70 %, a light one darkened by 10 %.
@@ -24,7 +29,8 @@ public:
     void drawBackground(const clsEditorBox& box) override;
     void drawText(const clsEditorBox& box) override;
 
-    // The colour of a colour code: the token colours for 1 to 8, white for 0, black above 8.
+    // The colour of a colour code: the token colours for 1 to 8 (turned while Color Shifting
+    // runs), white for 0, black above 8.
     Color codeColor(int code) const;
 
 private:
@@ -36,8 +42,14 @@ private:
     void drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
                       const EditorBoxFields& f);
     Color colorAtOrAfter(const GapBuffer& bfr, int ptr) const;
+    void startEffectPass(const EditorBoxFields& f);
+    QPoint runPlace(int x, int y, int length);
 
     DrawSurface& m_surface;
+    EditorEffects* m_effects = nullptr;
+    bool m_placedRuns = false; // this pass asks the effects where each run goes
+    int m_runIndex = 0;        // runs drawn so far in this pass
     EditorColors m_colors = BuiltInSchemes::kColors[0];
+    EditorColors m_textColors = BuiltInSchemes::kColors[0]; // the token colours drawn
     Color m_currentLine;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/syntax/EditorColors.h"
+#include "editor/view/EditorEffects.h"
 #include "effects/rain/modDigitalRain.h"
 #include "effects/region/modFormRegion.h"
 #include "effects/screen/EffectSprites.h"
@@ -16,7 +17,7 @@ class EffectsWindow;
 class RandomSource;
 struct SuperAdvancedFeatureSettings;
 
-class ScreenEffects final {
+class ScreenEffects final : public EditorEffects {
 public:
     enum Mode { None = 0, Dance = 1, MoshPit = 2, BouncyHouse = 3, DigitalRain = 4, SwissCheeze = 5 };
 
@@ -52,19 +53,19 @@ public:
     void windowClosing();
 
     // What the editor's drawing asks in each pass.
-    void pEditor_EffectSetArea(int left, int top, int width, int height);
-    void pEditor_EffectCharPos(int x, int y, int& outX, int& outY, int width, int index);
-    void pEditor_ColorShiftStep(const EditorColors& src, EditorColors& dst);
+    void pEditor_EffectSetArea(int left, int top, int width, int height) override;
+    void pEditor_EffectCharPos(int x, int y, int& outX, int& outY, int width, int index) override;
+    void pEditor_ColorShiftStep(const EditorColors& src, EditorColors& dst) override;
     // The rain over the editor's text area instead of the text, one frame.
     void drawRain(DrawSurface& surface, int left, int top, int width, int height, int fontHeight,
-                  int rowHeight);
+                  int rowHeight) override;
 
     int mode() const { return mlngEffectMode; }
     int modeCopy() const { return mlngEffectModeCopy; }
-    bool colorShift() const { return mblnColorShift; }
+    bool colorShift() const override { return mblnColorShift; }
     // Whether the editor's drawing asks for positions, and the repaint for the rain.
-    bool positionsRuns() const { return mlngEffectMode != None; }
-    bool rainReplacesText() const { return mlngEffectModeCopy == DigitalRain; }
+    bool positionsRuns() const override { return mlngEffectMode != None; }
+    bool rainReplacesText() const override { return mlngEffectModeCopy == DigitalRain; }
 
     int idleSeconds() const { return m_idleSeconds; }
     int hueAngle() const { return m_hue; }

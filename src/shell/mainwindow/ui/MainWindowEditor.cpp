@@ -81,6 +81,12 @@ void MainWindowEditor::refresh()
         m_window->updateEditorView();
 }
 
+void MainWindowEditor::attachEffects(ScreenEffects* effects)
+{
+    m_effects = effects;
+    m_editor.attachEffects(effects);
+}
+
 // The editor's own stops never switch Color Shifting off; only the menu's stop does.
 void MainWindowEditor::effectStop()
 {

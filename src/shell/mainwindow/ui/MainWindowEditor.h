@@ -49,7 +49,7 @@ public:
     }
 
     // The screen effects that the editor's stops and Ctrl+D and Ctrl+M reach; null: none.
-    void attachEffects(ScreenEffects* effects) { m_effects = effects; }
+    void attachEffects(ScreenEffects* effects);
     // The editor tools: find, outline, local clipboards and the auto-complete pop-ups.
     void attachTools(ToolsSubsystem* tools) { m_tools = tools; }
 

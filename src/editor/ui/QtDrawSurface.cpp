@@ -30,12 +30,21 @@ void QtDrawSurface::text(int x, int y, const QString& text, const SurfaceFont& f
 {
     if (text.isEmpty() || font.pixelHeight < 1)
         return;
-    const QFont qfont = measuredFont(font.name, font.pixelHeight, font.bold);
-    m_painter.setFont(qfont);
+    selectFont(font);
     m_painter.setPen(toQColor(color));
-    const QFontMetrics metrics(qfont);
-    const int left = align == Align::Right ? x - metrics.horizontalAdvance(text) : x;
-    m_painter.drawText(left, y + metrics.ascent(), text);
+    const int left = align == Align::Right ? x - m_painter.fontMetrics().horizontalAdvance(text)
+                                           : x;
+    m_painter.drawText(left, y + m_ascent, text);
+}
+
+void QtDrawSurface::selectFont(const SurfaceFont& font)
+{
+    if (font.pixelHeight == m_font.pixelHeight && font.bold == m_font.bold &&
+        font.name == m_font.name)
+        return;
+    m_font = font;
+    m_painter.setFont(measuredFont(font.name, font.pixelHeight, font.bold));
+    m_ascent = m_painter.fontMetrics().ascent();
 }
 
 void QtDrawSurface::setClip(const QRect& rect) { m_painter.setClipRect(rect); }

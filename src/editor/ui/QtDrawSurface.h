@@ -3,6 +3,8 @@
 
 #include "editor/view/DrawSurface.h"
 
+#include <QFont>
+
 class QPainter;
 
 class QtDrawSurface final : public DrawSurface {
@@ -19,5 +21,10 @@ public:
     void resetClip() override;
 
 private:
+    // The painter's font and its ascent, kept while one repaint draws many texts in one font.
+    void selectFont(const SurfaceFont& font);
+
     QPainter& m_painter;
+    SurfaceFont m_font;   // the font selected last; none while its height is 0
+    int m_ascent = 0;
 };

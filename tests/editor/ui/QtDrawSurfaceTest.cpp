@@ -4,9 +4,11 @@
 #include "common/QtTextMeasure.h"
 #include "editor/modEditor.h"
 #include "editor/ui/EditorBackingImage.h"
+#include "editor/ui/QtDrawSurface.h"
 #include "fakes/FakeClipboard.h"
 #include "platform/QtColor.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 
@@ -99,6 +101,38 @@ TEST_F(QtDrawSurfaceTest, SelectionBandGuideAndGutterAreWhereTheyBelong)
     EXPECT_EQ(pixel(cellX(80), cellY(3) + 1), band);
     // The gutter's own background, and nothing of the text drawn over it.
     EXPECT_EQ(pixel(5, cellY(2) + 1), Color::fromRgb(25, 25, 30));
+}
+
+// The rows a text's glyphs cover within columns [left, left + 60) of the picture.
+std::pair<int, int> inkRows(const QImage& image, int left)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = left; x < left + 60; ++x)
+            if (image.pixel(x, y) != qRgb(0, 0, 0)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+TEST(QtDrawSurfaceFontTest, EachTextIsDrawnInItsOwnFontWhenTheFontsAlternate)
+{
+    QImage image(300, 80, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QtDrawSurface qtSurface(painter);
+    DrawSurface& surface = qtSurface;
+    const SurfaceFont small{"Consolas", 12, false};
+    const SurfaceFont large{"Consolas", 40, true};
+    const Color white = Color::fromRgb(255, 255, 255);
+    surface.text(0, 10, "H", small, white);
+    surface.text(100, 10, "H", large, white);
+    surface.text(200, 10, "H", small, white);
+    painter.end();
+    EXPECT_EQ(inkRows(image, 0), inkRows(image, 200));
+    EXPECT_GT(inkRows(image, 100).second - inkRows(image, 100).first,
+              2 * (inkRows(image, 0).second - inkRows(image, 0).first));
 }
 
 } // namespace

@@ -112,6 +112,21 @@ TEST_F(ClipboardsWindowTest, PropertiesApplyAndSaveEachChange)
     EXPECT_EQ(saver.masks, std::vector<std::int32_t>(3, isecCLIPBOARDS));
 }
 
+TEST_F(ClipboardsWindowTest, CountsStayInsideTheirStrip)
+{
+    tools.showClipboards();
+    ClipboardHeaderStrip* strip = tools.clipboardsWindow()->header(0);
+    ASSERT_EQ(strip->width(), 300 - 88);
+    const QString counts = QStringLiteral("Lines:1234  Bytes:56789  Pastes:12");
+    strip->setTexts(QStringLiteral("Clipboard 1"), counts);
+    QFont font;
+    const QString shown = strip->shownCounts(font);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), strip->width() - 90);
+    strip->resize(600, strip->height());
+    EXPECT_EQ(strip->shownCounts(font), counts) << "a wide strip shows them whole";
+    EXPECT_EQ(font.family(), "Arial");
+}
+
 TEST_F(ClipboardsWindowTest, HelpAndClosingOnlyHides)
 {
     tools.localClipboardSet(2, "kept");

@@ -22,6 +22,7 @@ namespace {
 constexpr int kSizeMin = 200;
 const QColor kBackground(0xD0, 0xFF, 0xFF); // 0xFFFFD0 with red in the low byte
 const QColor kStrip(0x80, 0xFF, 0xFF);      // 0xFFFF80
+constexpr int kCountsLeft = 90;             // where the counts start in a strip
 
 int colorOption(const ClipboardsSettings& s, int index)
 {
@@ -57,10 +58,22 @@ void ClipboardHeaderStrip::paintEvent(QPaintEvent*)
     title.setItalic(true);
     p.setFont(title);
     p.drawText(QRect(4, 0, 86, height()), Qt::AlignVCenter, m_title);
-    QFont counts(QStringLiteral("Arial"));
-    counts.setPixelSize(11);
+    QFont counts;
+    const QString shown = shownCounts(counts);
     p.setFont(counts);
-    p.drawText(QRect(90, 0, width() - 90, height()), Qt::AlignVCenter, m_counts);
+    p.drawText(QRect(kCountsLeft, 0, width() - kCountsLeft, height()), Qt::AlignVCenter, shown);
+}
+
+// Large counts in a narrow window would run past the strip's end, where nothing shows them.
+QString ClipboardHeaderStrip::shownCounts(QFont& font) const
+{
+    const int room = width() - kCountsLeft - 2;
+    font = QFont(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    if (QFontMetrics(font).horizontalAdvance(m_counts) <= room)
+        return m_counts;
+    font.setFamily(QStringLiteral("Arial Narrow"));
+    return QFontMetrics(font).elidedText(m_counts, Qt::ElideRight, room);
 }
 
 frmEditorClipboards::frmEditorClipboards(Parts parts, QWidget* owner)

@@ -31,6 +31,9 @@ class ClipboardHeaderStrip final : public QWidget {
 public:
     using QWidget::QWidget;
     void setTexts(const QString& title, const QString& counts);
+    // The counts as they are drawn: in Arial 11 pixels, in Arial Narrow when that is too wide for
+    // the strip, cut with "..." when even that is; font is the one used.
+    QString shownCounts(QFont& font) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // The help pop-up window around helpPopupLayout: text box, optional picture, tool-window frame.
 #include "controls/ui/frmHelpPopup.h"
 
+#include "common/QtTextMeasure.h"
 #include "controls/modTextHandling.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
@@ -23,9 +24,9 @@ frmHelpPopup::frmHelpPopup(const TextMeasure& measure, const art::ArtRegistry& a
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFrameShape(QFrame::NoFrame);
-    QFont font(TextFont);
-    font.setPixelSize(modTextHandling::pPointsToPixels(TextPoints));
-    m_text->setFont(font);
+    // The box is sized to the text measured in this very font; a font whose glyphs advance in
+    // fractions of a pixel would draw the longest line wider than the box and cut its end.
+    m_text->setFont(measuredFont(TextFont, modTextHandling::pPointsToPixels(TextPoints), false));
     m_text->document()->setDocumentMargin(5);
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Base, Qt::white);

@@ -4,10 +4,13 @@
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/frmHelpPopup.h"
+#include "common/QtTextMeasure.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTextMeasure.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,4 +107,27 @@ TEST_F(HelpPopupTest, WearsTheToolFrameWithTheCaptionAndItsCloseButtonCloses)
     mouse::click(frame, frame->closeButtonRect().center());
     EXPECT_FALSE(popup.isShownFlag());
     EXPECT_FALSE(popup.isVisible());
+}
+
+TEST(HelpPopupFontTest, LongestLineFitsTheBoxSizedForIt)
+{
+    // With real fonts: the text box must draw in the font it was measured in, or a line whose
+    // glyphs advance in fractions of a pixel runs past the box and loses its last letters.
+    QtTextMeasure measure;
+    art::ArtRegistry art = frameArt();
+    FakeClock clock;
+    frmHelpPopup popup(measure, art, clock);
+    const QString longest =
+        QStringLiteral(" QV Coder utilizes an advanced AI search engine, which sometimes hallucinates.");
+    QString text = longest + QStringLiteral("\r\n short");
+    int lineLenMax = int(longest.size());
+    int lineNum = 2;
+    popup.pUpdateAndShow(20, 10, QStringLiteral("Help:  Find"), text, lineLenMax, lineNum, nullptr);
+    QPlainTextEdit* box = popup.textBox();
+    const QTextBlock first = box->document()->firstBlock();
+    ASSERT_EQ(first.text(), longest);
+    ASSERT_GE(first.layout()->lineCount(), 1);
+    const qreal drawn = first.layout()->lineAt(0).naturalTextWidth();
+    const qreal room = box->contentsRect().width() - 2 * box->document()->documentMargin();
+    EXPECT_LE(drawn, room);
 }

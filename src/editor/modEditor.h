@@ -183,6 +183,8 @@ public:
 
     // What a document tells the module (EditorNotices).
     void pEditor_TabNeedToSave(int slot, bool needToSave) override;
+    // Also sent once a new, opened or sample document holds its text: it is the active one then
+    // as much as after a tab click, and the outline lists the active document.
     void pEditor_OutlineUpdate(const QString& fileName) override;
     bool pEditor_LocalClipboardSet(int clipboardId, const std::string& text) override;
     std::string pEditor_LocalClipboardGet(int clipboardId) override;

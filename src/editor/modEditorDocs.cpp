@@ -197,6 +197,7 @@ void modEditor::pEditor_FileNew()
 {
     DocAddDelete(0, QString(), FileNewCmd);
     pEditor_Redraw();
+    pEditor_OutlineUpdate(pEditor_GetFileName());
 }
 
 void modEditor::pEditor_CaptionSet(const QString& Text, bool NoShorten)

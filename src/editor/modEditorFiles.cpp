@@ -76,6 +76,7 @@ void modEditor::pEditor_FileOpen(const QString& Path, bool UpdateFolder)
     pEditor_CaptionSet(Path, false);
     m_host.effectStop();
     pEditor_Redraw();
+    pEditor_OutlineUpdate(name);
     m_host.recentAdd(Path);
     tellDroppedBytes(doc, Path);
 }
@@ -111,6 +112,7 @@ void modEditor::pEditor_OpenSample(std::string_view Code, const QString& Name)
         pEditor_CaptionSet(Name, true);
     }
     pEditor_Redraw();
+    pEditor_OutlineUpdate(Name);
 }
 
 // A failed write leaves the document as it was, still marked unsaved, and says why.

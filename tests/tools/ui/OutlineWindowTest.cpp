@@ -3,9 +3,12 @@
 #include "tools/ui/ToolsFixture.h"
 
 #include "controls/ui/ButtonRowClicks.h"
+#include "tools/QStringPrinter.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST_F(OutlineWindowTest, FollowsTheActiveDocumentOnlyWhileOpen)
     EXPECT_EQ(outline->list()->count(), 1);
     editor.pEditor_DocClose();
     EXPECT_EQ(outline->header()->text(), "");
+    EXPECT_EQ(outline->list()->count(), 0);
+}
+
+TEST_F(OutlineWindowTest, ANewDocumentTakesTheListOverOnceItsTextIsIn)
+{
+    // A list left from the document before would send a click to a line of another text.
+    open("def old():\r", "old.py");
+    tools.showOutline();
+    frmEditorOutline* outline = tools.outlineWindow();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("opened.py"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x = 1\r\nclass Opened:\r\n");
+    file.close();
+
+    editor.pEditor_FileOpen(path, false);
+    EXPECT_EQ(outline->header()->text(), "opened.py");
+    ASSERT_EQ(outline->list()->count(), 1);
+    EXPECT_EQ(outline->list()->item(0)->text(), "0002  Class    Opened");
+
+    editor.pEditor_OpenSample("\rdef sample():\r", "sample.py");
+    EXPECT_EQ(outline->header()->text(), "sample.py");
+    ASSERT_EQ(outline->list()->count(), 1);
+    EXPECT_EQ(outline->list()->item(0)->text(), "0002  Function sample()");
+
+    editor.pEditor_FileNew();
+    EXPECT_EQ(outline->header()->text(), editor.pEditor_GetFileName());
     EXPECT_EQ(outline->list()->count(), 0);
 }
 

@@ -4,12 +4,8 @@
 // how long the window could take to answer a key. Then the same through the program's whole run
 // path, window included: Run, the launch on the housekeeping tick, the poll and the terminal
 // window shown and painting (offscreen), with a 5 ms timer standing for the user's keys.
+#include "RunBenchStandIns.h"
 #include "common/AppSettings.h"
-#include "common/HealthEvent.h"
-#include "common/IniSectionSaver.h"
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "platform/Clock.h"
 #include "platform/ui/QtClipboard.h"
 #include "run/QtChildProcess.h"
@@ -56,11 +52,6 @@ public:
     void pEditor_CaptionSet(const QString&, bool) override {}
     void pEditor_EffectStop(bool) override {}
     void pEditor_EffectIdleTick(bool) override {}
-};
-
-class NoHealth final : public HealthEvents {
-public:
-    void pHealthEvent(HealthEvent) override {}
 };
 
 double toDevNullMs()
@@ -115,27 +106,10 @@ TerminalRun toTerminal()
     return result;
 }
 
-class NoSave final : public IniSectionSaver {
-public:
-    int pIniFile_SaveSections(std::int32_t) override { return 0; }
-};
-
 class Document final : public RunDocument {
 public:
     std::string pSaveText() const override { return kSource; }
     void pTakeFilePath(const QString&) override {}
-};
-
-class MainWindow final : public QWidget, public RunMainWindow {
-public:
-    RunServices* run = nullptr;
-    void pShowMessage(const QString&, bool) override {}
-    void pShowStandardMessage(int, const QString&) override {}
-    void pShowMessageForUpload(const QString&) override {}
-    void pTerminalShow() override { run->showTerminal(0, 0); }
-    void pEditor_CaptionSet(const QString&, bool) override {}
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
 };
 
 struct WindowRun {
@@ -153,7 +127,7 @@ WindowRun throughTheWindow(const art::ArtRegistry& art)
     QtClipboard clipboard;
     Document document;
     NoHealth health;
-    MainWindow owner;
+    BenchMainWindow owner;
     owner.setGeometry(0, 0, 600, 500);
     owner.show();
     RunSubsystem run({settings, saver, clock, clipboard, home.path(), health});
@@ -203,12 +177,8 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    art::ArtRegistry art;
-    art::addControlSheets(art);
-    art::addFrameSheets(art);
+    BenchApplication bench(argc, argv);
+    const art::ArtRegistry& art = bench.art;
     std::vector<double> devNull;
     std::vector<double> terminal;
     std::vector<double> window;

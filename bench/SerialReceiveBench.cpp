@@ -6,12 +6,8 @@
 //     wait is the longest the window could take to answer.
 //  2. Load: a board talking at 115200 baud (11,520 bytes a second) for ten seconds; the CPU time
 //     of the program's thread against the wall time, and the same with the port open and quiet.
+#include "RunBenchStandIns.h"
 #include "common/AppSettings.h"
-#include "common/HealthEvent.h"
-#include "common/IniSectionSaver.h"
-#include "controls/art/ArtRegistry.h"
-#include "controls/art/ControlSheetIds.h"
-#include "controls/art/FrameSheets.h"
 #include "platform/Clock.h"
 #include "platform/ui/QtClipboard.h"
 #include "run/RunHost.h"
@@ -43,27 +39,6 @@ namespace {
 
 constexpr std::size_t kFloodBytes = 1 << 20;
 constexpr int kKeyIntervalMs = 5;
-
-class NoSave final : public IniSectionSaver {
-public:
-    int pIniFile_SaveSections(std::int32_t) override { return 0; }
-};
-
-class NoHealth final : public HealthEvents {
-public:
-    void pHealthEvent(HealthEvent) override {}
-};
-
-class MainWindow final : public QWidget, public RunMainWindow {
-public:
-    void pShowMessage(const QString&, bool) override {}
-    void pShowStandardMessage(int, const QString&) override {}
-    void pShowMessageForUpload(const QString&) override {}
-    void pTerminalShow() override {}
-    void pEditor_CaptionSet(const QString&, bool) override {}
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
-};
 
 // Lines "000001 ...\r\n" of 64 bytes, numbered, up to bytes in all.
 std::string numberedLines(std::size_t bytes)
@@ -147,7 +122,7 @@ struct Session {
     SystemClock clock;
     QtClipboard clipboard;
     NoHealth health;
-    MainWindow owner;
+    BenchMainWindow owner;
     std::unique_ptr<RunSubsystem> run;
 
     explicit Session(const art::ArtRegistry& art)
@@ -272,12 +247,8 @@ void load(const art::ArtRegistry& art, int bytesPerSecond, int seconds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    art::ArtRegistry art;
-    art::addControlSheets(art);
-    art::addFrameSheets(art);
+    BenchApplication bench(argc, argv);
+    const art::ArtRegistry& art = bench.art;
     // "load" runs only the 115200-baud part (for a profiler).
     const bool loadOnly = argc > 1 && QByteArray(argv[1]) == "load";
     if (!loadOnly) {

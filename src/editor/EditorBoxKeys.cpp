@@ -3,15 +3,8 @@
 
 #include "common/AppSettings.h"
 
-#include <array>
 
 namespace {
-
-// US-layout tables: the editor never consults the keyboard layout.
-constexpr std::array<char, 10> kShiftedDigits = {')', '!', '@', '#', '$', '%', '^', '&', '*', '('};
-constexpr std::array<char, 14> kPunctuation = {';', '=', ',', '-', '.', '/', '`',
-                                               ':', '+', '<', '_', '>', '?', '~'};
-constexpr std::array<char, 8> kBrackets = {'[', '\\', ']', '\'', '{', '|', '}', '"'};
 
 using V = VirtualKey;
 
@@ -22,25 +15,16 @@ bool isLetter(std::uint8_t ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' &
 
 } // namespace
 
-// Returns 0 for a key that types nothing (the numeric keypad among them).
+// Returns 0 for a key that types nothing (the numeric keypad among them). The shifted symbols
+// are the US layout's (platform/KeyCodes.h); the key translation hands every layout's characters
+// over in those terms.
 std::uint8_t clsEditorBox::charOfKey(VirtualKey key, bool capsLock, bool shiftDown) const
 {
-    const int code = int(key);
     if (key >= V::A && key <= V::Z)
-        return std::uint8_t(capsLock != shiftDown ? code : code + 32);
-    if (key >= V::D0 && key <= V::D9)
-        return std::uint8_t(shiftDown ? kShiftedDigits[std::size_t(code - '0')] : code);
-    if (key == V::Space)
-        return ' ';
-    if (key >= V::Semicolon && key <= V::Grave)
-        return std::uint8_t(
-            kPunctuation[std::size_t(code - int(V::Semicolon) + (shiftDown ? 7 : 0))]);
-    if (key >= V::BracketLeft && key <= V::Quote)
-        return std::uint8_t(
-            kBrackets[std::size_t(code - int(V::BracketLeft) + (shiftDown ? 4 : 0))]);
+        return std::uint8_t(capsLock != shiftDown ? int(key) : int(key) + 32);
     if (key == V::Return)
         return kCr;
-    return 0;
+    return std::uint8_t(usLayoutCharacter(key, shiftDown));
 }
 
 void clsEditorBox::pKeyPress(VirtualKey KeyCode, bool CapsLock, int Shift)

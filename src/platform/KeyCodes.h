@@ -1,8 +1,11 @@
 // Qt key events as the key codes the editor's key tables are written for: Windows virtual-key
-// codes of the US layout, with the Caps Lock state and the shift-state bits.
+// codes of the US layout, with the Caps Lock state and the shift-state bits. What a key types
+// comes from the student's keyboard layout; the US tables only carry it to the editor.
 #pragma once
 
 #include <Qt>
+
+#include <optional>
 
 class QKeyEvent;
 class QString;
@@ -76,9 +79,21 @@ struct KeyInput {
     int shift = 0;         // ShiftBits
 };
 
-// The virtual-key code of a Qt key: letters and digits whatever Shift does to them ("!" is the
-// key D1), the US punctuation keys, F1..F24, the keypad's digits and operators (its Enter is
-// Return), None for keys without a code.
+// The editor's US-layout tables, read both ways: the character that a key code types with or
+// without Shift ('\0' for a code that types none; letters in the case Shift gives them, Caps
+// Lock aside), and the key code and Shift state that type a character (nullopt for characters
+// beyond printable ASCII, which the editor cannot hold).
+struct UsKeyStroke {
+    VirtualKey keyCode = VirtualKey::None;
+    bool shifted = false;
+};
+char usLayoutCharacter(VirtualKey keyCode, bool shifted);
+std::optional<UsKeyStroke> usLayoutKeyStroke(char32_t character);
+
+// The virtual-key code of a Qt key without a character of its own (arrows, Enter, F1..F24) or
+// held with Ctrl: a printable key by its character through the US tables ("!" is the key D1,
+// Ctrl+Z the letter Z wherever the layout puts it), the keypad's digits and operators by their
+// own codes (its Enter is Return), None for keys without a code.
 VirtualKey virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Shift 1, Ctrl 2, Alt 4.
@@ -97,5 +112,14 @@ private:
     bool m_on = false;
 };
 
-// A key press as KeyInput; updates the Caps Lock state from it.
+// A key press as KeyInput; updates the Caps Lock state from it. A key that types a character
+// (the event's text, which holds the layout, Shift, AltGr and Caps Lock already) comes as the
+// key code and Shift state that type that character in the US tables, so every layout types
+// what its keys show; a character the editor cannot hold comes as None. Keys without a
+// character, Ctrl combinations and the keypad keep their codes.
 KeyInput translateKeyPress(const QKeyEvent& event, CapsLockState& capsLock);
+
+// One character typed without a key of its own (a dead key's composition from the input
+// method) as a key press, with Caps Lock as last known; None for a character the editor cannot
+// hold.
+KeyInput translateCharacter(char32_t character, bool capsLock);

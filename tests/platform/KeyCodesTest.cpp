@@ -10,7 +10,7 @@ namespace {
 
 // The character the editor types for a key code and Shift, from its fixed US-layout tables
 // (Caps Lock off); 0 for a code that types nothing.
-char usLayoutCharacter(int keyCode, bool shift)
+char expectedUsCharacter(int keyCode, bool shift)
 {
     const std::string shiftedDigits = ")!@#$%^&*(";
     const std::string punctuation = ";=,-./`:+<_>?~";
@@ -39,7 +39,7 @@ TEST(KeyCodes, EveryPrintableCharacterComesBackThroughTheEditorsTables)
         const bool shift = (ch >= 'A' && ch <= 'Z') || shiftedSymbols.find(ch) != std::string::npos;
         const int qtKey = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
         const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-        EXPECT_EQ(usLayoutCharacter(int(virtualKeyCode(qtKey, modifiers)), shift), ch);
+        EXPECT_EQ(expectedUsCharacter(int(virtualKeyCode(qtKey, modifiers)), shift), ch);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(KeyCodes, KeypadHasItsOwnCodesThatTypeNothing)
         SCOPED_TRACE(c.qtKey);
         const int code = int(virtualKeyCode(c.qtKey, Qt::KeypadModifier));
         EXPECT_EQ(code, c.keyCode);
-        EXPECT_EQ(usLayoutCharacter(code, false), 0);
+        EXPECT_EQ(expectedUsCharacter(code, false), 0);
     }
 }
 
@@ -133,4 +133,67 @@ TEST(CapsLockState, KeyPressCarriesCodeLockAndShift)
         translateKeyPress(QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "Q"), capsLock);
     EXPECT_EQ(int(letter.keyCode), 81);
     EXPECT_TRUE(letter.capsLock);
+}
+
+// A key with a character hands over the key code and Shift that type that character in the US
+// tables, whatever Qt calls the key; keys without one, Ctrl combinations and the keypad keep
+// their codes.
+TEST(KeyCodes, KeyPressTakesItsCharacterFromTheText)
+{
+    const struct {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        int keyCode;
+        int shift;
+    } cases[] = {
+        {"French Shift+5 key", Qt::Key_5, Qt::ShiftModifier, "5", 53, 0},
+        {"French ( key", Qt::Key_ParenLeft, Qt::NoModifier, "(", 57, ShiftBitShift},
+        {"French a key", Qt::Key_A, Qt::NoModifier, "a", 65, 0},
+        {"German Shift+0 key", Qt::Key_Equal, Qt::ShiftModifier, "=", 187, 0},
+        {"AltGr bracket", Qt::Key_BracketLeft, Qt::GroupSwitchModifier, "[", 219, 0},
+        {"Alt stays with the character", Qt::Key_5, Qt::AltModifier, "5", 53, ShiftBitAlt},
+        {"a character the editor cannot hold", Qt::Key_Eacute, Qt::NoModifier,
+         "\xC3\xA9", 0, 0},
+        {"a dead key", Qt::Key_Dead_Circumflex, Qt::NoModifier, "", 0, 0},
+        {"Ctrl follows the letter", Qt::Key_Z, Qt::ControlModifier, "\x1A", 90, ShiftBitCtrl},
+        {"Ctrl with a symbol", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "+", 187,
+         ShiftBitCtrl | ShiftBitShift},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13, 0},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 9, ShiftBitShift},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7F", 46, 0},
+        {"keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", 103, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapsLockState capsLock;
+        const KeyInput key = translateKeyPress(
+            QKeyEvent(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromUtf8(c.text)), capsLock);
+        EXPECT_EQ(int(key.keyCode), c.keyCode);
+        EXPECT_EQ(key.shift, c.shift);
+    }
+}
+
+// Letters: Shift is set against Caps Lock so that the editor's rule gives the case back; a
+// composed character (a dead key's result) travels the same way.
+TEST(KeyCodes, LettersAndComposedCharactersKeepTheirCase)
+{
+    const struct {
+        char32_t character;
+        bool capsLock;
+        int keyCode;
+        int shift;
+    } cases[] = {
+        {U'a', false, 65, 0}, {U'A', false, 65, ShiftBitShift}, {U'A', true, 65, 0},
+        {U'a', true, 65, ShiftBitShift}, {U'^', false, 54, ShiftBitShift},
+        {U'~', true, 192, ShiftBitShift}, {U'\u00EA', false, 0, 0}, {U'\u20AC', false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.character));
+        const KeyInput key = translateCharacter(c.character, c.capsLock);
+        EXPECT_EQ(int(key.keyCode), c.keyCode);
+        EXPECT_EQ(key.shift, c.shift);
+        EXPECT_EQ(key.capsLock, c.capsLock);
+    }
 }

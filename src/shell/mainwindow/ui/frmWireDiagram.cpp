@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +27,9 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     setWindowTitle("QV Coder");
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Dead keys (the French "^", the German accents) are composed by the input method, which
+    // serves only windows that take its text.
+    setAttribute(Qt::WA_InputMethodEnabled);
     resize(800, 600);
     m_chrome = new MainWindowChrome(*this, context.chrome, context.editorInput, menuHooks);
     m_chrome->load();
@@ -299,6 +303,17 @@ void frmWireDiagram::keyPressEvent(QKeyEvent* event)
 {
     const KeyInput key = translateKeyPress(*event, m_capsLock);
     m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
+}
+
+void frmWireDiagram::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A composed character arrives as text without a key; each one is typed as its key.
+    const QString text = event->commitString();
+    for (const char32_t character : text.toUcs4()) {
+        const KeyInput key = translateCharacter(character, m_capsLock.isOn());
+        m_context.editorInput.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
+    }
+    event->accept();
 }
 
 void frmWireDiagram::pKeyDownRoute(VirtualKey keyCode, int shift)

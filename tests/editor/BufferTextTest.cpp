@@ -107,6 +107,17 @@ TEST(BufferText, LineBoundsTakeTheEndingCr)
     const Bounds l = BfrLineBounds(b, 6);
     EXPECT_EQ(l.start, 3);
     EXPECT_EQ(l.end, 8);
+    // From the line's own CR, from the end of the buffer, and on an empty line's CR.
+    const Bounds fromCr = BfrLineBounds(b, 7);
+    EXPECT_EQ(fromCr.start, 3);
+    EXPECT_EQ(fromCr.end, 8);
+    const Bounds fromEnd = BfrLineBounds(b, int(b.size()));
+    EXPECT_EQ(fromEnd.start, 8);
+    EXPECT_EQ(fromEnd.end, int(b.size()));
+    const auto empty = withGap("a\r\rb", 4, 1);
+    const Bounds emptyLine = BfrLineBounds(empty, 2);
+    EXPECT_EQ(emptyLine.start, 2);
+    EXPECT_EQ(emptyLine.end, 3);
 }
 
 TEST(BufferText, WordBackLengthTakesTrailingSpacesAndTheWord)

@@ -104,6 +104,43 @@ TEST_F(EditorCaretTest, DoubleClickSelectsTheWordAndTripleClickTheLine)
     EXPECT_EQ(box->pGetSelectedText(), "next");
 }
 
+// A double click leaves the caret at the word's end, so a triple click on a line's last word
+// starts from the line's end: on its CR, or at the very end of the buffer. Typing then replaces
+// the line and its line end.
+TEST_F(EditorCaretTest, TripleClickOnALinesLastWordSelectsTheWholeLine)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        bool typeAtStart; // an "x" typed at the start leaves the gap there, so the text runs to
+                          // the buffer's end
+        int column;
+        int line;
+        const char* selected;
+        const char* afterTyping; // "y" typed over the selection
+    } cases[] = {
+        {"last word of the first line", "x = value\rnext", false, 6, 0, "x = value\r", "ynext"},
+        {"last word of a middle line", "a\rb = 2\rc", false, 4, 1, "b = 2\r", "a\ryc"},
+        {"last word of the last line", "a\rtotal", false, 3, 1, "total", "a\ry"},
+        {"last line up to the buffer's end", "a\rtotal", true, 3, 1, "total", "xa\ry"},
+        {"first word of a line", "one two\rz", false, 1, 0, "one two\r", "yz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(c.text);
+        if (c.typeAtStart) {
+            click(0, 0);
+            type("x");
+        }
+        click(c.column, c.line);
+        box->pMouseDblClick(clsEditorBox::kButtonLeft, 0, 0, 0);
+        box->pMouseTripleClick();
+        EXPECT_EQ(box->pGetSelectedText(), c.selected);
+        type("y");
+        EXPECT_EQ(text(), c.afterTyping);
+    }
+}
+
 TEST_F(EditorCaretTest, CaretUpdateCountsLinesAndTheLongestEndedLine)
 {
     load("ab\rlonger\rlongest line");

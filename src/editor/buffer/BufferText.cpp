@@ -167,17 +167,21 @@ int BfrLineToPtr(Bytes bfr, int line, int& length)
 namespace {
 
 // Scans backwards from ptr itself and forwards from ptr itself over bytes that belong to the run
-// (gap bytes skipped). A CR ends the line run forwards and is taken into it.
+// (gap bytes skipped). A CR ends the line run forwards and is taken into it; a line run is also
+// found from the line's end (a CR at ptr belongs to the line it ends) and from the end of the
+// buffer, where a double click on a line's last word leaves the caret.
 template <typename InRun>
 Bounds runBounds(Bytes bfr, int ptr, int span, InRun inRun, bool takeEndingCr)
 {
     const int size = sizeOf(bfr);
     Bounds bounds{ptr, ptr, -1};
-    if (ptr < 0 || ptr >= size)
+    if (ptr < 0 || ptr > size || (ptr == size && !takeEndingCr))
         return bounds;
+    const bool atLineEnd = takeEndingCr && (ptr == size || bfr[std::size_t(ptr)] == kCr);
+    const int from = atLineEnd ? ptr - 1 : ptr;
     int back = 0;
     if (ptr >= 1) {
-        for (int i = ptr; i >= 0 && back < span; --i) {
+        for (int i = from; i >= 0 && back < span; --i) {
             const std::uint8_t b = bfr[std::size_t(i)];
             if (b == 0)
                 continue;
@@ -202,7 +206,9 @@ Bounds runBounds(Bytes bfr, int ptr, int span, InRun inRun, bool takeEndingCr)
         bounds.end = i + 1;
         ++forward;
     }
-    bounds.length = back + forward > 0 ? back + forward - 1 : 0;
+    // Both scans count the byte at ptr when they start there.
+    const int counted = back + forward - (from == ptr ? 1 : 0);
+    bounds.length = back + forward > 0 ? counted : 0;
     return bounds;
 }
 

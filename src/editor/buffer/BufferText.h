@@ -46,7 +46,8 @@ struct Bounds {
 };
 // The word around ptr, at most 50 word bytes each way; length -1 when ptr is outside.
 Bounds BfrWordBounds(Bytes bfr, int ptr);
-// The line around ptr, at most 100 bytes each way, its ending CR included.
+// The line around ptr, at most 100 bytes each way, its ending CR included. A ptr on a CR, or at
+// the buffer's end, stands at the end of the line before it.
 Bounds BfrLineBounds(Bytes bfr, int ptr);
 // The text bytes from start to end - 1, at most 100; "" for bounds at the buffer's end.
 std::string BfrTextGetTextUsingPtrs(Bytes bfr, int start, int end);

@@ -14,6 +14,14 @@ constexpr int kLineLenMin = 80;
 constexpr int kLineLenMax = 200;
 constexpr int kBlankLinesMax = 5;
 
+// Enter, with the indent that may follow it, or blank lines: text that splits the caret's line
+// and lengthens none.
+bool isLineBreak(std::string_view text)
+{
+    return !text.empty() && text.front() == char(kCr) &&
+           text.find_first_not_of("\r ") == std::string_view::npos;
+}
+
 } // namespace
 
 clsEditorBox::clsEditorBox(const AppSettings& settings, EditorServices services)
@@ -72,7 +80,7 @@ void clsEditorBox::BfrInit()
 int clsEditorBox::tabWidth() const { return std::clamp(f.TabExpand, 1, 4); }
 
 // The line limit is tested once, on the caret's line before the insertion: a line one below the
-// limit takes a whole paste.
+// limit takes a whole paste, and a full line still takes a line break.
 int clsEditorBox::BfrTextInsert(std::string_view Text)
 {
     std::string cleaned;
@@ -87,7 +95,7 @@ int clsEditorBox::BfrTextInsert(std::string_view Text)
     if (cleaned.empty())
         return 0;
     f.LineLen = BufferText::BfrLineLen(bytes(), f.CaretPtr);
-    if (f.LineLen >= f.LineLenLimit) {
+    if (f.LineLen >= f.LineLenLimit && !isLineBreak(cleaned)) {
         m_services.sound->pPlayAsterisk();
         return 0;
     }

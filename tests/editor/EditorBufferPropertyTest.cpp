@@ -87,7 +87,10 @@ protected:
                 cleaned.push_back(c);
         }
         const bool atBufferEnd = box->fields().CaretPtr == box->buffer().BfrSize;
-        if (cleaned.empty() || (!atBufferEnd && lineLength(model.caret) >= 80))
+        // A line break (CRs, perhaps with blanks after them) splits a full line all the same.
+        const bool lineBreak = !cleaned.empty() && cleaned.front() == '\r' &&
+                               cleaned.find_first_not_of("\r ") == std::string::npos;
+        if (cleaned.empty() || (!atBufferEnd && !lineBreak && lineLength(model.caret) >= 80))
             return;
         model.text.insert(std::size_t(model.caret), cleaned);
         model.caret += int(cleaned.size());

@@ -147,6 +147,44 @@ TEST_F(EditorDocumentTest, FullLineRefusesAKeyWithTheAsteriskButTakesAPasteOneBe
     EXPECT_EQ(sound.asterisks, 1);
 }
 
+// Splitting a line never lengthens it: a full line takes Enter (with its auto-indent) and blank
+// lines anywhere, and the parts it leaves are typed into as any other line.
+TEST_F(EditorDocumentTest, FullLineTakesALineBreak)
+{
+    settings.General.LineLenMax = 80;
+    settings.Editor.AutoIndent = true;
+    const std::string full = "if x:" + std::string(75, 'x');
+    const struct {
+        const char* name;
+        int column; // where the caret stands on the full line
+        bool blankLines;
+        std::string after;
+    } cases[] = {
+        {"Enter at the end", 80, false, full + "\r"},
+        {"Enter in the middle", 5, false, "if x:\r" + std::string(75, 'x')},
+        {"blank lines", 80, true, full + "\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(full);
+        sound.asterisks = 0;
+        click(c.column, 0);
+        if (c.blankLines)
+            box->pInsertBlankLines(2);
+        else
+            type("\r");
+        EXPECT_EQ(text(), c.after);
+        EXPECT_EQ(sound.asterisks, 0);
+    }
+    // After ":" the auto-indent follows the line break, as on any line.
+    load(std::string(75, 'x'));
+    click(0, 0);
+    type("if x:");
+    type("\r");
+    EXPECT_EQ(text(), "if x:\r    " + std::string(75, 'x'));
+    EXPECT_EQ(sound.asterisks, 0);
+}
+
 TEST_F(EditorDocumentTest, LineLimitIsClampedAndTabsAreStoredAsSpaces)
 {
     settings.General.LineLenMax = 500;

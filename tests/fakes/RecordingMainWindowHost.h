@@ -52,6 +52,7 @@ public:
         m_log.add(QString("Caret(%1,%2)").arg(show).arg(recreate));
     }
     void showAboutBox() override { m_log.add("About"); }
+    void raiseAboutBox() override { m_log.add("AboutRaise"); }
     void pShowUploadBalloon(int kind) override { m_log.add(QString("Balloon(%1)").arg(kind)); }
     void showMessageBox() override { m_log.add("MessageBox"); }
     void unloadMainWindow() override { m_log.add("UnloadMain"); }

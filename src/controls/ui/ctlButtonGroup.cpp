@@ -85,6 +85,9 @@ void ctlButtonGroup::mouseMoveEvent(QMouseEvent* event)
 
 void ctlButtonGroup::mousePressEvent(QMouseEvent* event)
 {
+    // X11 reports no move when a window appears under a pointer that stays still, so the press
+    // is also the move that tells which button the pointer is over.
+    mouseMoveEvent(event);
     const QPoint pos = event->position().toPoint();
     m_model.mouseDown(pos.x(), pos.y());
     draw();

@@ -65,8 +65,10 @@ void MainWindowCore::pStartupStep()
             m_parts.view.showAboutBox();
         break;
     case 1:
+        // The second show of the start-up only brings the box forward: a student who closed it
+        // at once must not see it come back.
         if (!fast)
-            m_parts.view.showAboutBox();
+            m_parts.view.raiseAboutBox();
         mlngStartupRunning = 0;
         break;
     default:

@@ -43,6 +43,9 @@ public:
     virtual void pCaretUpdate(bool show, bool recreate) = 0;
     // frmAboutQV, modeless and owned by the main window.
     virtual void showAboutBox() = 0;
+    // The about box brought to the front when it is still open; one the student has closed
+    // stays closed.
+    virtual void raiseAboutBox() = 0;
     virtual void pShowUploadBalloon(int kind) = 0;
     // frmMessage.pUpdate(the main window, 100, 80) for the request just filled.
     virtual void showMessageBox() = 0;

@@ -77,6 +77,18 @@ TEST_F(ButtonRowTest, ClickReportsTheZeroBasedIndex)
     EXPECT_EQ(cellAt(130, 3), "style0.state1.middle") << "the pressed look is gone";
 }
 
+// A row that appears under a pointer that does not move (a window opened where the student is
+// about to click) gets no move under X11 before the press: the press alone tells where it is.
+TEST_F(ButtonRowTest, ClickWithoutAMoveFirstStillCounts)
+{
+    commitThree();
+    std::vector<int> clicks;
+    QObject::connect(row, &ctlButtonGroup::BtnClick, [&](int index) { clicks.push_back(index); });
+    mouse::press(row, {80, 10});
+    mouse::release(row, {80, 10});
+    EXPECT_EQ(clicks, std::vector<int>{1});
+}
+
 TEST_F(ButtonRowTest, DisabledButtonIsGreyAndSilent)
 {
     commitThree();

@@ -84,7 +84,8 @@ TEST_F(MainWindowCoreTest, StartupStepsRunOnePerTickAndStopAfterTwo)
         log.clear();
         clock.advance(100);
         core->tick(clock.nowMs());
-        EXPECT_EQ(log.joined(), about.mid(1));
+        EXPECT_EQ(log.joined(), fastStart ? "" : "AboutRaise")
+            << "the second step only brings an open box forward";
         EXPECT_FALSE(core->startupRunning());
         log.clear();
         clock.advance(1000);

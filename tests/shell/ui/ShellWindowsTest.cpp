@@ -125,6 +125,28 @@ TEST_F(ShellWindowsTest, FastStartShowsNoAboutBoxAndItsButtonTogglesTheSetting)
     EXPECT_EQ(main->aboutBox(), nullptr);
 }
 
+// The start-up shows the about box on two steps 100 ms apart; one closed in between stays
+// closed, and the first click on Close (with no move before it) closes it.
+TEST_F(ShellWindowsTest, AboutBoxClosedAtOnceStaysClosed)
+{
+    startLauncher();
+    frmWireDiagram* main = launcher->loadedMainWindow();
+    tickTo(100);
+    frmAboutQV* about = main->aboutBox();
+    ASSERT_NE(about, nullptr);
+    ctlButtonGroup* buttons = about->buttons();
+    const ButtonRec& close = buttons->model().button(1);
+    const QPoint onClose(buttons->model().button(0).Width + close.Width / 2 + 2,
+                         buttons->height() / 2);
+    mouse::press(buttons, onClose);
+    mouse::release(buttons, onClose);
+    settle();
+    EXPECT_EQ(main->aboutBox(), nullptr);
+    tickTo(200);
+    EXPECT_FALSE(main->core().startupRunning());
+    EXPECT_EQ(main->aboutBox(), nullptr) << "the second start-up step opens no second box";
+}
+
 TEST_F(ShellWindowsTest, OneMessageBoxServesABurstOfRequests)
 {
     startLauncher();

@@ -236,6 +236,12 @@ void frmWireDiagram::showAboutBox()
     m_about->raise();
 }
 
+void frmWireDiagram::raiseAboutBox()
+{
+    if (m_about)
+        m_about->raise();
+}
+
 void frmWireDiagram::showMessageBox()
 {
     if (!m_message)

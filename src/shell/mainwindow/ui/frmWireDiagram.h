@@ -103,6 +103,7 @@ public:
     bool isForegroundWindow() const override;
     void pCaretUpdate(bool show, bool recreate) override;
     void showAboutBox() override;
+    void raiseAboutBox() override;
     void pShowUploadBalloon(int kind) override;
     void showMessageBox() override;
     void unloadMainWindow() override;

@@ -375,7 +375,12 @@ void frmWireDiagram::mouseReleaseEvent(QMouseEvent* event)
 
 void frmWireDiagram::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    mousePressEvent(event);
+    // The second press of a double click starts no press of its own: the editor would take it
+    // as the start of a drag, and the release would shrink the word's selection to nothing.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     m_context.editorInput.pEditor_MouseDblClick();
     mblnTripleClickArmed = true;
     tmrTripleClick.start();

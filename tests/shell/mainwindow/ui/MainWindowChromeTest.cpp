@@ -292,12 +292,16 @@ TEST_F(MainWindowChromeTest, APressSoonAfterADoubleClickIsATripleClick)
     mouse::release(main, at);
     log.lines.removeAll("Refresh"); // the press shows the caret
     mouse::press(main, at);
-    EXPECT_EQ(log.joined(), "Down|Down|DblClick|Triple");
+    EXPECT_EQ(log.joined(), "Down|DblClick|Triple")
+        << "the second press of a double click is no press: its release would end the word";
     log.clear();
     mouse::send(main, QEvent::MouseButtonDblClick, at);
     main->tmrTripleClick_Timer();
     mouse::press(main, at);
-    EXPECT_EQ(log.joined(), "Down|DblClick|Down");
+    EXPECT_EQ(log.joined(), "DblClick|Down");
+    log.clear();
+    mouse::send(main, QEvent::MouseButtonDblClick, at, Qt::RightButton);
+    EXPECT_EQ(log.joined(), "Down") << "a right double click is two presses";
 }
 
 TEST_F(MainWindowChromeTest, ADropOpensTheFirstNamedFileOnly)

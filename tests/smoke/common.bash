@@ -34,6 +34,18 @@ smoke_focus_editor() {
   xdotool mousemove --window "$main" 200 200 click 1
 }
 
+# Fails unless the file $1 holds exactly the text $2 (backslash escapes such as \r\n taken as
+# bytes), showing its bytes; $3 names what the file should show.
+smoke_expect_file() {
+  local expected actual
+  expected=$(printf '%b' "$2" | od -An -c)
+  actual=$(od -An -c "$1")
+  [ "$actual" = "$expected" ] && return 0
+  echo "$3: the file holds instead" >&2
+  echo "$actual" >&2
+  exit 1
+}
+
 # Presses the keys $1, waits for the file dialog captioned $2 and keeps it in $dialog, then types
 # the path $3 into it and presses Return.
 smoke_file_dialog() {

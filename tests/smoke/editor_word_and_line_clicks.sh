@@ -34,11 +34,5 @@ pause
 xdotool mousemove --window "$main" "$(cell_x 2)" "$(line_y 2)" click --repeat 3 --delay 80 1
 xdotool type --delay 30 'Z'
 smoke_save_as "$target"
-expected=$(printf 'alpha X\r\nZdeltagamma' | od -An -c)
-actual=$(od -An -c "$target")
-if [ "$actual" != "$expected" ]; then
-  echo "after the clicks and keys the document holds:" >&2
-  echo "$actual" >&2
-  exit 1
-fi
+smoke_expect_file "$target" 'alpha X\r\nZdeltagamma' "the word replaced, copied and the line replaced"
 echo "a double click selected a word, a triple click a line with its line end"

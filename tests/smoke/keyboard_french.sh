@@ -19,9 +19,5 @@ xdotool key --delay 40 $x $space shift+$five $five shift+$one $minus $q shift+$t
 xdotool key --delay 40 $bracket $space
 xdotool keydown $altgr key $five keyup $altgr
 smoke_save_as "$target"
-actual=$(cat "$target")
-if [ "$actual" != 'x 5(1)a2^[' ]; then
-  echo "the French keys typed: $actual" >&2
-  exit 1
-fi
-echo "the French keys typed $actual"
+smoke_expect_file "$target" 'x 5(1)a2^[' "what the French keys print"
+echo "the French keys typed what they print"

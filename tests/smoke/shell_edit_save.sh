@@ -13,11 +13,5 @@ xdotool type --delay 30 'print(1)'
 xdotool key Return
 xdotool type --delay 30 'print(2)'
 smoke_save_as "$target"
-expected=$(printf 'print(1)\r\nprint(2)' | od -An -c)
-actual=$(od -An -c "$target")
-if [ "$actual" != "$expected" ]; then
-  echo "the saved file differs:" >&2
-  echo "$actual" >&2
-  exit 1
-fi
+smoke_expect_file "$target" 'print(1)\r\nprint(2)' "two lines with CR LF line ends"
 echo "saved with CR LF line ends"

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -195,6 +196,26 @@ TEST_F(FileExplorerWindowTest, PropertiesApplyAndSaveEveryChangeButNotTheirFilli
     EXPECT_EQ(props->lstFileTypes()->count(), 9);
     EXPECT_TRUE(saver.masks.empty());
     EXPECT_EQ(props->x(), explorer.frameGeometry().right() + 1 - props->width() - 30);
+}
+
+TEST_F(FileExplorerWindowTest, PropertiesShowEveryControlWholeInsideItsFrame)
+{
+    clickButton(shown().ctlButtonGroupTop(), 2);
+    frmFileExplorerProps* props = windows.props();
+    ASSERT_NE(props, nullptr);
+    auto* general = props->findChild<QGroupBox*>();
+    ASSERT_NE(general, nullptr);
+    // A control reaching past its frame is cut off: the font sizes were hidden under the frame's
+    // lower edge.
+    for (QWidget* control : general->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(general->rect().contains(control->geometry()))
+            << "bottom " << control->geometry().bottom() << " in a frame of height "
+            << general->height();
+    }
+    EXPECT_LT(general->geometry().bottom(), props->ctlButtonGroup1()->geometry().top())
+        << "the frame ends above the OK button";
+    EXPECT_TRUE(props->rect().contains(props->ctlButtonGroup1()->geometry()));
 }
 
 TEST_F(FileExplorerWindowTest, AChangeAfterTheExplorerClosedLoadsItAgainUnshown)

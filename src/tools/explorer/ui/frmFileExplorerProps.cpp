@@ -44,18 +44,19 @@ frmFileExplorerProps::frmFileExplorerProps(Parts parts)
 void frmFileExplorerProps::buildControls()
 {
     auto* frame = new QGroupBox(QStringLiteral("General"), this);
-    frame->setGeometry(6, 22, 238, 290);
+    // The frame ends above the OK button, and every control lies whole inside it.
+    frame->setGeometry(6, 22, 238, 292);
     auto* typesLabel = new QLabel(QStringLiteral("File types:"), frame);
     typesLabel->setGeometry(10, 18, 120, 16);
     m_types = new QListWidget(frame);
-    m_types->setGeometry(10, 36, 218, 150);
+    m_types->setGeometry(10, 34, 218, 140);
     connect(m_types, &QListWidget::itemChanged, this,
             &frmFileExplorerProps::lstFileTypes_ItemCheck);
 
     const char* captions[] = {"Show File Age", "Sort by Date", "Use below File types"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(captions[i]), frame);
-        box->setGeometry(10, 192 + 20 * i, 210, 18);
+        box->setGeometry(10, 178 + 20 * i, 210, 18);
         connect(box, &QCheckBox::toggled, this,
                 [this, i](bool checked) { chkValue_Click(i, checked); });
         m_checks[std::size_t(i)] = box;
@@ -64,12 +65,12 @@ void frmFileExplorerProps::buildControls()
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setPointSizeF(9);
     m_text->setFont(narrow);
-    m_text->setGeometry(30, 254, 198, 20);
+    m_text->setGeometry(30, 240, 198, 20);
 
     auto* sizeLabel = new QLabel(QStringLiteral("Font size:"), frame);
-    sizeLabel->setGeometry(10, 283, 70, 18);
+    sizeLabel->setGeometry(10, 266, 70, 18);
     m_fontSizes = new QComboBox(frame);
-    m_fontSizes->setGeometry(84, 281, 60, 22);
+    m_fontSizes->setGeometry(84, 264, 60, 22);
     // Activated, not index-changed: the filling's own choice is no change of the user's.
     connect(m_fontSizes, &QComboBox::activated, this, &frmFileExplorerProps::cboValue_Click);
 

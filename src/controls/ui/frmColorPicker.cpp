@@ -96,6 +96,11 @@ void frmColorPicker::buildControls()
 
 void frmColorPicker::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, int Color)
 {
+    // The picker belongs to the window that opened it last and goes when that window goes, as an
+    // owned window does; an earlier opener no longer takes it along.
+    disconnect(m_ownerGone);
+    if (OwnerForm)
+        m_ownerGone = connect(OwnerForm, &QObject::destroyed, this, &frmColorPicker::unload);
     m_owner = OwnerForm;
     m_model.pShow(Color, this);
     show();

@@ -61,6 +61,7 @@ private:
     Clipboard& m_clipboard;
     ColorPickerModel m_model;
     QPointer<QWidget> m_owner;
+    QMetaObject::Connection m_ownerGone; // unloads the picker when the owner is destroyed
     QImage m_fieldImage;
     QImage m_blocksImage;
     QLabel* m_field = nullptr;

@@ -126,3 +126,22 @@ TEST_F(ColorPickerTest, WearsTheToolFrameAndItsCloseButtonActsAsClose)
     EXPECT_FALSE(picker.isVisible());
     EXPECT_TRUE(picker.mblnColorPickerOpen());
 }
+
+TEST_F(ColorPickerTest, GoesWithTheWindowThatOpenedItLast)
+{
+    // The colour-scheme editor closed with the picker open: the picker goes with it, instead of
+    // staying on the screen answering nobody.
+    auto* scheme = new SchemeEditor;
+    scheme->show();
+    picker.pShow(scheme, 0, 0, false, 0x123456);
+    ASSERT_TRUE(picker.isVisible());
+    delete scheme;
+    EXPECT_FALSE(picker.isVisible());
+
+    // A window that opened it before another did takes it along no more.
+    scheme = new SchemeEditor;
+    picker.pShow(scheme, 0, 0, false, 0x123456);
+    picker.pShow(&owner, 0, 0, false, 0x123456);
+    delete scheme;
+    EXPECT_TRUE(picker.isVisible());
+}

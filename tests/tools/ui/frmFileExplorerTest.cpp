@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/modTextSize.h"
 #include "controls/ui/ButtonRowClicks.h"
+#include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ControlTestArt.h"
 #include "controls/ui/ctlSplitter.h"
 #include "controls/ui/ctlTextBoxReadOnly.h"
@@ -149,6 +150,22 @@ TEST_F(FileExplorerWindowTest, TheSplitterSetsTheListsWidth)
     EXPECT_EQ(explorer.ctlTextBoxReadOnly1()->width(), 0) << "past the window: no preview width";
     emit explorer.ctlSplitter1()->Moved(-5);
     EXPECT_EQ(explorer.splitPos(), 1);
+}
+
+TEST_F(FileExplorerWindowTest, TheButtonsStayOnTheTitleBarWhenTheWindowIsResized)
+{
+    frmFileExplorer& explorer = shown();
+    for (const QSize size : {QSize(900, 700), QSize(665, 568), QSize(400, 300)}) {
+        SCOPED_TRACE(size.width());
+        explorer.resize(size);
+        ctlButtonGroup* buttons = explorer.ctlButtonGroupTop();
+        const QPoint topLeft = buttons->mapTo(&explorer, QPoint(0, 0));
+        EXPECT_EQ(topLeft, QPoint(size.width() - 260, 1));
+        // The title bar drawn again for the new width must not cover the buttons.
+        const QPoint openFile = topLeft + QPoint(40, 9);
+        QWidget* shownThere = explorer.childAt(openFile);
+        EXPECT_TRUE(shownThere == buttons || buttons->isAncestorOf(shownThere));
+    }
 }
 
 TEST_F(FileExplorerWindowTest, PropertiesApplyAndSaveEveryChangeButNotTheirFilling)

@@ -55,7 +55,7 @@ frmFileExplorer::frmFileExplorer(Parts parts)
     m_frame->pRefresh();
     m_frame->pUpdateSizeLimits(200, 1200, 100, 1000);
     connect(m_frame, &ctlFormStyle::CloseRequest, this, &frmFileExplorer::unloadRequest);
-    m_buttons->raise();
+    buildButtons();
 
     m_preview->pInit(0, QString(), QString());
     pPropsApply();
@@ -64,9 +64,11 @@ frmFileExplorer::frmFileExplorer(Parts parts)
     pRefresh();
 }
 
-void frmFileExplorer::buildControls()
+// The row lives on the title bar, which raises itself each time it is drawn for a new size: a
+// row beside it on the window would end up under it.
+void frmFileExplorer::buildButtons()
 {
-    m_buttons = new ctlButtonGroup(m_parts.art, false, this);
+    m_buttons = new ctlButtonGroup(m_parts.art, false, m_frame);
     BtnGrpProps block;
     block.Count = 3;
     block.Caption = {QStringLiteral("Open File"), QStringLiteral("Refresh"), QString()};
@@ -78,7 +80,10 @@ void frmFileExplorer::buildControls()
     m_buttons->pSetBtnGrpProps(block);
     connect(m_buttons, &ctlButtonGroup::BtnClick, this,
             &frmFileExplorer::ctlButtonGroupTop_BtnClick);
+}
 
+void frmFileExplorer::buildControls()
+{
     m_header = new QLineEdit(this);
     m_header->setReadOnly(true);
     m_header->setFrame(false);
@@ -199,7 +204,8 @@ void frmFileExplorer::layOut()
 {
     const int w = width(), h = height();
     const int paneHeight = std::max(0, h - 45);
-    m_buttons->pSetPos(w - kButtonsFromRight, 1);
+    if (m_buttons)
+        m_buttons->pSetPos(w - kButtonsFromRight, 1);
     m_header->setGeometry(3, 21, std::max(0, w - 6), 21);
     m_list->setGeometry(3, 42, m_split, paneHeight);
     m_splitter->setGeometry(m_split + 3, 42, 6, paneHeight);

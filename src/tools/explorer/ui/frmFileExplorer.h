@@ -77,6 +77,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildButtons();
     void buildControls();
     void pPropsApply();
     void pRefresh();

@@ -18,18 +18,22 @@ void modEditor::pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift)
         return;
     const bool ctrl = (Shift & clsEditorBox::kCtrlBit) != 0;
     const bool shiftHeld = (Shift & clsEditorBox::kShiftBit) != 0;
+    const bool functionKey = KeyCode >= V::F1 && KeyCode <= V::F16;
+    // The key's tone goes out first: it depends on the key alone, and the document's work (the
+    // edit, its colouring and the redraw) would otherwise hold it back by a noticeable time.
+    if (!functionKey)
+        pEditor_KeySound(KeyCode, ctrl);
     if (ctrl)
         pEditor_KeyCtrl(KeyCode, shiftHeld);
     else
         m_host.closeAutoCompletePopUps();
-    if (KeyCode >= V::F1 && KeyCode <= V::F16) {
+    if (functionKey) {
         pEditor_KeyFunction(int(KeyCode) - int(V::F1) + 1, shiftHeld);
         return;
     }
     // A Ctrl shortcut may have closed or replaced the document.
     if (clsEditorBox* doc = active())
         doc->pKeyPress(KeyCode, CapsLock, Shift);
-    pEditor_KeySound(KeyCode, ctrl);
 }
 
 void modEditor::pEditor_KeyCtrl(VirtualKey KeyCode, bool ShiftHeld)

@@ -34,6 +34,17 @@ TEST_F(EditorInputTest, KeySoundFollowsTheSoundMode)
     }
 }
 
+TEST_F(EditorInputTest, TheToneIsAskedForBeforeTheDocumentTakesTheKey)
+{
+    settings.Sound.Mode = 1;
+    type("ab");
+    std::string textAtTone = "<no tone>";
+    host.onTone = [&] { textAtTone = activeText(); };
+    type("c");
+    EXPECT_EQ(textAtTone, "ab");
+    EXPECT_EQ(activeText(), "abc");
+}
+
 TEST_F(EditorInputTest, F5RunsAndOtherFunctionKeysNeverReachTheDocument)
 {
     for (int key = 112; key <= 127; ++key)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class FakeEditorHost final : public EditorHost {
 public:
     struct TabCall {
@@ -66,7 +68,12 @@ public:
     QString recentGet(int index) override { return recent.value(index); }
     void recentAdd(const QString& path) override { recentAdded.push_back(path); }
     void pEditor_Run() override { ++runs; }
-    void pKeyPressTone(int key) override { tones.push_back(key); }
+    void pKeyPressTone(int key) override
+    {
+        tones.push_back(key);
+        if (onTone)
+            onTone();
+    }
     void closeAutoCompletePopUps() override { ++popUpsClosed; }
     int localClipboardLen(int clipboardId) override { return localLen; }
 
@@ -106,6 +113,7 @@ public:
     QStringList recentAdded;
     int runs = 0;
     QList<int> tones;
+    std::function<void()> onTone; // called as each tone is asked for
     int popUpsClosed = 0;
     int localLen = 0;
 };

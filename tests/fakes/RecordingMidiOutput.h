@@ -46,7 +46,7 @@ public:
         if (!openId)
             return int(MidiOutError::NotOpen);
         if (onSend)
-            onSend();
+            onSend(message);
         sent.emplace_back(message.begin(), message.end());
         if (sendErrors.empty())
             return 0;
@@ -68,7 +68,8 @@ public:
     int openError = 0;
     std::deque<int> sendErrors; // the answers of the next sends (still recorded), then 0
     int closeError = 0;
-    std::function<void()> onSend; // called as a message leaves (a benchmark's clock)
+    // Called with each message as it leaves (a benchmark's clock).
+    std::function<void(std::span<const std::uint8_t>)> onSend;
 
     std::vector<int> opened;   // the ids asked for, in order
     std::optional<int> openId; // the open device

@@ -22,6 +22,17 @@ constexpr std::array<ButtonStyleMetrics, 4> StyleMetrics{{
 
 } // namespace
 
+BtnGrpProps singleButtonProps(const QString& caption, int width, int posX, int posY)
+{
+    BtnGrpProps block;
+    block.Count = 1;
+    block.Caption = {caption};
+    block.BtnWidth = {width};
+    block.PosX = posX;
+    block.PosY = posY;
+    return block;
+}
+
 void BtnGrpProps::clearOptions()
 {
     Vertical = false;

@@ -37,6 +37,9 @@ struct BtnGrpProps {
     void clearOptions();
 };
 
+// The properties of a row of one button: its caption, its width and the row's place.
+BtnGrpProps singleButtonProps(const QString& caption, int width, int posX, int posY);
+
 // Where one sprite sits in a source picture.
 struct IconSprite {
     int width = 0;

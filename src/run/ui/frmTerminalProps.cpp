@@ -38,12 +38,7 @@ frmTerminalProps::frmTerminalProps(Parts parts, QWidget* parent)
     m_clearOnRun->setGeometry(10, 48, 200, 20);
     connect(m_clearOnRun, &QCheckBox::toggled, this, &frmTerminalProps::chkValue_Click);
     m_ok = new ctlButtonGroup(m_parts.art, false, this);
-    BtnGrpProps block;
-    block.Count = 1;
-    block.Caption = {QStringLiteral("OK")};
-    block.BtnWidth = {60};
-    block.PosX = 182;
-    block.PosY = 106;
+    BtnGrpProps block = singleButtonProps(QStringLiteral("OK"), 60, 182, 106);
     m_ok->pSetBtnGrpProps(block);
     connect(m_ok, &ctlButtonGroup::BtnClick, this, &QWidget::close);
     m_filling = false;

@@ -35,12 +35,7 @@ frmAiAssistant::frmAiAssistant(QWidget* owner, modAiAssistant& module, const art
     lblFixed->setFont(arial(14, true));
     lblFixed->setGeometry(61, 118, 312, 30);
     ctlButtonGroup1 = new ctlButtonGroup(art, false, this);
-    BtnGrpProps block;
-    block.Count = 1;
-    block.Caption = {QStringLiteral("Enter request")};
-    block.BtnWidth = {120};
-    block.PosX = 373;
-    block.PosY = 125;
+    BtnGrpProps block = singleButtonProps(QStringLiteral("Enter request"), 120, 373, 125);
     ctlButtonGroup1->pSetBtnGrpProps(block);
     connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this, [this](int) { request(); });
     txtInput = new QPlainTextEdit(this);

@@ -79,12 +79,7 @@ frmSoundGen::frmSoundGen(Parts parts)
     buildDeviceFrames();
     buildToneVisuals();
     m_buttons = new ctlButtonGroup(m_parts.art, false, this);
-    BtnGrpProps block;
-    block.Count = 1;
-    block.Caption = {QStringLiteral("Refresh")};
-    block.BtnWidth = {80};
-    block.PosX = 413;
-    block.PosY = 40;
+    BtnGrpProps block = singleButtonProps(QStringLiteral("Refresh"), 80, 413, 40);
     m_buttons->pSetBtnGrpProps(block);
     connect(m_buttons, &ctlButtonGroup::BtnClick, this, &frmSoundGen::ctlButtonGroup1_BtnClick);
     if (const WindowDesign* design = windowDesignOf(u"frmSoundGen"))

@@ -1,11 +1,9 @@
 // The sound subsystem joined to the real main window: typed keys sound by the [Sound] Mode, the
 // View menu and the preferences open the sound windows, and closing the main window closes the
 // device, which the main window opened again from the launcher starts afresh.
-#include "shell/mainwindow/ui/MainWindowEditor.h"
+#include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/mainwindow/ui/MainWindowMenus.h"
 #include "shell/mainwindow/ui/frmWireDiagram.h"
-#include "shell/settings/SysFolders.h"
-#include "shell/settings/modIniFileQV.h"
 #include "shell/settings/ui/frmPreferences.h"
 #include "shell/ui/SoundHookup.h"
 #include "shell/ui/frmMain.h"
@@ -13,22 +11,19 @@
 #include "effects/sound/ui/SoundSubsystem.h"
 #include "effects/sound/ui/frmSoundGen.h"
 #include "effects/sound/ui/frmSoundProps.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeUserFolders.h"
 #include "fakes/RecordingMidiOutput.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using Message = RecordingMidiOutput::Message;
 
-struct SoundHookupTest : ::testing::Test {
+struct SoundHookupTest : ::testing::Test, MainWindowEditorParts {
     SoundHookupTest()
     {
         output.mapper = RecordingMidiOutput::device("MIDI Mapper -> Synth");
@@ -54,15 +49,6 @@ struct SoundHookupTest : ::testing::Test {
         }));
     }
 
-    QTemporaryDir home;
-    modIniFileQV settings{home.path()};
-    SysFolders folders;
-    FakeUserFolders special;
-    MainWindowEditor documents{settings, folders, special};
-    RunServices run;
-    ShellState shell;
-    FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
     RecordingMidiOutput output;
     SoundSubsystem sound{{context.chrome.art(), clock, {}, &output}};
     PreferencesOpeners preferences;

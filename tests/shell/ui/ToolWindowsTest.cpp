@@ -152,6 +152,26 @@ TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFil
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ToolWindowsTest, PreferencesStatusLinesHoldTheirWholeText)
+{
+    // The auto-complete status ends in its counts; a line cut short hides the one the student
+    // checks after loading a library file.
+    tools.showPreferences(&owner, 0, 0);
+    frmPreferences* window = tools.preferences();
+    const QString texts[] = {
+        QStringLiteral("Embedded Data Used  Lines=187  Libs=6  Funcs=52  InfoLines=83"),
+        QStringLiteral("File Read At Startup  Lines=1500  Libs=16  Funcs=512  InfoLines=999"),
+    };
+    QLabel* status = window->txtStatus(1);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        window->pSetAutoCompleteStatus(text, Color(0x00A000));
+        EXPECT_EQ(status->text(), text);
+        EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(text),
+                  status->contentsRect().width());
+    }
+}
+
 TEST_F(ToolWindowsTest, FindPathsOpensTheSearchAndItsPathIsStoredWithOrWithoutTheWindow)
 {
     QWidget* searchOwner = nullptr;

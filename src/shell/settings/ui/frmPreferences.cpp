@@ -97,6 +97,11 @@ QLabel* frmPreferences::addStatus(QWidget* frame, int x, int y, int width)
 {
     auto* label = new QLabel(frame);
     label->setGeometry(x, y, width, 18);
+    // A status ends in the figures the student looks for (the library counts after a load); in
+    // the window's wider default font the auto-complete status ran past the line and lost them.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    label->setFont(font);
     return label;
 }
 

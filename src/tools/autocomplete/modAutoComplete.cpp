@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kPopUpBelowCaret = 10; // the list opens this many pixels below the anchor
 constexpr int kDelayStepMs = 200;
 constexpr int kNoDelayMs = 50;
 constexpr int kDelayMax = 10;

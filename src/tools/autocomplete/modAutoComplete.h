@@ -52,6 +52,8 @@ public:
 class modAutoComplete final : public AutoCompleteHooks {
 public:
     static constexpr qint64 kFileBytesMax = 100000;
+    // The list opens this many pixels below the anchor, the top of the caret line.
+    static constexpr int kPopUpBelowCaret = 10;
 
     modAutoComplete(const AutoCompleteSettings& settings, LibraryFileReader& files,
                     AutoCompleteHost& host);

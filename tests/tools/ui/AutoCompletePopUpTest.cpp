@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace {
 
@@ -118,6 +119,29 @@ TEST_F(AutoCompletePopUpTest, ListFollowsItsOwnerAndKeepsADraggedOffset)
     mainWindow.move(mainWindow.pos() + QPoint(-10, 0));
     popUp->tmrFormMove_Timer();
     EXPECT_EQ(popUp->pos(), mainWindow.frameGeometry().topLeft() + QPoint(55, 55));
+}
+
+TEST_F(AutoCompletePopUpTest, NearTheScreensBottomTheListOpensAboveTheCaretLine)
+{
+    // A caret low on the screen, as in a maximized window, would put the entries out of sight.
+    mainWindow.show();
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QPoint corner = mainWindow.frameGeometry().topLeft();
+    const int caretY = screen.bottom() - corner.y() - 100;
+    tools.autoComplete().pShowLibrary(40, caretY, 1);
+    frmAutoComplete* popUp = list();
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(screen.contains(popUp->frameGeometry())) << "every entry can be seen";
+    EXPECT_EQ(popUp->frameGeometry().bottom() + 1, corner.y() + caretY)
+        << "it ends where the caret line begins";
+    ASSERT_TRUE(popUp->infoPopUp());
+    EXPECT_EQ(popUp->infoPopUp()->frameGeometry().top(), popUp->frameGeometry().top());
+
+    const QPoint above = popUp->pos() - corner;
+    mainWindow.move(mainWindow.pos() + QPoint(-20, -30));
+    popUp->tmrFormMove_Timer();
+    EXPECT_EQ(popUp->pos(), mainWindow.frameGeometry().topLeft() + above)
+        << "it follows the main window from where it opened";
 }
 
 TEST_F(AutoCompletePopUpTest, AStaleLibraryShowsAnEmptyListAndInfo)

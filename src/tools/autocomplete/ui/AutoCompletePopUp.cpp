@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 AutoCompletePopUp::AutoCompletePopUp(const art::ArtRegistry& art, QWidget* owner, int width,
                                      int height, int headerLeft, int headerWidth)
@@ -40,6 +41,19 @@ void AutoCompletePopUp::placeBeside(QWidget* owner, QPoint offset, bool alignToR
         move((alignToRight ? rect.x() + rect.width() : rect.x()) + offset.x(),
              rect.y() + offset.y());
     }
+}
+
+void AutoCompletePopUp::moveFromOwner(QWidget* owner, QPoint place)
+{
+    move(place);
+    if (owner)
+        m_offset = place - owner->frameGeometry().topLeft();
+}
+
+QRect AutoCompletePopUp::screenArea(const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void AutoCompletePopUp::pDragMouse(int Action, Qt::MouseButtons buttons, QPoint cursor)

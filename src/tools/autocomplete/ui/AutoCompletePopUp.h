@@ -34,6 +34,10 @@ signals:
 protected:
     // Shows the window at the owner's left (or right) edge plus offset and its top plus offset.
     void placeBeside(QWidget* owner, QPoint offset, bool alignToRight);
+    // Moves the shown window to place (screen pixels); the offset from owner follows.
+    void moveFromOwner(QWidget* owner, QPoint place);
+    // The available area of the screen that owner stands on.
+    static QRect screenArea(const QWidget* owner);
     // Sends the presses, moves and releases of watched to pDragMouse; watched keeps them too.
     void dragBy(QWidget* watched);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 #include "tools/autocomplete/ui/frmAutoComplete.h"
 
 #include "platform/ByteText.h"
+#include "tools/autocomplete/PopUpPlacement.h"
 #include "tools/autocomplete/modAutoComplete.h"
 #include "tools/autocomplete/ui/frmAutoCompleteFuncInfo.h"
 
@@ -41,6 +42,11 @@ void frmAutoComplete::pShow(QWidget* OwnerForm, int PosX, int PosY, bool, bool)
     if (OwnerForm)
         m_ownerSeen = OwnerForm->frameGeometry().topLeft();
     placeBeside(OwnerForm, QPoint(PosX, PosY), false);
+    const QRect screen = screenArea(OwnerForm);
+    if (OwnerForm && screen.isValid()) {
+        const int lineTop = m_ownerSeen.y() + PosY - modAutoComplete::kPopUpBelowCaret;
+        moveFromOwner(OwnerForm, listPopUpPlace(frameGeometry(), lineTop, screen));
+    }
     pFillList();
     pShowFuncInfo();
     raise();

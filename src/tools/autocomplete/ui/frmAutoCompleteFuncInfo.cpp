@@ -1,6 +1,8 @@
 // The auto-complete info pop-up.
 #include "tools/autocomplete/ui/frmAutoCompleteFuncInfo.h"
 
+#include "tools/autocomplete/PopUpPlacement.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,6 +24,10 @@ void frmAutoCompleteFuncInfo::pShow(QWidget* OwnerForm, int PosX, int PosY, bool
                                     bool)
 {
     placeBeside(OwnerForm, QPoint(PosX, PosY), AlignToRight);
+    const QRect screen = screenArea(OwnerForm);
+    if (OwnerForm && AlignToRight && screen.isValid())
+        moveFromOwner(OwnerForm,
+                      infoPopUpPlace(frameGeometry(), OwnerForm->frameGeometry(), screen));
 }
 
 void frmAutoCompleteFuncInfo::pUpdateText(const QString& HeaderText, const QString& InfoText)

@@ -197,12 +197,16 @@ int clsEditorBox::BfrLoadText(std::string& work, int count)
     m_colorAll = true;
     f.CaretPtr = m_bfr.GapPtr;
     f.SlctStartPtr = f.SlctEndPtr = f.SlctLen = 0;
-    f.TextLineCnt = f.CleanCounts[1];
     f.Modified = false;
     f.ModifiedShown = true;
     f.EditCnt = 0;
     f.EditCntColored = 1;
+    // Lines are counted and the caret placed once the line ends are converted, so a file with LF
+    // line ends shows its line count, scroll range and caret at once, and the view shows the
+    // caret where typing goes (the end of the text).
+    CaretUpdate();
     ExtentsNotice(true);
+    followCaret();
     UndoReset();
     repaint();
     return m_bfr.CharCnt;
@@ -284,6 +288,16 @@ void clsEditorBox::ExtentsNotice(bool Force)
 
 void clsEditorBox::repaint() { m_services.notices->pEditor_Redraw(); }
 
+// The end of every edit and key: the caret's place and the counts from the text, the view moved
+// to show the caret, the notices and the repaint.
+void clsEditorBox::showEdit()
+{
+    CaretUpdate();
+    followCaret();
+    ExtentsNotice(false);
+    repaint();
+}
+
 GapText clsEditorBox::gapText() const
 {
     return {m_bfr.TextBfr.data(), m_bfr.BfrSize, m_bfr.GapPtr, m_bfr.PstGapPtr};
@@ -331,9 +345,7 @@ void clsEditorBox::pInsertText(std::string_view Text)
     ++f.EditCnt;
     UndoSnapshot();
     BfrTextInsert(Text);
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }
 
 void clsEditorBox::pDeleteMenuEvent()
@@ -341,7 +353,5 @@ void clsEditorBox::pDeleteMenuEvent()
     if (!hasSelection())
         return;
     EditCmd(EditCommand::DeleteSelection, 0, 0);
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }

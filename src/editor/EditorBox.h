@@ -171,6 +171,7 @@ private:
     void StatusUpdate(bool Force);
     void ExtentsNotice(bool Force);
     void repaint();
+    void showEdit();
     void recolorIfNeeded();
     GapText gapText() const;
     BufferText::Bytes bytes() const { return m_bfr.bytes(); }
@@ -193,6 +194,7 @@ private:
     int PointToPtr(int X, int Y, bool IsPixels);
     int lineStartBefore(int row, int& line) const;
     void placeCaretPixels();
+    bool followCaret();
     void FontMetricsUpdate();
     // Undo, clipboard, outline and library (EditorBoxClipboard.cpp).
     void UndoSnapshot();

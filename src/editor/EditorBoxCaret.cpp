@@ -69,6 +69,26 @@ void clsEditorBox::CaretUpdate()
     placeCaretPixels();
 }
 
+// Scrolls the view the least that shows the caret's cell whole: its row among the rows that are
+// not cut at the bottom, its column with the right arrow's margin of one cell. The caret is
+// placed again and the scroll bars told when the view moved.
+bool clsEditorBox::followCaret()
+{
+    const int wholeRows = f.LineVertSpacing > 0
+                              ? std::max((f.Height - f.TextMarginY) / f.LineVertSpacing, 1)
+                              : f.LinesInView;
+    const int top = std::clamp(f.ViewLineStart, f.CaretPosLine - wholeRows + 1, f.CaretPosLine);
+    const int left = std::clamp(f.ViewColStart, std::min(f.CaretColumn - f.ColsInView + 2, f.CaretColumn),
+                                f.CaretColumn);
+    if (top == f.ViewLineStart && left == f.ViewColStart)
+        return false;
+    f.ViewLineStart = std::max(top, 0);
+    f.ViewColStart = std::max(left, 0);
+    placeCaretPixels();
+    m_services.notices->pEditor_ViewChanged(false);
+    return true;
+}
+
 void clsEditorBox::placeCaretPixels()
 {
     f.CaretX = (f.CaretColumn - f.ViewColStart) * f.CharWidth + f.Left + f.TextMarginX;

@@ -58,9 +58,7 @@ void clsEditorBox::pUndo()
         m_colorAll = true;
     }
     ++f.EditCnt;
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }
 
 // A Cut deletes only what a clipboard took: a full local clipboard refuses the text, and the
@@ -83,9 +81,7 @@ void clsEditorBox::pClipboardCopyCut(int ClipboardId, bool Cut)
     if (!Cut || !taken)
         return;
     EditCmd(EditCommand::DeleteSelection, 0, 0);
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }
 
 // A paste over a selection stores two snapshots (the deletion's and the insertion's).
@@ -112,9 +108,7 @@ void clsEditorBox::pClipboardPaste(int ClipboardId)
     ++f.EditCnt;
     UndoSnapshot();
     BfrTextInsert(std::string_view(work).substr(0, std::size_t(length)));
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }
 
 std::string clsEditorBox::pGetSelectedText() const

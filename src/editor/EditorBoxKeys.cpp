@@ -52,9 +52,7 @@ void clsEditorBox::pKeyPress(VirtualKey KeyCode, bool CapsLock, int Shift)
     if (!handled)
         return;
     // The caret is placed before the notices, so that the status strip shows the new column.
-    CaretUpdate();
-    ExtentsNotice(false);
-    repaint();
+    showEdit();
 }
 
 void clsEditorBox::backspaceKey(int shift)

@@ -40,7 +40,14 @@ protected:
         box->pInit(0, "", "Untitled1.py");
     }
 
-    void load(std::string_view text) { box->pFileOpenSample(text, ""); }
+    // Loads text as a file's bytes. Loading shows the caret at the text's end; the view is put
+    // back at the first line and column, where the tests' clicks count from.
+    void load(std::string_view text)
+    {
+        box->pFileOpenSample(text, "");
+        box->pScrollEvent(0, true);
+        box->pScrollEvent(0, false);
+    }
 
     void key(int keyCode, int shift = 0, bool capsLock = false)
     {

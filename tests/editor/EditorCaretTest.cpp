@@ -202,4 +202,49 @@ TEST_F(EditorCaretTest, ViewMetricsComeFromTheCellOfAZero)
     EXPECT_EQ(box->fields().LinesInView, 1);
 }
 
+
+// The view follows the caret after every key that moves it, not only after the arrows: the
+// caret's cell stays whole inside the 800 x 400 area (24 whole rows of 16 pixels, 99 columns).
+TEST_F(EditorCaretTest, TheViewFollowsTheCaretAfterEveryKey)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int clickColumn, clickLine;   // the caret's cell, clicked before scrolling
+        int scrollLine, scrollColumn; // the view's top line and left column before the keys
+        std::vector<int> keys;        // key codes
+        int top, left;                // the view's top line and left column afterwards
+    };
+    std::string rows;
+    for (int i = 0; i < 30; ++i)
+        rows += "row\r";
+    const std::string wide(97, 'w');
+    const std::vector<Case> cases = {
+        {"Enter on the last whole row", rows, 200, 23, 0, 0, {13}, 1, 0},
+        {"Enter, then a letter", rows, 200, 23, 0, 0, {13, 'X'}, 1, 0},
+        {"typing past the right edge", wide, 200, 0, 0, 0, {'A', 'B', 'C'}, 0, 3},
+        {"Backspace joining the top line to the one above", rows, 0, 10, 10, 0, {8}, 9, 0},
+        {"Left at the view's left column", wide, 60, 0, 0, 60, {37}, 0, 59},
+        {"Down onto the row cut by the bottom edge", rows, 200, 23, 0, 0, {40}, 1, 0},
+    };
+    settings.General.LineLenMax = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeBox();
+        load(c.text);
+        click(c.clickColumn, c.clickLine);
+        box->pScrollEvent(c.scrollLine, true);
+        box->pScrollEvent(c.scrollColumn, false);
+        for (int code : c.keys)
+            key(code);
+        const EditorBoxFields& f = box->fields();
+        EXPECT_EQ(f.ViewLineStart, c.top);
+        EXPECT_EQ(f.ViewColStart, c.left);
+        EXPECT_GE(f.CaretPosLine, f.ViewLineStart);
+        EXPECT_LT(f.CaretPosLine, f.ViewLineStart + (400 - 2) / kCellHeight);
+        EXPECT_GE(f.CaretColumn, f.ViewColStart);
+        EXPECT_LE(f.CaretColumn, f.ViewColStart + f.ColsInView - 2);
+    }
+}
+
 } // namespace

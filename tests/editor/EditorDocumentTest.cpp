@@ -34,7 +34,7 @@ TEST_F(EditorDocumentTest, LoadingCleansLineEndsTabsAndForeignBytes)
     files.files["/d/a.py"] = std::string("a\r\nb\nc\r");
     EXPECT_EQ(box->pFileOpen("/d/a.py"), 6);
     EXPECT_EQ(text(), "a\rb\rc\r");
-    EXPECT_EQ(box->fields().TextLineCnt, 2) << "the CR count until the next colouring";
+    EXPECT_EQ(box->fields().TextLineCnt, 4) << "three line ends, then the empty last line";
     EXPECT_EQ(box->fields().CaretPtr, 6);
 
     files.files["/d/t.py"] = "\tx";
@@ -49,6 +49,31 @@ TEST_F(EditorDocumentTest, LoadingCleansLineEndsTabsAndForeignBytes)
     EXPECT_EQ(box->fields().CleanCounts[4], 3) << "two UTF-8 bytes and the reader's trailing 0";
     EXPECT_FALSE(box->fields().Modified);
     EXPECT_EQ(box->pGetEditCnt(), 0);
+}
+
+// The Linux norm: lines ended by LF alone. The counts and the caret must come from the converted
+// text at once, not from the next key or drawing: the status strip reads them, and so do the
+// scroll bars after the view-changed notice.
+TEST_F(EditorDocumentTest, LoadedLfFileReportsItsLinesAndCaretAtOnce)
+{
+    std::string lines;
+    for (int i = 1; i <= 60; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    files.files["/d/lf.py"] = lines;
+    notices.viewChanges.clear();
+    ASSERT_GT(box->pFileOpen("/d/lf.py"), 0);
+
+    const EditorBoxFields& f = box->fields();
+    EXPECT_EQ(f.TextLineCnt, 61);
+    ASSERT_EQ(notices.lastStatus.size(), 7u);
+    EXPECT_EQ(notices.lastStatus[4], 61) << "FileLines of the status strip";
+    EXPECT_EQ(notices.lastStatus[2], 60) << "the caret's line: the end of the text";
+    EXPECT_FALSE(notices.viewChanges.empty()) << "the scroll bars learn the new range";
+    // Typing goes where the caret is shown: the view shows the last line, whole.
+    EXPECT_EQ(f.CaretPosLine, 60);
+    EXPECT_GE(f.CaretPosLine, f.ViewLineStart);
+    EXPECT_LT(f.CaretPosLine, f.ViewLineStart + (400 - 2) / kCellHeight);
+    EXPECT_EQ(notices.caretY, (60 - f.ViewLineStart) * kCellHeight + 2 + 2);
 }
 
 TEST_F(EditorDocumentTest, UnreadableFileLeavesTheDocumentAlone)

@@ -224,7 +224,8 @@ TEST_F(EditorKeysTest, DownScrollsTheViewToKeepTheCaretInIt)
     for (int i = 0; i < 26; ++i)
         key(40);
     EXPECT_EQ(box->fields().CaretPosLine, 26);
-    EXPECT_EQ(box->fields().ViewLineStart, 26 - box->fields().LinesInView + 1);
+    // The caret's row is the last one shown whole: 24 rows of 16 pixels in 400.
+    EXPECT_EQ(box->fields().ViewLineStart, 26 - (400 - 2) / kCellHeight + 1);
 }
 
 TEST_F(EditorKeysTest, LeftAndRightStepOverTheGap)

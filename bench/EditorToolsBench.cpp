@@ -53,10 +53,7 @@ public:
     int pIniFile_SaveSections(std::int32_t) override { return 0; }
 };
 
-class BenchHost final : public EditorHost {
-public:
-    DrawSurface* surface() override { return nullptr; }
-};
+using BenchHost = NullEditorHost;
 
 // The main window's part: tmrAutoComplete as the main window sets it up.
 class BenchMainWindow final : public QWidget, public ToolsMainWindow {

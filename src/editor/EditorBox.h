@@ -158,6 +158,9 @@ public:
     std::string text() const { return m_bfr.text(); }
     // Text from Qt as document bytes: printable ASCII kept, anything else dropped on insertion.
     static std::string textBytes(const QString& text);
+    // The pointer of the first byte of a line (a line past the text gives the last line's start);
+    // reached is set to the line that pointer begins.
+    int lineStartPtr(int line, int& reached) const;
     // The caret's pointer for a column and line, as a click there would place it.
     int pointerOf(int column, int line) { return PointToPtr(column, line, false); }
 
@@ -223,4 +226,20 @@ private:
     // it all, and edits until then need no edit-by-edit colouring.
     bool m_colorAll = true;
     int m_diagCaretPtr = -1; // the caret at the last drawing, for the diagnostics dump
+    // What identifies the text's bytes and places: any edit changes one of these.
+    struct TextSignature {
+        int editCnt = -1, gapPtr = 0, pstGapPtr = 0, bfrSize = 0, charCnt = 0;
+        friend bool operator==(const TextSignature&, const TextSignature&) = default;
+    };
+    TextSignature textSignature() const
+    {
+        return {f.EditCnt, m_bfr.GapPtr, m_bfr.PstGapPtr, m_bfr.BfrSize, m_bfr.CharCnt};
+    }
+    // The start of a line the drawing asked for (the view's first line), kept while the text
+    // stays as it was, so a repaint does not walk the lines above the view.
+    struct LineStart {
+        int line = -1, ptr = 0, reached = 0;
+        TextSignature signature;
+    };
+    mutable LineStart m_viewStart;
 };

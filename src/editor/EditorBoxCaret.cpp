@@ -17,8 +17,9 @@ constexpr int kFallbackLineSpacing = 12;
 constexpr int kCaretBelowCellTop = 2;
 
 // Line counting over one stretch of text without zeros: c is the column, l the line and m the
-// longest line that a CR ended.
-void countLines(const std::uint8_t* from, const std::uint8_t* to, int& c, int& l, int& m)
+// longest line that a CR ended. The start of line `want` is noted in wantStart when it is met.
+void countLines(const std::uint8_t* from, const std::uint8_t* to, int& c, int& l, int& m,
+                int want, const std::uint8_t*& wantStart)
 {
     while (from < to) {
         const auto* cr =
@@ -32,6 +33,8 @@ void countLines(const std::uint8_t* from, const std::uint8_t* to, int& c, int& l
         ++l;
         c = 0;
         from = cr + 1;
+        if (l == want)
+            wantStart = from;
     }
 }
 
@@ -46,6 +49,8 @@ void clsEditorBox::CaretUpdate()
     int c = 0, l = 0, m = 0;
     int caretColumn = 0, caretLine = 0;
     bool caretSeen = false;
+    const int want = f.ViewLineStart;
+    const std::uint8_t* wantStart = want == 0 ? data : nullptr;
     const int stretches[2][2] = {{0, m_bfr.GapPtr}, {m_bfr.PstGapPtr, m_bfr.BfrSize}};
     for (const auto& stretch : stretches) {
         const int from = stretch[0], to = stretch[1];
@@ -53,17 +58,19 @@ void clsEditorBox::CaretUpdate()
             caretColumn = c, caretLine = l, caretSeen = true;
         }
         if (!caretSeen && caret >= from && caret < to) {
-            countLines(data + from, data + caret, c, l, m);
+            countLines(data + from, data + caret, c, l, m, want, wantStart);
             caretColumn = c, caretLine = l, caretSeen = true;
-            countLines(data + caret, data + to, c, l, m);
+            countLines(data + caret, data + to, c, l, m, want, wantStart);
         } else {
-            countLines(data + from, data + to, c, l, m);
+            countLines(data + from, data + to, c, l, m, want, wantStart);
         }
     }
     if (!caretSeen)
         caretColumn = c, caretLine = l;
     f.TextColMax = m;
     f.TextLineCnt = l + 1;
+    if (wantStart)
+        m_viewStart = {want, int(wantStart - data), want, textSignature()};
     f.CaretColumn = caretColumn;
     f.CaretPosLine = caretLine;
     placeCaretPixels();
@@ -101,6 +108,20 @@ void clsEditorBox::placeCaretPixels()
 // the line's end, a line beyond the text gives the text's end. Rows above the first and columns
 // left of the first are taken as the first, so a drag out of the text's top or left edge stops
 // there. A stop just behind the gap gives GapPtr.
+// The first visible line's start comes from the last caret update's walk while the text is as it
+// was then; another line, or a changed text, is walked to once and kept.
+int clsEditorBox::lineStartPtr(int line, int& reached) const
+{
+    const TextSignature now = textSignature();
+    if (m_viewStart.line != line || !(m_viewStart.signature == now)) {
+        int at = 0;
+        const int ptr = lineStartBefore(line, at);
+        m_viewStart = {line, ptr, at, now};
+    }
+    reached = m_viewStart.reached;
+    return m_viewStart.ptr;
+}
+
 // Skips whole lines a CR at a time: the start of the row, or of the last line when the text has
 // fewer lines; line is set to the line reached.
 int clsEditorBox::lineStartBefore(int row, int& line) const

@@ -1,11 +1,12 @@
 // What the editor module asks of the main window and of the other subsystems: tabs, captions,
-// messages, the drawing surface, dialogs, recent files, run, sound and tool windows. Everything
-// but the surface has a do-nothing default, so a missing subsystem is simply silent.
+// messages, repaints, dialogs, recent files, run, sound and tool windows. The main window
+// implements all of it; NullEditorHost is the host of no window, and the base of test hosts.
 #pragma once
 
 #include "common/MenuCodes.h"
 
 #include <QFlags>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,68 +45,109 @@ class EditorHost {
 public:
     virtual ~EditorHost() = default;
 
-    // The main window's drawing surface for one repaint, or null while there is none; refresh()
-    // shows what the repaint composed on it.
-    virtual DrawSurface* surface() = 0;
-    virtual void refresh() {}
+    // Asks the main window to repaint this part of its client area; its paint handler then asks
+    // modEditor to paint it (pEditor_Paint). Requests before a paint are merged by the window.
+    virtual void updateView(const QRect& area) = 0;
     // Whether the caret is drawn: only while the main window is the foreground window.
-    virtual bool caretShown() const { return true; }
+    virtual bool caretShown() const = 0;
 
     // frmWireDiagram: tabs (text is "y" for a save mark), caption, messages, view.
-    virtual void pFileTabTask(TabTask task, int slot, const QString& text) {}
-    virtual void pCaptionSet(const QString& text) {}
+    virtual void pFileTabTask(TabTask task, int slot, const QString& text) = 0;
+    virtual void pCaptionSet(const QString& text) = 0;
     // Standard message 1 is "Alert: Open Document Limit".
-    virtual void pShowStandardMessage(int messageId, const QString& text) {}
+    virtual void pShowStandardMessage(int messageId, const QString& text) = 0;
     // The error balloon; an empty text is "This file is open already.".
-    virtual void pShowErrorMessage(const QString& text) {}
+    virtual void pShowErrorMessage(const QString& text) = 0;
     // A failure or notice in the program's message box.
-    virtual void showAlert(const QString& title, const QString& text) {}
-    virtual void pViewScrollsUpdate(ScrollUpdates what) {}
-    virtual void pSetFontHeight(int fontHeight) {}
-    virtual void pFindShow() {}
+    virtual void showAlert(const QString& title, const QString& text) = 0;
+    virtual void pViewScrollsUpdate(ScrollUpdates what) = 0;
+    virtual void pSetFontHeight(int fontHeight) = 0;
+    virtual void pFindShow() = 0;
     // The result text of a search step for the find window's status line.
-    virtual void pFindStatus(const QString& text) {}
+    virtual void pFindStatus(const QString& text) = 0;
     // The editor's context menu at the pointer; libInfoWanted adds "Show Library Info".
-    virtual void showEditorContextMenu(bool libInfoWanted) {}
-    virtual void pPromptToSave(SaveTask task) {}
+    virtual void showEditorContextMenu(bool libInfoWanted) = 0;
+    virtual void pPromptToSave(SaveTask task) = 0;
     // The keyboard focus back to the main window (after an auto-complete choice).
-    virtual void focusMainWindow() {}
+    virtual void focusMainWindow() = 0;
 
     // Dialogs of the document commands. filters holds description and pattern pairs.
     virtual std::optional<QString> openFileDialog(const QString& title, const QString& folder,
-                                                  const QStringList& filters)
-    {
-        return std::nullopt;
-    }
+                                                  const QStringList& filters) = 0;
     // The dialog asks before replacing an existing file.
     virtual std::optional<QString> saveFileDialog(const QString& title, const QString& folder,
                                                   const QString& proposedName,
-                                                  const QStringList& filters)
+                                                  const QStringList& filters) = 0;
+    // modSysFileFunctions.pFolderForPurpose: 2 for saving, 3 for opening.
+    virtual QString folderForPurpose(int purpose) = 0;
+    virtual QString recentGet(int index) = 0;
+    virtual void recentAdd(const QString& path) = 0;
+
+    // Other subsystems.
+    virtual void pEditor_Run() = 0;
+    virtual void pKeyPressTone(int key) = 0;
+    // The system asterisk of an insertion a full line refused.
+    virtual void playAsterisk() = 0;
+    virtual void closeAutoCompletePopUps() = 0;
+    virtual void showLibInfoAtCaret() = 0;
+    virtual void effectStop() = 0;
+    virtual void effectToggleDance() = 0;
+    virtual void effectToggleMoshPit() = 0;
+    virtual void showOutline() = 0;
+    virtual void clearOutline() = 0;
+    virtual void outlineUpdate(const QString& docName) = 0;
+    virtual void showClipboards() = 0;
+    virtual bool localClipboardSet(int clipboardId, const std::string& text) = 0;
+    virtual std::string localClipboardGet(int clipboardId) = 0;
+    virtual int localClipboardLen(int clipboardId) = 0;
+};
+
+// The host of a document table that no window shows, and the base of test hosts: every request
+// is dropped, every dialog cancelled, every question answered with nothing.
+class NullEditorHost : public EditorHost {
+public:
+    void updateView(const QRect&) override {}
+    bool caretShown() const override { return true; }
+    void pFileTabTask(TabTask, int, const QString&) override {}
+    void pCaptionSet(const QString&) override {}
+    void pShowStandardMessage(int, const QString&) override {}
+    void pShowErrorMessage(const QString&) override {}
+    void showAlert(const QString&, const QString&) override {}
+    void pViewScrollsUpdate(ScrollUpdates) override {}
+    void pSetFontHeight(int) override {}
+    void pFindShow() override {}
+    void pFindStatus(const QString&) override {}
+    void showEditorContextMenu(bool) override {}
+    void pPromptToSave(SaveTask) override {}
+    void focusMainWindow() override {}
+    std::optional<QString> openFileDialog(const QString&, const QString&,
+                                          const QStringList&) override
     {
         return std::nullopt;
     }
-    // modSysFileFunctions.pFolderForPurpose: 2 for saving, 3 for opening.
-    virtual QString folderForPurpose(int purpose) { return {}; }
-    virtual QString recentGet(int index) { return {}; }
-    virtual void recentAdd(const QString& path) {}
-
-    // Other subsystems.
-    virtual void pEditor_Run() {}
-    virtual void pKeyPressTone(int key) {}
-    // The system asterisk of an insertion a full line refused.
-    virtual void playAsterisk() {}
-    virtual void closeAutoCompletePopUps() {}
-    virtual void showLibInfoAtCaret() {}
-    virtual void effectStop() {}
-    virtual void effectToggleDance() {}
-    virtual void effectToggleMoshPit() {}
-    virtual void showOutline() {}
-    virtual void clearOutline() {}
-    virtual void outlineUpdate(const QString& docName) {}
-    virtual void showClipboards() {}
-    virtual bool localClipboardSet(int clipboardId, const std::string& text) { return false; }
-    virtual std::string localClipboardGet(int clipboardId) { return {}; }
-    virtual int localClipboardLen(int clipboardId) { return 0; }
+    std::optional<QString> saveFileDialog(const QString&, const QString&, const QString&,
+                                          const QStringList&) override
+    {
+        return std::nullopt;
+    }
+    QString folderForPurpose(int) override { return {}; }
+    QString recentGet(int) override { return {}; }
+    void recentAdd(const QString&) override {}
+    void pEditor_Run() override {}
+    void pKeyPressTone(int) override {}
+    void playAsterisk() override {}
+    void closeAutoCompletePopUps() override {}
+    void showLibInfoAtCaret() override {}
+    void effectStop() override {}
+    void effectToggleDance() override {}
+    void effectToggleMoshPit() override {}
+    void showOutline() override {}
+    void clearOutline() override {}
+    void outlineUpdate(const QString&) override {}
+    void showClipboards() override {}
+    bool localClipboardSet(int, const std::string&) override { return false; }
+    std::string localClipboardGet(int) override { return {}; }
+    int localClipboardLen(int) override { return 0; }
 };
 
 // "Python File (*.py)", "*.py", "Text File (*.txt)", "*.txt", "All Files (*.*)", "*.*".

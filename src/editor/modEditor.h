@@ -3,9 +3,9 @@
 // document. One object, owned by the main window; the main window implements EditorHost.
 //
 // The main window wires it so: its load calls pEditor_FormResize(client width, height), which
-// creates "Untitled1.py"; resizes call it again. EditorHost::surface() returns the surface of
-// an EditorBackingImage (editor/ui) sized to the client area, refresh() ends it and updates the
-// window, whose paint event copies the image. Key presses go to pEditor_KeyDown with the codes
+// creates "Untitled1.py"; resizes call it again. A change asks the window to repaint the part of
+// the view it touched (EditorHost::updateView); the window's paint handler hands its surface and
+// the area to pEditor_Paint. Key presses go to pEditor_KeyDown with the codes
 // of translateKeyPress (platform/KeyCodes.h); mouse events to pEditor_Mouse*; the menus reach
 // it through EditorCommands; the Color Scheme menu calls pEditor_ColorSchemeMenu, and the
 // colour-scheme editor's host call is pEditor_SetCustomColorSchemeEditColors.
@@ -115,8 +115,16 @@ public:
     // The view (modEditorView.cpp).
     void pEditor_FormResize(int Width, int Height);
     void pEditor_Layout();
+    // A document changed: the window is asked to repaint what differs from what it was last asked
+    // to show (the edited lines, the caret's rows and the status strip; the whole view when it
+    // scrolled, another document became active or a selection is involved).
     void pEditor_Redraw() override;
-    void pEditor_Refresh() { pEditor_Redraw(); }
+    // The whole view, for a change the documents do not see (zoom, size, colours, the caret's
+    // visibility, an effect's step).
+    void pEditor_Refresh();
+    // The window's paint handler: paints the part area of the view onto surface. Nothing else
+    // draws the view.
+    void pEditor_Paint(DrawSurface& surface, const QRect& area);
     void pEditor_ZoomSet(int Step, bool Init);
     void pEditor_Zoom(int Step) { pEditor_ZoomSet(Step, false); }
     void pEditor_ViewChanged(bool Relayout) override;
@@ -146,6 +154,9 @@ public:
     QString zoomLabel() const;
     // The status strip's first text: "Col:00  Line:001".
     QString statusCaretText() const;
+    // The strip's five texts in order, and where each is drawn.
+    QStringList statusTexts() const;
+    std::vector<int> statusPlaces(const QStringList& texts) const;
 
     // Input routing (modEditorInput.cpp).
     void pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift);
@@ -206,6 +217,8 @@ private:
     bool saveTo(clsEditorBox& doc, const QString& path);
     QString saveAsPath();
     void tellDroppedBytes(const clsEditorBox& doc, const QString& path);
+    void requestRows(int firstLine, int lastLine);
+    bool rowsWanted(int y, int height) const { return m_paintArea.intersects(QRect(0, y, m_layout.clientWidth, height)); }
     void drawRuler(DrawSurface& surface);
     void drawGutter(DrawSurface& surface);
     void drawStatusBar(DrawSurface& surface);
@@ -245,7 +258,16 @@ private:
     int m_clientHeight = 0;
     int m_zoomIdx = 0;
     EditorViewLayout m_layout;
-    ViewStatus m_status;
+    // What the window was last asked to show of the active document, to find what a change
+    // touched.
+    struct ShownState {
+        const clsEditorBox* doc = nullptr;
+        int top = -1, left = -1, lines = -1, caretLine = -1, caretColumn = -1;
+        bool selection = false;
+        EditorViewLayout layout;
+    };
+    ShownState m_shown;
+    QRect m_paintArea; // the area of the paint under way
     EditorColors m_colors = BuiltInSchemes::kColors[0];
     int m_caretX = 0;
     int m_caretY = 0;

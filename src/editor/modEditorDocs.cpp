@@ -196,7 +196,7 @@ QString modEditor::pEditor_NewDocName(const QString& Name, bool Reset)
 void modEditor::pEditor_FileNew()
 {
     DocAddDelete(0, QString(), FileNewCmd);
-    pEditor_Redraw();
+    pEditor_Refresh();
     pEditor_OutlineUpdate(pEditor_GetFileName());
 }
 
@@ -226,10 +226,7 @@ void modEditor::pEditor_FileTabClick(int TabIdx)
     const QString path = doc->pGetFilePathWName();
     pEditor_CaptionSet(path.isEmpty() ? doc->pGetFileName() : path, false);
     doc->pRefreshCaretPos();
-    const CaretStatus status = doc->pGetStatus();
-    m_status = {status.caretColumn, status.caretLine,   status.viewLineStart,
-                status.lineCnt,     status.linesInView, doc->pGetCharCnt()};
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 QString modEditor::pEditor_GetFileName() const

@@ -70,12 +70,12 @@ void modEditor::pEditor_FileOpen(const QString& Path, bool UpdateFolder)
                          QStringLiteral("The file could not be opened:\r\n") + Path +
                              QStringLiteral("\r\n") + m_files.lastError());
         DocAddDelete(slot, QString(), CloseDoc);
-        pEditor_Redraw();
+        pEditor_Refresh();
         return;
     }
     pEditor_CaptionSet(Path, false);
     m_host.effectStop();
-    pEditor_Redraw();
+    pEditor_Refresh();
     pEditor_OutlineUpdate(name);
     m_host.recentAdd(Path);
     tellDroppedBytes(doc, Path);
@@ -111,7 +111,7 @@ void modEditor::pEditor_OpenSample(std::string_view Code, const QString& Name)
         mstrCurFileName = Name;
         pEditor_CaptionSet(Name, true);
     }
-    pEditor_Redraw();
+    pEditor_Refresh();
     pEditor_OutlineUpdate(Name);
 }
 
@@ -164,7 +164,7 @@ void modEditor::pEditor_FileSave(bool SaveAs)
     if (!SaveAs && !path.isEmpty()) {
         if (saveTo(*doc, path))
             pEditor_CaptionSet(path, false);
-        pEditor_Redraw();
+        pEditor_Refresh();
         return;
     }
     const QString chosen = saveAsPath();
@@ -177,12 +177,12 @@ void modEditor::pEditor_FileSave(bool SaveAs)
         m_host.pFileTabTask(TabTask::Text, mlngEditDocActive, mstrCurFileName);
         pEditor_CaptionSet(chosen, false);
     }
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 void modEditor::pEditor_DocClose()
 {
     DocAddDelete(mlngEditDocActive, QString(), CloseDoc);
-    pEditor_Redraw();
+    pEditor_Refresh();
     m_host.clearOutline();
 }

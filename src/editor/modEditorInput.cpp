@@ -112,7 +112,7 @@ void modEditor::pEditor_ScrollEvent(double Value, bool Vert)
     m_host.effectStop();
     if (clsEditorBox* doc = active())
         doc->pScrollEvent(Value, Vert);
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 void modEditor::pEditor_ClipboardCopyCut(int ClipboardId, bool Cut)

@@ -2,6 +2,8 @@
 #include "editor/modEditor.h"
 
 #include "common/AppSettings.h"
+#include "common/StatusStripLayout.h"
+#include "common/TextMeasure.h"
 #include "editor/syntax/EditorColorSchemes.h"
 #include "editor/view/EditorZoom.h"
 
@@ -11,6 +13,9 @@ namespace {
 
 constexpr int kMinClientHeight = 50;
 constexpr int kRulerMarks = 15;
+constexpr int kStatusFontHeight = 12;
+constexpr int kStatusButtonsWidth = 94; // the main window's icon row over the strip's right end
+constexpr int kStatusGap = 10;
 
 const Color kRulerBack = Color::fromRgb(208, 208, 208);
 const Color kRulerInk = Color::fromRgb(0, 0, 0);
@@ -38,7 +43,7 @@ void modEditor::pEditor_FormResize(int Width, int Height)
     m_clientWidth = Width;
     m_clientHeight = Height;
     pEditor_Layout();
-    pEditor_Redraw();
+    pEditor_Refresh();
     m_host.pViewScrollsUpdate(kScrollsRelaidOut);
 }
 
@@ -46,11 +51,14 @@ void modEditor::pEditor_FormResize(int Width, int Height)
 void modEditor::pEditor_Layout()
 {
     bool horzBar = false;
+    int lineCnt = 0;
     if (const clsEditorBox* doc = activeDocument()) {
         const ScrollValues horz = doc->pGetScrollHorzValues();
         horzBar = horz.count >= horz.inView;
+        lineCnt = doc->fields().TextLineCnt;
     }
-    m_layout = computeViewLayout(m_measure, m_clientWidth, m_clientHeight, m_zoomIdx, horzBar);
+    m_layout = computeViewLayout(m_measure, m_clientWidth, m_clientHeight, m_zoomIdx, horzBar,
+                                 lineCnt);
     for (std::size_t slot = 0; slot < mclsEditBox.size(); ++slot) {
         if (!mblnEditDocUsed[slot])
             continue;
@@ -60,26 +68,74 @@ void modEditor::pEditor_Layout()
     }
 }
 
+void modEditor::pEditor_Refresh()
+{
+    m_shown = {};
+    m_host.updateView(QRect(0, 0, m_clientWidth, m_clientHeight));
+}
+
+// A key changes its own lines, the caret's rows and the status strip; a changed line count moves
+// every row below the edit. Anything more (a scroll, another document, a new layout, a selection
+// drawn or taken away) repaints the whole view.
 void modEditor::pEditor_Redraw()
 {
-    DrawSurface* surface = m_host.surface();
-    clsEditorBox* doc = active();
-    if (!surface || !doc)
+    const clsEditorBox* doc = activeDocument();
+    if (!doc)
         return;
-    surface->clear();
-    drawRuler(*surface);
-    EditorPainter painter(*surface, m_effects);
+    const EditorBoxFields& f = doc->fields();
+    const ShownState now{doc,           f.ViewLineStart, f.ViewColStart, f.TextLineCnt,
+                         f.CaretPosLine, f.CaretColumn,  f.SlctStartPtr != f.SlctEndPtr,
+                         m_layout};
+    const ShownState before = m_shown;
+    m_shown = now;
+    if (before.doc != now.doc || before.top != now.top || before.left != now.left ||
+        before.selection || now.selection || !(before.layout == now.layout)) {
+        m_host.updateView(QRect(0, 0, m_clientWidth, m_clientHeight));
+        return;
+    }
+    const int lastRow = now.top + f.LinesInView;
+    requestRows(std::min(before.caretLine, now.caretLine),
+                before.lines != now.lines ? lastRow : std::max(before.caretLine, now.caretLine));
+    m_host.updateView(QRect(0, m_layout.clientHeight - 20, m_layout.clientWidth, 20));
+}
+
+// The rows of lines firstLine to lastLine across gutter and text, with a pixel to spare above and
+// below for the gutter's band, which stands one pixel lower than the text's.
+void modEditor::requestRows(int firstLine, int lastLine)
+{
+    const EditorViewLayout& v = m_layout;
+    const int spacing = std::max(v.charHeight, 1);
+    const int top = m_shown.top;
+    const int y1 = v.textTop + 2 + (std::max(firstLine, top) - top) * spacing - 1;
+    const int y2 = v.textTop + 2 + (lastLine - top + 1) * spacing + 2;
+    const QRect rows = QRect(0, y1, v.clientWidth, y2 - y1)
+                           .intersected(QRect(0, v.textTop, v.clientWidth, v.gutterHeight + 1));
+    if (!rows.isEmpty())
+        m_host.updateView(rows);
+}
+
+void modEditor::pEditor_Paint(DrawSurface& surface, const QRect& area)
+{
+    m_paintArea = area;
+    surface.fillRect(area, Color::fromRgb(0, 0, 0));
+    clsEditorBox* doc = active();
+    if (!doc)
+        return;
+    if (rowsWanted(m_layout.kRulerTop - 1, m_layout.kRulerHeight + 2))
+        drawRuler(surface);
+    EditorPainter painter(surface, m_effects);
     painter.pSetColors(m_colors);
+    painter.setPaintArea(area);
     doc->pDrawBackground(painter);
     if (m_effects && m_effects->rainReplacesText())
-        m_effects->drawRain(*surface, m_layout.textLeft, m_layout.textTop, m_layout.textWidth,
+        m_effects->drawRain(surface, m_layout.textLeft, m_layout.textTop, m_layout.textWidth,
                             m_layout.textHeight, m_layout.zoomedFontHeight, m_layout.charHeight);
     else
         doc->pDrawText(painter);
-    drawCaret(*surface);
-    drawGutter(*surface);
-    drawStatusBar(*surface);
-    m_host.refresh();
+    drawCaret(surface);
+    drawGutter(surface);
+    if (rowsWanted(m_layout.clientHeight - 20, 20))
+        drawStatusBar(surface);
 }
 
 void modEditor::pEditor_ZoomSet(int Step, bool Init)
@@ -92,7 +148,7 @@ void modEditor::pEditor_ZoomSet(int Step, bool Init)
         m_zoomIdx = std::clamp(m_zoomIdx + Step, EditorZoom::kZoomMin, EditorZoom::kZoomMax);
     pEditor_Layout();
     m_host.pSetFontHeight(m_layout.zoomedFontHeight);
-    pEditor_Redraw();
+    pEditor_Refresh();
     m_host.pViewScrollsUpdate(kScrollsRelaidOut);
 }
 
@@ -105,11 +161,9 @@ void modEditor::pEditor_ViewChanged(bool Relayout)
     m_host.pViewScrollsUpdate(kScrollsViewMoved);
 }
 
-void modEditor::pEditor_StatusValuesSet(int, int CaretColumn, int CaretLine, int TopLine,
-                                        int LineCnt, int RowsPerPage, int CharCnt)
-{
-    m_status = {CaretColumn, CaretLine, TopLine, LineCnt, RowsPerPage, CharCnt};
-}
+// The status strip and the gutter read the active document whenever they are drawn, so a copy
+// here could only go stale (after a close, the closed document's figures stayed on the strip).
+void modEditor::pEditor_StatusValuesSet(int, int, int, int, int, int, int) {}
 
 ScrollValues modEditor::pEditor_GetScrollVertValues() const
 {
@@ -138,7 +192,7 @@ QRect modEditor::pEditor_GetContentRect() const
 void modEditor::pEditor_SetColors(const EditorColors& colors)
 {
     m_colors = colors;
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 void modEditor::pEditor_SetColorScheme(int, int Scheme)
@@ -157,7 +211,7 @@ void modEditor::pEditor_SetCustomColorSchemeEditColors(int KeepColors)
                 m_schemes->pEditorSyntaxColor_GetSchemeIdx());
         m_colors = m_schemes->colors();
     }
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 void modEditor::pEditor_ColorSchemeMenu(int MenuIndex, int FirstCustomIndex)
@@ -165,7 +219,7 @@ void modEditor::pEditor_ColorSchemeMenu(int MenuIndex, int FirstCustomIndex)
     if (!m_schemes)
         return;
     pEditor_SetColorScheme(-1, m_schemes->schemeOfMenuEntry(MenuIndex, FirstCustomIndex));
-    pEditor_Redraw();
+    pEditor_Refresh();
 }
 
 void modEditor::setCaretPos(int x, int y)
@@ -174,21 +228,26 @@ void modEditor::setCaretPos(int x, int y)
     m_caretY = y;
 }
 
+// The ruler counts the columns of the text, so it follows the view when it scrolls sideways: its
+// fifteen marks start at the first tenth column right of the view's left edge.
 void modEditor::drawRuler(DrawSurface& surface)
 {
     const EditorViewLayout& v = m_layout;
     surface.fillRect(QRect(0, v.kRulerTop, v.clientWidth, v.kRulerHeight), kRulerBack);
     const SurfaceFont font{QStringLiteral("Consolas"), 10, false};
-    for (int k = 1; k <= kRulerMarks; ++k) {
-        const int x = v.textLeft + 4 + 10 * k * v.charWidth;
+    const clsEditorBox* doc = activeDocument();
+    const int left = doc ? doc->fields().ViewColStart : 0;
+    const int first = left / 10 + 1;
+    surface.setClip(QRect(v.textLeft, v.kRulerTop - 1, v.clientWidth - v.textLeft,
+                          v.kRulerHeight + 2));
+    for (int k = first; k < first + kRulerMarks; ++k) {
+        const int x = v.textLeft + 4 + (10 * k - left) * v.charWidth;
         const int labelX = k <= 9 ? x - (v.charWidth + 3) : x - 2 * v.charWidth;
         surface.text(labelX, v.kRulerTop - 1, padded(10 * k, 2), font,
                      k >= 9 ? kRulerFarLabels : kRulerInk);
-    }
-    for (int k = 1; k <= kRulerMarks; ++k) {
-        const int x = v.textLeft + 4 + 10 * k * v.charWidth;
         surface.line(x, v.kRulerTop, x, v.kRulerTop + 9, kRulerInk);
     }
+    surface.resetClip();
 }
 
 void modEditor::drawGutter(DrawSurface& surface)
@@ -210,37 +269,60 @@ void modEditor::drawGutter(DrawSurface& surface)
         const Color color = n == caretLine ? kGutterCaretLine
                             : n < lineCnt  ? kGutterTextLine
                                            : kGutterPastEnd;
-        surface.text(right, y, padded(n + 1, 4), font, color, DrawSurface::Align::Right);
+        if (rowsWanted(y, spacing))
+            surface.text(right, y, padded(n + 1, 4), font, color, DrawSurface::Align::Right);
     }
     surface.resetClip();
 }
 
+// The strip reads the active document itself, so it never shows a document that is gone.
 QString modEditor::statusCaretText() const
 {
-    return QStringLiteral("Col:") + padded(m_status.caretColumn, 2) + QStringLiteral("  Line:") +
-           padded(m_status.caretLine + 1, 3);
+    const clsEditorBox* doc = activeDocument();
+    const int column = doc ? doc->fields().CaretColumn : 0;
+    const int line = doc ? doc->fields().CaretPosLine : 0;
+    return QStringLiteral("Col:") + padded(column, 2) + QStringLiteral("  Line:") +
+           padded(line + 1, 3);
 }
 
 // The longest line's length stands where the strip reads "LineLenMax:".
+QStringList modEditor::statusTexts() const
+{
+    const clsEditorBox* doc = activeDocument();
+    const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;
+    return {statusCaretText(), QStringLiteral("Zoom:") + zoomLabel(),
+            QStringLiteral("FileBytes:%1  FileLines:%2  LineLenMax:%3")
+                .arg(doc ? doc->pGetCharCnt() : 0)
+                .arg(doc ? doc->fields().TextLineCnt : 0)
+                .arg(doc ? doc->pGetContentExtents().lineLenMax : 0),
+            QStringLiteral("CRLF"),
+            board ? QStringLiteral("Mode: Circuit Py") : QStringLiteral("Mode: Python")};
+}
+
+// Each text stands at its own place (30, 110, 170, 390, 460) while there is room; long numbers
+// push the texts after them to the right, and the icon buttons at the strip's right end push
+// them back to the left, so none runs into another.
+std::vector<int> modEditor::statusPlaces(const QStringList& texts) const
+{
+    static constexpr int kPlaces[] = {30, 110, 170, 390, 460};
+    std::vector<StatusStripItem> items;
+    for (int i = 0; i < texts.size() && i < 5; ++i) {
+        const TextExtent extent = m_measure.lineExtent(texts[i], QStringLiteral("Arial Narrow"),
+                                                       kStatusFontHeight, false);
+        items.push_back({kPlaces[i], extent.width});
+    }
+    return layOutStatusStrip(items, m_layout.clientWidth - kStatusButtonsWidth, kStatusGap);
+}
+
 void modEditor::drawStatusBar(DrawSurface& surface)
 {
     const int w = m_layout.clientWidth, h = m_layout.clientHeight, y = h - 20;
     surface.fillRect(QRect(3, y, w - 6, 17), kStatusBack);
-    const SurfaceFont font{QStringLiteral("Arial Narrow"), 12, false};
-    const ContentExtents extents = activeDocument()->pGetContentExtents();
-    surface.text(30, y, statusCaretText(), font, kStatusInk);
-    surface.text(110, y, QStringLiteral("Zoom:") + zoomLabel(), font, kStatusInk);
-    surface.text(170, y,
-                 QStringLiteral("FileBytes:%1  FileLines:%2  LineLenMax:%3")
-                     .arg(m_status.charCnt)
-                     .arg(m_status.lineCnt)
-                     .arg(extents.lineLenMax),
-                 font, kStatusInk);
-    surface.text(390, y, QStringLiteral("CRLF"), font, kStatusInk);
-    const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;
-    const QString mode = board ? QStringLiteral("Mode: Circuit Py")
-                               : QStringLiteral("Mode: Python");
-    surface.text(460, y, mode, font, kStatusInk);
+    const SurfaceFont font{QStringLiteral("Arial Narrow"), kStatusFontHeight, false};
+    const QStringList texts = statusTexts();
+    const std::vector<int> places = statusPlaces(texts);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        surface.text(places[i], y, texts[int(i)], font, kStatusInk);
 }
 
 // The editor draws its own caret: a bar two pixels wide in the text colour, one cell high less

@@ -4,6 +4,7 @@
 #include "editor/buffer/BfrDump.h"
 #include "EditorBoxFixture.h"
 #include "ModEditorFixture.h"
+#include "fakes/RecordingSurface.h"
 
 #include <QStringList>
 
@@ -200,6 +201,9 @@ TEST_F(ModEditorDiagTest, TheModuleSendsItsDocumentsDumpsToTheShownWindowInItsMo
     sink.shown = true;
     editor.pEditor_SetDiagMode(1);
     type("c");
+    // The drawing's dump goes out when the window paints the view.
+    RecordingSurface surface;
+    editor.pEditor_Paint(surface, QRect(0, 0, 800, 600));
     ASSERT_FALSE(sink.dumps.empty());
     for (const std::string& dump : sink.dumps)
         EXPECT_EQ(dump.rfind("DrawText() SyntaxColorDiag()", 0), 0u) << dump;

@@ -7,6 +7,8 @@
 #include "fakes/RecordingSectionSaver.h"
 #include "fakes/RecordingSurface.h"
 
+#include <functional>
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -35,12 +37,14 @@ TEST(EditorZoomTest, LevelsGiveTheirLabelsAndFontHeights)
 
 class EditorViewTest : public ModEditorFixture {
 protected:
-    // A fresh drawing of the active document.
+    RecordingSurface drawn;
+
+    // A fresh painting of the whole view, as the window's paint handler asks for it.
     const RecordingSurface& redraw()
     {
-        host.drawn.ops.clear();
-        editor.pEditor_Redraw();
-        return host.drawn;
+        drawn.ops.clear();
+        editor.pEditor_Paint(drawn, QRect(0, 0, 800, 600));
+        return drawn;
     }
     // The text op that holds word, and the x of the word's first cell.
     static std::pair<std::optional<Op>, int> cellOf(const RecordingSurface& s, const QString& word,
@@ -249,12 +253,52 @@ TEST_F(EditorViewTest, TheRulerMarksTenColumnSteps)
     EXPECT_EQ(last->x, textX(150) - 2 * kCellWidth);
 }
 
-TEST_F(EditorViewTest, NoSurfaceMeansNoDrawing)
+// A key asks the window to repaint only what it changed: the rows of the edited lines (from the
+// edit down when the line count changed) and the status strip; a scroll asks for the whole view.
+TEST_F(EditorViewTest, AKeyAsksForItsOwnRowsAndTheStatusStrip)
 {
-    host.hasSurface = false;
-    host.refreshes = 0;
-    editor.pEditor_Redraw();
-    EXPECT_EQ(host.refreshes, 0);
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "line\r";
+    editor.pEditor_OpenSample(lines, "Rows.py");
+    editor.pEditor_ScrollEvent(10, true);
+    editor.pEditor_OutlineGoToLine("15 x");
+    const EditorViewLayout& v = editor.layout();
+    const QRect status(0, 600 - 20, 800, 20);
+    const int top = editor.activeDocument()->fields().ViewLineStart;
+    const int rowY = v.textTop + 2 + (14 - top) * kCellHeight;
+    const int textBottom = v.textTop + v.gutterHeight + 1;
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        QList<QRect> updates;
+    };
+    const QList<Case> cases = {
+        {"a letter", [&] { type("x"); }, {QRect(0, rowY - 1, 800, kCellHeight + 3), status}},
+        {"Enter: the rows from the edit down", [&] { type("\r"); },
+         {QRect(0, rowY - 1, 800, textBottom - (rowY - 1)), status}},
+        {"a scroll", [&] { editor.pEditor_ScrollEvent(0, true); }, {QRect(0, 0, 800, 600)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.updates.clear();
+        c.action();
+        EXPECT_EQ(host.updates, c.updates);
+    }
+}
+
+// Painting a part of the view draws only the rows that reach into it.
+TEST_F(EditorViewTest, APaintOfOneRowDrawsOnlyThatRowsText)
+{
+    editor.pEditor_OpenSample("first\rsecond\rthird\r", "Part.py");
+    editor.pEditor_ScrollEvent(0, true);
+    const EditorViewLayout& v = editor.layout();
+    drawn.ops.clear();
+    editor.pEditor_Paint(drawn, QRect(0, v.textTop + 2 + kCellHeight, 800, kCellHeight));
+    EXPECT_FALSE(drawn.findText("first"));
+    EXPECT_TRUE(drawn.findText("second"));
+    EXPECT_FALSE(drawn.findText("third"));
+    EXPECT_FALSE(drawn.findText("CRLF")) << "the status strip is not in the part";
 }
 
 // The document table with the colour schemes behind it, as the main window wires them.
@@ -268,11 +312,11 @@ protected:
     // the caret line's band instead.
     Color background(bool band = false)
     {
-        host.drawn.ops.clear();
-        schemed.pEditor_Redraw();
+        drawn.ops.clear();
+        schemed.pEditor_Paint(drawn, QRect(0, 0, 800, 600));
         const EditorViewLayout& v = schemed.layout();
         const int height = band ? kCellHeight : v.textHeight + 3;
-        for (const Op& fill : host.drawn.fills())
+        for (const Op& fill : drawn.fills())
             if (fill.rect.x() == v.textLeft && fill.rect.size() == QSize(v.textWidth, height))
                 return fill.color;
         ADD_FAILURE() << "no text area drawn";

@@ -1,16 +1,16 @@
 // A main window for the editor module that records what it is told and answers dialogs with
-// prepared paths; it draws on a recording surface.
+// prepared paths. It records the repaints asked for; a test paints the view itself.
 #pragma once
 
 #include "editor/EditorHost.h"
-#include "fakes/RecordingSurface.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
 
-class FakeEditorHost final : public EditorHost {
+class FakeEditorHost final : public NullEditorHost {
 public:
     struct TabCall {
         int task = 0; // the TabTask's number
@@ -19,12 +19,7 @@ public:
         friend bool operator==(const TabCall&, const TabCall&) = default;
     };
 
-    DrawSurface* surface() override
-    {
-        surfaceAsked = true;
-        return hasSurface ? &drawn : nullptr;
-    }
-    void refresh() override { ++refreshes; }
+    void updateView(const QRect& area) override { updates.push_back(area); }
     bool caretShown() const override { return caretVisible; }
     void pFileTabTask(TabTask task, int slot, const QString& text) override
     {
@@ -87,12 +82,9 @@ public:
         return out;
     }
 
-    RecordingSurface drawn;
+    QList<QRect> updates; // each repaint asked for, in order
     QList<bool> contextMenus; // each editor context menu asked for, with its library item
-    bool hasSurface = true;
-    bool surfaceAsked = false;
     bool caretVisible = true;
-    int refreshes = 0;
     QList<TabCall> tabs;
     QString caption;
     QList<int> standardMessages;

@@ -81,11 +81,23 @@ QPoint EditorPainter::runPlace(int x, int y, int length)
     return QPoint(placedX, placedY);
 }
 
+// The colour of the last token that ends before ptr: the colour a run cut by a line end keeps.
+Color EditorPainter::colorBefore(const GapBuffer& bfr, int ptr) const
+{
+    for (int p = ptr - 1; p >= 0; --p) {
+        if (bfr.TextBfr[std::size_t(p)] != 0 && bfr.Color[std::size_t(p)] != 0)
+            return codeColor(bfr.Color[std::size_t(p)]);
+    }
+    return codeColor(toByte(ColorCode::Norm));
+}
+
 void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font, int charWidth)
 {
-    if (!run.bytes.empty()) {
+    if (!run.bytes.empty() && rowWanted(y)) {
         const QPoint at = runPlace(run.x, y, int(run.bytes.size()));
         m_surface.text(at.x(), at.y(), fromSingleBytes(run.bytes), font, color);
+    } else if (!run.bytes.empty() && m_placedRuns) {
+        ++m_runIndex; // a run outside the painted part keeps its number for the effects
     }
     run.x += charWidth * int(run.bytes.size());
     run.bytes.clear();
@@ -95,6 +107,8 @@ void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font,
 void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
                                  const EditorBoxFields& f)
 {
+    if (!rowWanted(y))
+        return;
     const QPoint at = runPlace(x, y, 1);
     m_surface.fillRect(QRect(at.x(), at.y(), f.CharWidth, f.LineVertSpacing),
                        colorAt(m_colors, EditorColorIndex::SelectedBack));
@@ -105,7 +119,8 @@ void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceF
 // The walk colours a run by the code on its last byte (the colouriser marks a token's end), so
 // one text call draws a whole token; selected bytes are drawn one by one on their background.
 // A run cut by a line end or by the text's end keeps the colour of the run before it; one cut by
-// the selection takes the colour of the token it belongs to.
+// the selection takes the colour of the token it belongs to. The walk starts at the first visible
+// line, so its cost does not grow with the lines above the view.
 void EditorPainter::drawText(const clsEditorBox& box)
 {
     const EditorBoxFields& f = box.fields();
@@ -119,10 +134,12 @@ void EditorPainter::drawText(const clsEditorBox& box)
     const SurfaceFont font{f.FontName, f.FontHeight, false};
     const int originX = f.Left + f.TextMarginX - f.ViewColStart * f.CharWidth;
     const int lastLine = f.ViewLineStart + std::min(f.TextLineCnt, f.LinesInView);
-    Color last = codeColor(toByte(ColorCode::Norm));
-    Run run{{}, originX};
+    m_rowHeight = f.LineVertSpacing;
     int line = 0;
-    for (int p = 0; p < bfr.BfrSize && line <= lastLine; ++p) {
+    const int start = box.lineStartPtr(f.ViewLineStart, line);
+    Color last = colorBefore(bfr, start);
+    Run run{{}, originX};
+    for (int p = start; p < bfr.BfrSize && line <= lastLine; ++p) {
         const std::uint8_t byte = bfr.TextBfr[std::size_t(p)];
         if (byte == 0)
             continue;

@@ -26,6 +26,9 @@ public:
     const EditorColors& colors() const { return m_colors; }
     Color currentLineColor() const { return m_currentLine; }
 
+    // The part of the view being painted; text outside it is not drawn at all. Empty: all.
+    void setPaintArea(const QRect& area) { m_area = area; }
+
     void drawBackground(const clsEditorBox& box) override;
     void drawText(const clsEditorBox& box) override;
 
@@ -44,6 +47,11 @@ private:
     Color colorAtOrAfter(const GapBuffer& bfr, int ptr) const;
     void startEffectPass(const EditorBoxFields& f);
     QPoint runPlace(int x, int y, int length);
+    Color colorBefore(const GapBuffer& bfr, int ptr) const;
+    bool rowWanted(int y) const
+    {
+        return m_area.isEmpty() || (y + m_rowHeight > m_area.top() && y <= m_area.bottom());
+    }
 
     DrawSurface& m_surface;
     EditorEffects* m_effects = nullptr;
@@ -52,4 +60,6 @@ private:
     EditorColors m_colors = BuiltInSchemes::kColors[0];
     EditorColors m_textColors = BuiltInSchemes::kColors[0]; // the token colours drawn
     Color m_currentLine;
+    QRect m_area;
+    int m_rowHeight = 0; // the line spacing of the document being drawn
 };

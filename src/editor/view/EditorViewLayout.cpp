@@ -18,7 +18,7 @@ ViewScrollBarRect EditorViewLayout::verticalBar() const
 }
 
 EditorViewLayout computeViewLayout(const TextMeasure& measure, int width, int height, int zoomIdx,
-                                   bool horzBarNeeded)
+                                   bool horzBarNeeded, int lineCnt)
 {
     const modTextSize textSize(measure);
     EditorViewLayout v;
@@ -33,15 +33,19 @@ EditorViewLayout computeViewLayout(const TextMeasure& measure, int width, int he
     v.charHeight = h > 0 ? h : 12;
     v.gutterFontSize = std::max(v.zoomedFontHeight - 3, 7);
     v.gutterTextOffset = roundHalfEven(v.gutterFontSize / 2.0);
+    const int below = EditorViewLayout::kStatusHeight +
+                      (horzBarNeeded ? EditorViewLayout::kScrollBarSize : 0);
+    v.textHeight = height - EditorViewLayout::kTextTop - below;
+    // The gutter is as wide as the largest number it can show (the view scrolls two lines past
+    // the text, and the rows below the text are numbered too), and at least four digits wide.
+    const int largest = std::max(lineCnt, 0) + 2 + v.textHeight / v.charHeight + 1;
+    const int digits = std::max(4, int(QString::number(largest).size()));
     int digitsWidth = 0;
-    textSize.pGetTextSize(QStringLiteral("0000"), QStringLiteral("Arial Narrow"),
+    textSize.pGetTextSize(QString(digits, QLatin1Char('0')), QStringLiteral("Arial Narrow"),
                           v.gutterFontSize, false, digitsWidth, h);
     v.gutterWidth = digitsWidth + 2 * v.gutterTextOffset;
     v.textLeft = v.gutterWidth + EditorViewLayout::kGutterLeft;
     v.textWidth = width - v.textLeft - (EditorViewLayout::kScrollBarSize + 4);
-    const int below = EditorViewLayout::kStatusHeight +
-                      (horzBarNeeded ? EditorViewLayout::kScrollBarSize : 0);
-    v.textHeight = height - EditorViewLayout::kTextTop - below;
     v.gutterHeight = v.textHeight + 18;
     return v;
 }

@@ -70,6 +70,7 @@ struct EditorViewLayout {
     int textHeight = 0;
     bool horzBarNeeded = false;
 
+    friend bool operator==(const EditorViewLayout&, const EditorViewLayout&) = default;
     ViewScrollBarRect horizontalBar() const;
     ViewScrollBarRect verticalBar() const;
 };
@@ -77,5 +78,6 @@ struct EditorViewLayout {
 // The layout of a client area of width × height at a zoom level. The horizontal scroll bar is
 // shown when the active document's longest line is not shorter than the columns in view; it
 // takes 17 pixels from the text area's height. A cell that measures 0 is taken as 8 × 12.
+// The gutter holds the numbers of a document of lineCnt lines, at least four digits.
 EditorViewLayout computeViewLayout(const TextMeasure& measure, int width, int height, int zoomIdx,
-                                   bool horzBarNeeded);
+                                   bool horzBarNeeded, int lineCnt = 0);

@@ -9,7 +9,8 @@
 
 #include <QString>
 
-class QImage;
+class DrawSurface;
+class QRect;
 class QObject;
 
 #include <functional>
@@ -100,8 +101,8 @@ public:
     virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
     // The save prompt for a SaveTask (4: open a file through the Open dialog).
     virtual void pPromptToSave(int action) = 0;
-    // Shows the editor view's picture again (a window repaint, not a new composition).
-    virtual void updateEditorView() = 0;
+    // Repaints this part of the editor view: the window's paint handler asks the editor.
+    virtual void updateEditorView(const QRect& area) = 0;
     virtual QObject* dialogOwner() = 0;
     // Places, fills and draws both view scroll bars from the editor's values; bit 8 of
     // updateBits places the thumbs from the values, else the values follow the thumbs.
@@ -120,8 +121,8 @@ public:
     // The main window hands itself over before its load and takes itself back (null) at its
     // unload, so nothing calls a window that is gone.
     virtual void attachWindow(EditorWindow* window) {}
-    // The picture of the editor view, the size of the window; null while there is none.
-    virtual const QImage* editorImage() const { return nullptr; }
+    // The window's paint handler: the editor paints this part of the view onto its surface.
+    virtual void pEditor_Paint(DrawSurface& surface, const QRect& area) {}
     // Buttons 1 left, 2 right, 4 middle; shift is ShiftBits.
     virtual void pEditor_MouseDown(int button, int shift, double x, double y) {}
     virtual void pEditor_MouseMove(int button, int shift, double x, double y) {}

@@ -3,8 +3,8 @@
 #include "common/AppSettings.h"
 #include "common/QtTextMeasure.h"
 #include "editor/modEditor.h"
-#include "editor/ui/EditorBackingImage.h"
 #include "editor/ui/QtDrawSurface.h"
+#include "fakes/FakeEditorHost.h"
 #include "fakes/FakeClipboard.h"
 #include "platform/QtColor.h"
 
@@ -13,16 +13,6 @@
 
 
 namespace {
-
-// A main window that paints into its backing image.
-class ImageHost final : public EditorHost {
-public:
-    ImageHost() { backing.resize(800, 600); }
-    DrawSurface* surface() override { return backing.begin(); }
-    void refresh() override { backing.finish(); }
-
-    EditorBackingImage backing;
-};
 
 Color scheme(EditorColorIndex index) { return colorAt(BuiltInSchemes::kColors[0], index); }
 
@@ -35,7 +25,15 @@ protected:
         editor.pEditor_OpenSample("def f():\r    return 1\r\rx\r", "Drawn.py");
     }
 
-    Color pixel(int x, int y) const { return fromQColor(host.backing.image().pixelColor(x, y)); }
+    // Paints the whole view into the image, as the main window's paint handler paints it.
+    void paint()
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtDrawSurface surface(painter);
+        editor.pEditor_Paint(surface, image.rect());
+    }
+    Color pixel(int x, int y) const { return fromQColor(image.pixelColor(x, y)); }
     int cellX(int column) const
     {
         const clsEditorBox& doc = *editor.activeDocument();
@@ -60,13 +58,14 @@ protected:
     AppSettings settings;
     QtTextMeasure measure;
     FakeClipboard clipboard;
-    ImageHost host;
+    FakeEditorHost host;
+    QImage image{800, 600, QImage::Format_RGB32};
     modEditor editor{settings, measure, clipboard, host};
 };
 
 TEST_F(QtDrawSurfaceTest, CellsHoldTheirTokenColours)
 {
-    editor.pEditor_Redraw();
+    paint();
     ASSERT_GT(editor.activeDocument()->fields().CharWidth, 0);
     EXPECT_TRUE(cellsHold(0, 3, 0, scheme(EditorColorIndex::Keyword)));
     EXPECT_TRUE(cellsHold(4, 6, 1, scheme(EditorColorIndex::Keyword)));
@@ -83,7 +82,7 @@ TEST_F(QtDrawSurfaceTest, SelectionBandGuideAndGutterAreWhereTheyBelong)
     editor.pEditor_MouseDown(clsEditorBox::kButtonLeft, 0, cellX(0) + 1, y);
     editor.pEditor_MouseMove(clsEditorBox::kButtonLeft, 0, cellX(2) + 1, y);
     editor.pEditor_MouseUp(clsEditorBox::kButtonLeft, 0, cellX(2) + 1, y);
-    editor.pEditor_Redraw();
+    paint();
     // The selected cells have the selection background; the third character is not selected.
     EXPECT_EQ(pixel(cellX(0), cellY(0)), scheme(EditorColorIndex::SelectedBack));
     EXPECT_EQ(pixel(cellX(1), cellY(0)), scheme(EditorColorIndex::SelectedBack));

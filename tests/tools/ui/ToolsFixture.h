@@ -20,9 +20,8 @@
 #include <gtest/gtest.h>
 
 // The main window's editor host as far as it reaches the tools.
-class ToolsEditorHost final : public EditorHost {
+class ToolsEditorHost final : public NullEditorHost {
 public:
-    DrawSurface* surface() override { return &drawn; }
     void pFindShow() override { tools->showFind(-30, 30, true, false); }
     void pFindStatus(const QString& text) override { tools->pFindStatus(text); }
     void showOutline() override { tools->showOutline(); }
@@ -38,7 +37,6 @@ public:
     void closeAutoCompletePopUps() override { tools->closeAutoCompletePopUps(); }
     void showLibInfoAtCaret() override { tools->showLibInfoAtCaret(); }
 
-    RecordingSurface drawn;
     ToolsSubsystem* tools = nullptr;
 };
 

@@ -70,15 +70,7 @@ void MainWindowEditor::pEditor_FileOpen(const QString& name, int)
 
 void MainWindowEditor::pEditor_FormResize(int width, int height, bool, bool, bool)
 {
-    m_image.resize(width, height);
     m_editor.pEditor_FormResize(width, height);
-}
-
-void MainWindowEditor::refresh()
-{
-    m_image.finish();
-    if (m_window)
-        m_window->updateEditorView();
 }
 
 void MainWindowEditor::attachEffects(ScreenEffects* effects)

@@ -7,7 +7,6 @@
 #include "editor/EditorHost.h"
 #include "editor/modEditor.h"
 #include "editor/syntax/EditorColorSchemes.h"
-#include "editor/ui/EditorBackingImage.h"
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "run/RunHost.h"
@@ -87,7 +86,10 @@ public:
 
     // EditorInput
     void attachWindow(EditorWindow* window) override;
-    const QImage* editorImage() const override { return &m_image.image(); }
+    void pEditor_Paint(DrawSurface& surface, const QRect& area) override
+    {
+        m_editor.pEditor_Paint(surface, area);
+    }
     void pEditor_KeyDown(VirtualKey keyCode, bool capsLock, int shift) override
     {
         m_editor.pEditor_KeyDown(keyCode, capsLock, shift);
@@ -146,8 +148,13 @@ public:
     void pEditor_Refresh() override { m_editor.pEditor_Refresh(); }
 
     // EditorHost
-    DrawSurface* surface() override { return m_image.begin(); }
-    void refresh() override;
+    void updateView(const QRect& area) override
+    {
+        if (m_window)
+            m_window->updateEditorView(area);
+    }
+    // The editor draws its own caret at every height; the window keeps none to resize.
+    void pSetFontHeight(int) override {}
     bool caretShown() const override { return m_window && m_window->caretShown(); }
     void pViewScrollsUpdate(ScrollUpdates what) override
     {
@@ -205,7 +212,6 @@ private:
     QtTextMeasure m_measure;
     QtClipboard m_clipboard;
     QtFileDialogs m_dialogs;
-    EditorBackingImage m_image;
     EditorWindow* m_window = nullptr;
     modFileRecents m_recents;
     EditorColorSchemes m_schemes;

@@ -4,6 +4,7 @@
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "effects/ui/EffectsSubsystem.h"
+#include "editor/ui/QtDrawSurface.h"
 #include "platform/Clock.h"
 #include "shell/help/ui/frmAboutQV.h"
 #include "shell/mainwindow/ui/frmMessage.h"
@@ -16,6 +17,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -30,6 +32,8 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     // Dead keys (the French "^", the German accents) are composed by the input method, which
     // serves only windows that take its text.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The editor paints every pixel of the area it is asked for; nothing is erased before.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(800, 600);
     m_chrome = new MainWindowChrome(*this, context.chrome, context.editorInput, menuHooks);
     m_chrome->load();
@@ -425,12 +429,12 @@ void frmWireDiagram::resizeEvent(QResizeEvent*)
     m_context.editorInput.pEditor_FormResize(width(), height(), false, true, false);
 }
 
-void frmWireDiagram::paintEvent(QPaintEvent*)
+// The editor paints the parts of the view that need it straight onto the window: a key's rows
+// and the status strip are two small rectangles, not the band between them.
+void frmWireDiagram::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QImage* view = m_context.editorInput.editorImage();
-    if (view && !view->isNull())
-        painter.drawImage(0, 0, *view);
-    else
-        painter.fillRect(rect(), QColor(32, 32, 32));
+    QtDrawSurface surface(painter);
+    for (const QRect& area : event->region())
+        m_context.editorInput.pEditor_Paint(surface, area);
 }

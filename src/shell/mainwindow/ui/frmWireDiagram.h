@@ -113,7 +113,7 @@ public:
     void unloadHealthBar() override { unloadWindow("frmHealthBar"); }
 
     // EditorWindow
-    void updateEditorView() override { update(); }
+    void updateEditorView(const QRect& area) override { update(area); }
     QObject* dialogOwner() override { return this; }
     void pViewScrollsUpdate(ScrollUpdates updateBits) override
     {

@@ -67,9 +67,9 @@ TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)
     // Lines end in CR inside the document; saving writes CR LF.
     EXPECT_EQ(doc->text(), "print(1)\rprint(2)");
     EXPECT_GT(documents.pEditor_GetEditCnt(), 0);
-    const QImage* view = documents.editorImage();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->size(), main->size());
+    // The window's picture is the editor's painting: the typed text stands in it.
+    const QImage view = main->grab().toImage();
+    EXPECT_EQ(view.size(), main->size());
 
     // The editor draws its caret only while the window says it is the foreground window.
     main->pCaretUpdate(false, false);
@@ -86,7 +86,7 @@ TEST_F(MainWindowEditorTest, TheWindowGoneTheDocumentTableNoLongerCallsIt)
     }
     // Without a window a new document still gets its tab task and repaint, to nobody.
     documents.editor().pEditor_FileNew();
-    documents.refresh();
+    documents.updateView(QRect(0, 0, 10, 10));
     EXPECT_EQ(documents.editor().docCount(), 2);
 }
 
@@ -186,14 +186,12 @@ TEST_F(MainWindowEditorTest, TheColourSchemeOfTheSettingsColoursTheFirstDocument
     frmWireDiagram* main = launcher.loadedMainWindow();
     ASSERT_NE(main, nullptr);
     const EditorViewLayout& v = documents.editor().layout();
-    const QImage* view = documents.editorImage();
-    ASSERT_NE(view, nullptr);
     const QPoint inText(v.textLeft + v.textWidth - 4, v.textTop + v.textHeight - 4);
-    EXPECT_EQ(fromQColor(view->pixelColor(inText)), Color::fromRgb(0, 0, 40));
+    EXPECT_EQ(fromQColor(main->grab().toImage().pixelColor(inText)), Color::fromRgb(0, 0, 40));
 
     documents.pEditor_ColorSchemeMenu(2, 0); // "Vomit"
     EXPECT_EQ(settings.appSettings().Editor.ColorScheme, 2);
-    EXPECT_EQ(fromQColor(documents.editorImage()->pixelColor(inText)),
+    EXPECT_EQ(fromQColor(main->grab().toImage().pixelColor(inText)),
               Color::fromRgb(181, 118, 2));
 }
 

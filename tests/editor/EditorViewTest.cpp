@@ -253,6 +253,65 @@ TEST_F(EditorViewTest, TheRulerMarksTenColumnSteps)
     EXPECT_EQ(last->x, textX(150) - 2 * kCellWidth);
 }
 
+// The ruler counts text columns: scrolled twenty columns sideways, "30" stands where "10" stood.
+TEST_F(EditorViewTest, TheRulerFollowsTheViewSideways)
+{
+    editor.pEditor_OpenSample(std::string(150, 'w') + "\r", "Wide.py");
+    editor.pEditor_ScrollEvent(0, false);
+    const Op* ten = redraw().findText("10");
+    ASSERT_TRUE(ten);
+    const int tenX = ten->x;
+    editor.pEditor_ScrollEvent(20, false);
+    const RecordingSurface& s = redraw();
+    const Op* thirty = s.findText("30");
+    ASSERT_TRUE(thirty);
+    EXPECT_EQ(thirty->x, tenX);
+    EXPECT_FALSE(s.findText("10")) << "column 10 is left of the view";
+}
+
+// Large documents: six-digit line numbers fit the gutter whole, and the status strip's texts keep
+// apart from one another and from the icon buttons at its right end (94 pixels).
+TEST_F(EditorViewTest, LongNumbersFitTheGutterAndTheStatusStrip)
+{
+    std::string lines;
+    for (int i = 0; i < 100005; ++i)
+        lines += "print(i)\r";
+    editor.pEditor_OpenSample(lines, "Long.py");
+    const RecordingSurface& s = redraw();
+    const EditorViewLayout& v = editor.layout();
+    const Op* number = s.findText("100000");
+    ASSERT_TRUE(number);
+    const int gutterCell = measure.cell(v.gutterFontSize).width;
+    EXPECT_GE(number->x - 6 * gutterCell, EditorViewLayout::kGutterLeft);
+    EXPECT_LE(number->x, EditorViewLayout::kGutterLeft + v.gutterWidth);
+
+    const QStringList texts = editor.statusTexts();
+    ASSERT_EQ(texts.size(), 5);
+    EXPECT_TRUE(texts[2].contains("FileLines:100006")) << texts[2].toStdString();
+    int end = 0;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const Op* op = s.findText(text);
+        ASSERT_TRUE(op);
+        EXPECT_GT(op->x, end);
+        end = op->x + int(text.size()) * measure.cell(12).width;
+    }
+    EXPECT_LE(end, 800 - 94);
+}
+
+// After a document is closed without saving, the strip shows the document that is now active.
+TEST_F(EditorViewTest, TheStatusStripShowsTheDocumentLeftAfterAClose)
+{
+    editor.pEditor_OpenSample("short\r", "Short.py");
+    editor.pEditor_FileNew();
+    type("a much longer text than the other");
+    ASSERT_TRUE(editor.statusTexts()[2].startsWith("FileBytes:33"));
+    editor.pEditor_DocClose();
+    EXPECT_TRUE(editor.statusTexts()[2].startsWith("FileBytes:6  FileLines:2"))
+        << editor.statusTexts()[2].toStdString();
+    EXPECT_EQ(editor.statusTexts()[0], "Col:00  Line:002");
+}
+
 // A key asks the window to repaint only what it changed: the rows of the edited lines (from the
 // edit down when the line count changed) and the status strip; a scroll asks for the whole view.
 TEST_F(EditorViewTest, AKeyAsksForItsOwnRowsAndTheStatusStrip)

@@ -7,6 +7,7 @@
 // seconds.
 #include "OffscreenBenchMain.h"
 #include "common/AppSettings.h"
+#include "editor/ui/QtDrawSurface.h"
 #include "effects/RandomSource.h"
 #include "effects/healthbar/ui/frmHealthBar.h"
 #include "effects/screen/EffectsWindow.h"
@@ -51,12 +52,13 @@ public:
     }
 
     void pTimerEffects(bool, int) override {}
-    // The repaint, then the window's paint event copying the composed picture.
+    // The repaint of the whole view, as the window's paint event paints it.
     void pEditor_Redraw() override
     {
         documents.pEditor_Refresh();
         QPainter painter(&window);
-        painter.drawImage(0, 0, *documents.editorImage());
+        QtDrawSurface surface(painter);
+        documents.pEditor_Paint(surface, window.rect());
     }
     QSize windowSize() const override { return window.size(); }
     void setWindowShape(const QRegion& shape) override { this->shape = shape; }

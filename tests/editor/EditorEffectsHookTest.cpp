@@ -57,13 +57,16 @@ class EditorEffectsHookTest : public ModEditorFixture {
 protected:
     EditorEffectsHookTest() { editor.attachEffects(&effects); }
 
+    RecordingSurface drawn;
+
+    // The whole view painted, as the window's paint handler asks for it.
     const RecordingSurface& redraw()
     {
-        host.drawn.ops.clear();
+        drawn.ops.clear();
         effects.places.clear();
         effects.areas.clear();
-        editor.pEditor_Redraw();
-        return host.drawn;
+        editor.pEditor_Paint(drawn, QRect(0, 0, 800, 600));
+        return drawn;
     }
     QList<Op> documentTexts(const RecordingSurface& s) const
     {

@@ -47,6 +47,21 @@ void QtDrawSurface::selectFont(const SurfaceFont& font)
     m_ascent = m_painter.fontMetrics().ascent();
 }
 
-void QtDrawSurface::setClip(const QRect& rect) { m_painter.setClipRect(rect); }
+void QtDrawSurface::setBounds(const QRect& bounds)
+{
+    m_bounds = bounds;
+    resetClip();
+}
 
-void QtDrawSurface::resetClip() { m_painter.setClipping(false); }
+void QtDrawSurface::setClip(const QRect& rect)
+{
+    m_painter.setClipRect(m_bounds.isEmpty() ? rect : rect.intersected(m_bounds));
+}
+
+void QtDrawSurface::resetClip()
+{
+    if (m_bounds.isEmpty())
+        m_painter.setClipping(false);
+    else
+        m_painter.setClipRect(m_bounds);
+}

@@ -12,6 +12,10 @@ public:
     // painter must stay active while the surface is used.
     explicit QtDrawSurface(QPainter& painter) : m_painter(painter) {}
 
+    // Keeps every drawing inside bounds, whatever clip the drawing sets and resets: one part of
+    // a paint handler's region at a time. An empty rectangle lifts the bounds.
+    void setBounds(const QRect& bounds);
+
     void clear() override;
     void fillRect(const QRect& rect, Color color) override;
     void line(int x1, int y1, int x2, int y2, Color color) override;
@@ -27,4 +31,5 @@ private:
     QPainter& m_painter;
     SurfaceFont m_font;   // the font selected last; none while its height is 0
     int m_ascent = 0;
+    QRect m_bounds; // empty: none
 };

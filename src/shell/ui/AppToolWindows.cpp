@@ -39,7 +39,7 @@ PreferencesHooks AppToolWindows::preferenceHooks(modEditor& editor)
 {
     PreferencesHooks hooks;
     hooks.editorSettingsCopy = [&editor] { editor.pEditor_SettingsCopy(); };
-    hooks.editorRedraw = [&editor] { editor.pEditor_Redraw(); };
+    hooks.editorRedraw = [&editor] { editor.pEditor_Refresh(); };
     hooks.updateMode = [this](BoardMode mode) {
         if (frmWireDiagram* main = m_mainWindow ? m_mainWindow() : nullptr)
             main->pUpdateMode(int(mode));

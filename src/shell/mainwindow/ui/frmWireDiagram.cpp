@@ -435,6 +435,8 @@ void frmWireDiagram::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QtDrawSurface surface(painter);
-    for (const QRect& area : event->region())
+    for (const QRect& area : event->region()) {
+        surface.setBounds(area);
         m_context.editorInput.pEditor_Paint(surface, area);
+    }
 }

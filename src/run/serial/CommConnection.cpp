@@ -181,7 +181,9 @@ void CommConnection::readingStep()
     m_readFailures = 0;
     if (n > 0) {
         m_parts.comm.pRxRingToTerminal();
-        if (m_parts.terminal.terminalOpen())
+        m_parts.comm.pRxRingToMonitor();
+        // The monitor's tick ends a message after a burst it saw (or the terminal saw).
+        if (m_parts.terminal.terminalOpen() || m_parts.comm.mblnSerialTermLoaded())
             m_monitorTick = 1;
     } else if (m_monitorTick > 0 && m_parts.comm.mblnSerialTermLoaded()) {
         --m_monitorTick;

@@ -22,11 +22,14 @@ public:
                             int dataCnt) = 0;
 };
 
-// The serial monitor as the connection sees it (mblnSerialTermLoaded and its two calls).
+// The serial monitor as the connection sees it (mblnSerialTermLoaded and its calls).
 class SerialMonitorLink {
 public:
     virtual ~SerialMonitorLink() = default;
     virtual bool mblnSerialTermLoaded() const = 0;
+    // frmSerialTerm.pAddRxData: the bytes received, in the terminal's call shape.
+    virtual void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
+                            int dataCnt) = 0;
     // frmSerialTerm.pUpdateCommState: the enable states of its Open and Close buttons.
     virtual void pUpdateCommState(bool enableOpen, bool enableClose) = 0;
     // frmSerialTerm.pTimerTic: a burst of data has ended.

@@ -35,27 +35,51 @@ int modComm::pRxRingFill(bool discard)
     }
     if (m_ring.terminalPending < kPendingLimit)
         m_ring.terminalPending += n;
+    if (m_ring.monitorPending < kPendingLimit)
+        m_ring.monitorPending += n;
     return n;
 }
 
-void modComm::pRxRingToTerminal()
+namespace {
+
+// Hands a reader's pending bytes over, or, while it is closed, lets its index follow the writer.
+template <typename Take>
+void handOff(CommRxRing& ring, int& readIndex, int& pending, bool open, Take take)
 {
-    if (!m_terminal.terminalOpen()) {
-        m_ring.terminalReadIndex = m_ring.writeIndex;
-        m_ring.terminalPending = 0;
+    if (!open) {
+        readIndex = ring.writeIndex;
+        pending = 0;
         return;
     }
-    if (m_ring.terminalPending == 0)
+    if (pending == 0)
         return;
     // More than a ring's worth cannot be handed over without repeating bytes: only the newest
     // 8192 are still there.
-    int count = m_ring.terminalPending;
+    int count = pending;
     if (count > CommRxRing::kSize) {
         count = CommRxRing::kSize;
-        m_ring.terminalReadIndex = m_ring.writeIndex;
+        readIndex = ring.writeIndex;
     }
-    m_terminal.pAddRxData(m_ring.data.data(), CommRxRing::kSize, m_ring.terminalReadIndex, count);
-    m_ring.terminalPending = 0;
+    take(ring.data.data(), CommRxRing::kSize, readIndex, count);
+    pending = 0;
+}
+
+} // namespace
+
+void modComm::pRxRingToTerminal()
+{
+    handOff(m_ring, m_ring.terminalReadIndex, m_ring.terminalPending, m_terminal.terminalOpen(),
+            [this](const std::uint8_t* data, int size, int& index, int count) {
+                m_terminal.pAddRxData(data, size, index, count);
+            });
+}
+
+void modComm::pRxRingToMonitor()
+{
+    handOff(m_ring, m_ring.monitorReadIndex, m_ring.monitorPending, mblnSerialTermLoaded(),
+            [this](const std::uint8_t* data, int size, int& index, int count) {
+                m_monitor->pAddRxData(data, size, index, count);
+            });
 }
 
 void modComm::pRxRingReset()
@@ -63,6 +87,8 @@ void modComm::pRxRingReset()
     m_ring.writeIndex = 0;
     m_ring.terminalReadIndex = 0;
     m_ring.terminalPending = 0;
+    m_ring.monitorReadIndex = 0;
+    m_ring.monitorPending = 0;
 }
 
 void modComm::pSerialTermTick()

@@ -12,14 +12,17 @@ class CommTerminal;
 class SerialMonitorLink;
 class modSerialComm;
 
-// The received bytes, overwritten in a circle. Writing never waits for the reader: the terminal
-// takes every burst in the tick that stored it, or (while it is closed) nothing at all.
+// The received bytes, overwritten in a circle. Writing never waits for the readers: the terminal
+// and the serial monitor each take every burst in the tick that stored it, or (while they are
+// closed) nothing at all.
 struct CommRxRing {
     static constexpr int kSize = 8192;
     std::array<std::uint8_t, kSize> data{};
     int writeIndex = 0;        // the next byte's place
     int terminalReadIndex = 0; // the next byte the terminal takes
     int terminalPending = 0;   // bytes stored since the terminal's last hand-off
+    int monitorReadIndex = 0;  // the same for the serial monitor
+    int monitorPending = 0;
 };
 
 class modComm {
@@ -41,6 +44,8 @@ public:
     // Hands the pending bytes to the terminal while it is open. While it is closed the terminal's
     // read index follows the write index, so bytes it missed are never replayed later.
     void pRxRingToTerminal();
+    // The same for the serial monitor while it is loaded.
+    void pRxRingToMonitor();
     // The serial monitor's load restarts the ring.
     void pRxRingReset();
     // Tells the serial monitor that a burst has ended.

@@ -39,6 +39,12 @@ struct RecordingMonitor final : SerialMonitorLink {
     bool mblnSerialTermLoaded() const override { return loaded; }
     void pUpdateCommState(bool open, bool close) override { states.emplace_back(open, close); }
     void pTimerTic() override { ++tics; }
+    std::string received;
+    void pAddRxData(const std::uint8_t* ring, int size, int& index, int count) override
+    {
+        for (int i = 0; i < count; ++i, index = (index + 1) % size)
+            received += char(ring[index]);
+    }
 };
 
 class ConnectionTest : public testing::Test {
@@ -326,6 +332,20 @@ TEST_F(ConnectionTest, TheMonitorIsTickedOnceAfterEachBurstAndGetsTheButtonState
     EXPECT_EQ(monitor.tics, 0);
     tick(5);
     EXPECT_EQ(monitor.tics, 1);
+    EXPECT_EQ(monitor.received, "ab") << "the monitor gets the bytes too";
+    // With the terminal closed the monitor alone still gets its bytes and its tick.
+    terminal.open = false;
+    device.answers = {{"c", false}};
+    tick(2);
+    EXPECT_EQ(monitor.received, "abc");
+    EXPECT_EQ(monitor.tics, 2);
+    monitor.loaded = false;
+    device.answers = {{"missed", false}};
+    tick(2);
+    monitor.loaded = true;
+    device.answers = {{"d", false}};
+    tick(2);
+    EXPECT_EQ(monitor.received, "abcd") << "nothing missed while unloaded is replayed";
 }
 
 TEST_F(ConnectionTest, TheProgramsEndClosesThePortWithoutALogLine)

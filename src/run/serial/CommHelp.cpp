@@ -25,12 +25,15 @@ void CommHelpText::pHelpAddLine(const QString& line)
     ++lines;
 }
 
-CommHelpText pConnectionHelp()
+namespace {
+
+// A help text from the program's text assets, line by line.
+CommHelpText helpFromAsset(const QString& caption, const char* name)
 {
     registerRunHelpResources();
     CommHelpText help;
-    help.caption = QStringLiteral("Chip/Hardware Connection");
-    QFile file(QStringLiteral(":/runhelp/serialconnection.txt"));
+    help.caption = caption;
+    QFile file(QStringLiteral(":/runhelp/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         return help;
     QByteArray bytes = file.readAll();
@@ -39,6 +42,18 @@ CommHelpText pConnectionHelp()
     for (const QByteArray& line : bytes.split('\n'))
         help.pHelpAddLine(QString::fromUtf8(line));
     return help;
+}
+
+} // namespace
+
+CommHelpText pConnectionHelp()
+{
+    return helpFromAsset(QStringLiteral("Chip/Hardware Connection"), "serialconnection.txt");
+}
+
+CommHelpText pSerialMonitorHelp()
+{
+    return helpFromAsset(QStringLiteral("Help:  Serial Monitor/Terminal"), "serialmonitor.txt");
 }
 
 namespace {

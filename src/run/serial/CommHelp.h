@@ -20,6 +20,8 @@ struct CommHelpText {
 
 // "Chip/Hardware Connection": what to do when the port is missing or will not open.
 CommHelpText pConnectionHelp();
+// "Help:  Serial Monitor/Terminal": the serial monitor's help.
+CommHelpText pSerialMonitorHelp();
 
 // "Serial Devices": every port listed with its number, device file, maker and identifiers,
 // whether this user may open it and why not, and whether ModemManager is running.

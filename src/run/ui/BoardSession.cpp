@@ -2,15 +2,40 @@
 #include "run/ui/BoardSession.h"
 
 #include "run/ui/frmComm.h"
+#include "run/ui/frmSerialTerm.h"
 
 BoardSession::BoardSession(BoardConnection::Parts parts)
     : m_parts(std::move(parts)), m_board(std::make_unique<BoardConnection>(m_parts))
 {
 }
 
-BoardSession::~BoardSession() { delete m_window.data(); }
+BoardSession::~BoardSession()
+{
+    // The monitor's unload still asks the connection for a close.
+    delete m_monitor.data();
+    delete m_window.data();
+}
 
 frmComm* BoardSession::window() const { return m_window; }
+
+frmSerialTerm* BoardSession::monitor() const { return m_monitor; }
+
+void BoardSession::pSerialTermShow(QWidget* parent, const art::ArtRegistry& art)
+{
+    if (!m_monitor) {
+        BoardConnection& board = *m_board;
+        m_monitor = new frmSerialTerm(
+            {m_parts.settings, m_parts.saver, m_parts.clock, art, board.comm(), board.port(),
+             board.connection(),
+             [this, parent, &art](QWidget* monitor) { pShow(parent, art, monitor, 108, 58); },
+             [this](QWidget* from, CommHelpText& help) {
+                 if (m_helpShow)
+                     m_helpShow(from, help);
+             }},
+            parent);
+    }
+    m_monitor->pSerialTermShow(parent);
+}
 
 void BoardSession::pShow(QWidget* parent, const art::ArtRegistry& art, QWidget* owner, int left,
                          int top)
@@ -28,6 +53,7 @@ void BoardSession::pShow(QWidget* parent, const art::ArtRegistry& art, QWidget* 
 
 void BoardSession::restart()
 {
+    delete m_monitor.data();
     delete m_window.data();
     m_board.reset();
     m_board = std::make_unique<BoardConnection>(m_parts);

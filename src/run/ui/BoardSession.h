@@ -12,6 +12,7 @@
 #include <memory>
 
 class frmComm;
+class frmSerialTerm;
 class QWidget;
 namespace art {
 class ArtRegistry;
@@ -29,18 +30,23 @@ public:
     CommConnection& connection() { return m_board->connection(); }
     // The connection window, or null while it is not loaded.
     frmComm* window() const;
+    // The serial monitor, or null while it is not loaded.
+    frmSerialTerm* monitor() const;
 
     // The help pop-up that the window's help and device report use.
     void setHelpShow(HelpShow show) { m_helpShow = std::move(show); }
     // frmComm.pShow: the window, made owned by parent on first use, at owner's corner plus
     // (left, top).
     void pShow(QWidget* parent, const art::ArtRegistry& art, QWidget* owner, int left, int top);
-    // The main window went: the window goes, the port closes, and a fresh connection starts.
+    // modComm.pSerialTermShow: the serial monitor, made owned by parent on first use.
+    void pSerialTermShow(QWidget* parent, const art::ArtRegistry& art);
+    // The main window went: the windows go, the port closes, and a fresh connection starts.
     void restart();
 
 private:
     BoardConnection::Parts m_parts;
     std::unique_ptr<BoardConnection> m_board;
     QPointer<frmComm> m_window;
+    QPointer<frmSerialTerm> m_monitor;
     HelpShow m_helpShow;
 };

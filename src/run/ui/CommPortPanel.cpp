@@ -64,9 +64,11 @@ QLabel* fixedLabel(QWidget* parent, const char* text, int x, int y)
 
 ctlButtonGroup* commButtonRow(QWidget* parent, const art::ArtRegistry& art,
                               std::initializer_list<std::pair<const char*, int>> buttons, int gap,
-                              int style, int x, int y)
+                              int style, int x, int y, std::initializer_list<RowIcon> icons)
 {
     auto* row = new ctlButtonGroup(art, false, parent);
+    for (const RowIcon& icon : icons)
+        row->pSetBtnIcon(icon.btnId, icon.iconType, icon.dist, icon.posY, icon.iconAlign);
     BtnGrpProps block;
     int i = 0;
     for (const auto& [caption, width] : buttons) {

@@ -16,10 +16,19 @@ namespace art {
 class ArtRegistry;
 }
 
+// An icon on a button of a row: ctlButtonGroup.pSetBtnIcon's arguments.
+struct RowIcon {
+    int btnId;
+    int iconType;
+    int dist;
+    int posY;
+    int iconAlign;
+};
+
 // A row of drawn buttons with the given captions and widths, placed at (x, y) in parent.
 ctlButtonGroup* commButtonRow(QWidget* parent, const art::ArtRegistry& art,
                               std::initializer_list<std::pair<const char*, int>> buttons, int gap,
-                              int style, int x, int y);
+                              int style, int x, int y, std::initializer_list<RowIcon> icons = {});
 
 class CommPortPanel final : public QWidget {
     Q_OBJECT

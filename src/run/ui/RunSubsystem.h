@@ -81,6 +81,8 @@ public:
     BoardSession& board() { return m_board; }
     // frmComm.pCommClose: the main window's close sequence closes the board's port.
     void pCommClose() { m_board.connection().pCommClose(); }
+    // modComm.pSerialTermShow: the serial monitor, owned by the main window.
+    void showSerialMonitor() override { m_board.pSerialTermShow(mainWidget(), art()); }
 
 private:
     // The attached main window and document, or silence while there is none.

@@ -8,15 +8,12 @@
 #include "run/serial/CommConnection.h"
 #include "run/serial/modDevInfo.h"
 #include "run/ui/CommPortPanel.h"
+#include "run/ui/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -28,21 +25,6 @@ QFont arial(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-// The place nearest to at where the whole window is on the screen: the terminal docks at the
-// main window's right edge, and the window placed beside it would run off the screen.
-QPoint onScreen(QPoint at, QSize size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return at;
-    const QRect area = screen->availableGeometry();
-    const int right = std::max(area.left(), area.right() + 1 - size.width());
-    const int bottom = std::max(area.top(), area.bottom() + 1 - size.height());
-    return QPoint(std::clamp(at.x(), area.left(), right), std::clamp(at.y(), area.top(), bottom));
 }
 
 QString forTextBox(QString text)
@@ -127,21 +109,9 @@ void frmComm::buildConnectionBox()
     m_port->setFont(arial(11.25));
     m_port->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
 
-    m_connectRow = new ctlButtonGroup(m_parts.art, false, box);
-    m_connectRow->pSetBtnIcon(1, 15, 5, 3, 1);
-    m_connectRow->pSetBtnIcon(2, 3, 5, 4, 1);
-    m_connectRow->pSetBtnIcon(3, 4, 5, 4, 1);
-    BtnGrpProps block;
-    block.Count = 3;
-    block.Caption = {QStringLiteral("Select Port"), QStringLiteral("Connect"),
-                     QStringLiteral("Disconnect")};
-    block.BtnWidth = {142, 116, 136};
-    block.BtnGap = {6, 6};
-    block.Style = 3;
-    block.PosX = 7;
-    block.PosY = 54;
-    m_connectRow->pSetBtnGrpProps(block);
-    m_connectRow->show();
+    m_connectRow = commButtonRow(box, m_parts.art,
+                                 {{"Select Port", 142}, {"Connect", 116}, {"Disconnect", 136}}, 6,
+                                 3, 7, 54, {{1, 15, 5, 3, 1}, {2, 3, 5, 4, 1}, {3, 4, 5, 4, 1}});
     connect(m_connectRow, &ctlButtonGroup::BtnClick, this, [this](int index) {
         if (index == 0)
             pPortPanelShow();
@@ -151,20 +121,9 @@ void frmComm::buildConnectionBox()
             m_parts.connection.disconnectClicked();
     });
 
-    m_bottomRow = new ctlButtonGroup(m_parts.art, false, this);
-    m_bottomRow->pSetBtnIcon(1, 0, 6, 2, 1);
-    m_bottomRow->pSetBtnIcon(2, 2, 6, 3, 1);
-    BtnGrpProps bottom;
-    bottom.Count = 3;
-    bottom.Caption = {QStringLiteral("Open Device Manager"), QStringLiteral("Log"),
-                      QStringLiteral("Exit")};
-    bottom.BtnWidth = {240, 110, 60};
-    bottom.BtnGap = {6, 6};
-    bottom.Style = 3;
-    bottom.PosX = 9;
-    bottom.PosY = 220;
-    m_bottomRow->pSetBtnGrpProps(bottom);
-    m_bottomRow->show();
+    m_bottomRow = commButtonRow(this, m_parts.art,
+                                {{"Open Device Manager", 240}, {"Log", 110}, {"Exit", 60}}, 6, 3,
+                                9, 220, {{1, 0, 6, 2, 1}, {2, 2, 6, 3, 1}});
     connect(m_bottomRow, &ctlButtonGroup::BtnClick, this, [this](int index) {
         if (index == 0)
             pDeviceManagerOpen();
@@ -196,7 +155,7 @@ void frmComm::pShow(QWidget* OwnerForm, int Left, int Top, bool)
 {
     show();
     if (OwnerForm && (Left > 0 || Top >= 1))
-        move(onScreen(OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top), size()));
+        move(keepOnScreen(OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top), size()));
     raise();
     m_parts.connection.pShowStarted();
 }
@@ -273,7 +232,7 @@ void frmComm::pLogWidthToggle()
 {
     m_logShown = !m_logShown;
     setFixedSize(m_logShown ? kLogWidth : kWidth, height());
-    move(onScreen(pos(), size()));
+    move(keepOnScreen(pos(), size()));
     m_frame->pRefresh();
 }
 

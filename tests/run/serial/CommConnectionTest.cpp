@@ -3,14 +3,7 @@
 // status line and the terminal's port state.
 #include "run/serial/CommConnection.h"
 
-#include "fakes/FakeClock.h"
-#include "fakes/FakeSerialDevice.h"
-#include "fakes/RecordingCommTerminal.h"
-#include "fakes/RecordingSectionSaver.h"
-#include "run/serial/PortResolver.h"
-#include "run/serial/modComm.h"
-#include "run/serial/modSerialComm.h"
-#include "common/AppSettings.h"
+#include "fakes/ScriptedConnection.h"
 
 #include <QRegularExpression>
 
@@ -47,7 +40,7 @@ struct RecordingMonitor final : SerialMonitorLink {
     }
 };
 
-class ConnectionTest : public testing::Test {
+class ConnectionTest : public testing::Test, protected ScriptedConnection {
 protected:
     ConnectionTest()
     {
@@ -55,13 +48,6 @@ protected:
         connection.attachView(&view);
     }
 
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(CommConnection::kTickMs);
-            connection.tick(clock.nowMs());
-        }
-    }
     // The log's entries, oldest first, without counter and time.
     std::vector<std::string> log() const
     {
@@ -83,16 +69,7 @@ protected:
         ASSERT_EQ(connection.mlngPortState(), State::Reading);
     }
 
-    AppSettings settings;
-    PortResolver resolver;
-    FakeSerialDevice device;
-    modSerialComm port{device, resolver, settings};
-    RecordingCommTerminal terminal;
-    modComm comm{port, terminal};
-    RecordingSectionSaver saver;
-    FakeClock clock;
     RecordingView view;
-    CommConnection connection{{port, comm, terminal, settings, saver, clock}};
 };
 
 TEST_F(ConnectionTest, ConnectRightAfterCreationOpensThePort)

@@ -15,9 +15,14 @@
 #include "run/ui/TerminalStatusBar.h"
 #include "run/ui/TerminalTestArt.h"
 #include "run/ui/frmComm.h"
+#include "run/ui/frmSerialTerm.h"
 #include "run/ui/frmTerminal.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,6 +172,31 @@ TEST_F(RunBoardTest, TheClosingMainWindowClosesThePortAndTheNextSessionStartsClo
     run.attachMainWindow(&mainWindow);
     run.pEditor_Run();
     EXPECT_TRUE(tickUntil([this] { return reading(); })) << "the new session opens the board again";
+}
+
+TEST_F(RunBoardTest, TheSerialMonitorSendsALineToTheBoardAndShowsItsBytesInHex)
+{
+    run.showSerialMonitor();
+    frmSerialTerm* monitor = run.board().monitor();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_TRUE(monitor->isVisible());
+    monitor->cboValue(1)->setCurrentIndex(2);
+    monitor->cboValue(1)->activated(2);
+    run.board().connection().pComConnect(true, 5);
+    ASSERT_TRUE(tickUntil([this] { return reading(); }));
+    tickUntil([] { return false; }, 1);
+    monitor->entry()->setText(QStringLiteral("hello"));
+    monitor->sendRow()->BtnClick(0);
+    EXPECT_EQ(board.receive(8), "hello \r\n");
+    board.send("AB\r\n");
+    ASSERT_TRUE(tickUntil([monitor] { return monitor->rx().shownBytes() >= 4; }));
+    monitor->syncPanes();
+    EXPECT_EQ(monitor->rxPane()->toPlainText(), QStringLiteral("41 42 0D 0A\n"));
+    // Closing the monitor closes the board connection.
+    monitor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(state(), CommConnection::PortState::Closed);
 }
 
 } // namespace

@@ -6,10 +6,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeSerialDevice.h"
-#include "fakes/RecordingCommTerminal.h"
-#include "fakes/RecordingSectionSaver.h"
+#include "fakes/ScriptedConnection.h"
 #include "platform/SerialPortList.h"
 #include "run/serial/CommConnection.h"
 #include "run/serial/PortResolver.h"
@@ -39,30 +36,13 @@ struct OnePort final : SerialPortLister {
     bool processRunning(const QString&) const override { return false; }
 };
 
-class CommWindowTest : public testing::Test {
+class CommWindowTest : public testing::Test, protected ScriptedConnection {
 protected:
     CommWindowTest() { window.move(0, 0); }
 
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(CommConnection::kTickMs);
-            connection.tick(clock.nowMs());
-        }
-    }
-
     art::ArtRegistry art = terminalArt();
-    AppSettings settings;
     OnePort lister;
-    PortResolver resolver;
-    FakeSerialDevice device;
-    modSerialComm port{device, resolver, settings};
-    RecordingCommTerminal terminal;
-    modComm comm{port, terminal};
-    RecordingSectionSaver saver;
-    FakeClock clock;
     modDevInfo devices{lister, resolver};
-    CommConnection connection{{port, comm, terminal, settings, saver, clock}};
     std::vector<CommHelpText> helps;
     frmComm window{{connection, devices, lister, settings, art,
                     [this](QWidget*, CommHelpText& help) { helps.push_back(help); }},

@@ -13,6 +13,7 @@
 #include "run/RunHost.h"
 #include "run/serial/BoardConnection.h"
 #include "run/ui/RunSubsystem.h"
+#include "run/ui/frmSerialTerm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,10 +126,12 @@ struct Session {
     BenchMainWindow owner;
     std::unique_ptr<RunSubsystem> run;
 
-    explicit Session(const art::ArtRegistry& art)
+    // With monitor the serial monitor is open too, showing the bytes in hex.
+    explicit Session(const art::ArtRegistry& art, bool monitor = false)
     {
         qputenv("QVCODER_SERIAL_PORTS", ("5=" + board.link).toLocal8Bit());
         settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+        settings.SerialMonitor.DataFormat = 2;
         owner.setGeometry(0, 0, 600, 500);
         owner.show();
         run = std::make_unique<RunSubsystem>(
@@ -136,6 +139,8 @@ struct Session {
         run->attachArt(art);
         run->attachMainWindow(&owner);
         run->showTerminal(0, 0);
+        if (monitor)
+            run->showSerialMonitor();
         run->board().connection().pComConnect(true, 5);
         // Open, settle, and the first read (which drops what it finds) before the board talks.
         QElapsedTimer wait;
@@ -152,11 +157,38 @@ struct Session {
     }
     ~Session() { run->attachMainWindow(nullptr); }
     std::string shown() const { return run->terminal()->core().text().pCopyAllText(); }
+    frmSerialTerm* monitor() const { return run->board().monitor(); }
 };
 
-void flood(const art::ArtRegistry& art)
+// The monitor's hex lines for text: "30 30 ... 0A" and CR LF for each LF-ended line.
+std::string hexLines(const std::string& text)
 {
-    Session session(art);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (!lineStart)
+            hex += ' ';
+        hex += kDigits[std::uint8_t(c) >> 4];
+        hex += kDigits[std::uint8_t(c) & 15];
+        lineStart = c == '\n';
+        if (lineStart)
+            hex += "\r\n";
+    }
+    return hex;
+}
+
+// Whether what a pane shows is the end of what it should have shown.
+bool endsWith(const std::string& shown, const std::string& all)
+{
+    return !shown.empty() && shown.size() <= all.size()
+           && all.compare(all.size() - shown.size(), shown.size(), shown) == 0;
+}
+
+// With intoMonitor the serial monitor shows the flood in hex as well.
+void flood(const art::ArtRegistry& art, bool intoMonitor)
+{
+    Session session(art, intoMonitor);
     const std::string text = numberedLines(kFloodBytes);
     std::atomic<bool> stop = false;
     QElapsedTimer total;
@@ -169,8 +201,10 @@ void flood(const art::ArtRegistry& art)
     QObject::connect(&key, &QTimer::timeout, &loop, [&] {
         longestWait = std::max(longestWait, double(sinceKey.nsecsElapsed()) / 1e6);
         sinceKey.restart();
-        if (session.run->terminal()->core().pRxLines() >= int(text.size() / 64)
-            || total.elapsed() > 120000)
+        const int lines = int(text.size() / 64);
+        const bool terminalDone = session.run->terminal()->core().pRxLines() >= lines;
+        const bool monitorDone = !intoMonitor || session.monitor()->rx().messageCount() >= lines;
+        if ((terminalDone && monitorDone) || total.elapsed() > 120000)
             loop.quit();
     });
     sinceKey.start();
@@ -187,10 +221,19 @@ void flood(const art::ArtRegistry& art)
         std::printf("shown %zu bytes, sent %zu; first difference at %zu: \"%s\"\n", shown.size(),
                     text.size(), at, shown.substr(at, 40).c_str());
     }
-    std::printf("flood: %zu bytes in %.1f s (%.1f KB/s); every byte in order: %s; "
+    std::printf("flood%s: %zu bytes in %.1f s (%.1f KB/s); every byte in order: %s; "
                 "longest wait of the 5 ms timer %.1f ms\n",
-                text.size(), seconds, double(text.size()) / 1024.0 / seconds,
-                whole ? "yes" : "NO", longestWait);
+                intoMonitor ? " with the monitor in hex" : "", text.size(), seconds,
+                double(text.size()) / 1024.0 / seconds, whole ? "yes" : "NO", longestWait);
+    if (intoMonitor) {
+        frmSerialTerm* monitor = session.monitor();
+        monitor->syncPanes();
+        const std::string& pane = monitor->rx().pane().bytes();
+        std::printf("  monitor: %d bytes and %d messages counted; its pane ends with the last "
+                    "%zu bytes of the hex text: %s\n",
+                    monitor->rx().totalBytes(), monitor->rx().messageCount(), pane.size(),
+                    endsWith(pane, hexLines(text)) ? "yes" : "NO");
+    }
 }
 
 // Runs the board at bytesPerSecond for the given seconds against the program's event loop;
@@ -236,10 +279,11 @@ void loadReceivePath(int bytesPerSecond, int seconds)
             [&] { return terminal.core.pRxLines(); });
 }
 
-void load(const art::ArtRegistry& art, int bytesPerSecond, int seconds)
+void load(const art::ArtRegistry& art, int bytesPerSecond, int seconds, bool monitor = false)
 {
-    Session session(art);
-    measure("with the terminal window", session.board, bytesPerSecond, seconds,
+    Session session(art, monitor);
+    measure(monitor ? "with the terminal and the monitor in hex" : "with the terminal window",
+            session.board, bytesPerSecond, seconds,
             [&] { return session.run->terminal()->core().pRxLines(); });
 }
 
@@ -252,11 +296,14 @@ int main(int argc, char** argv)
     // "load" runs only the 115200-baud part (for a profiler).
     const bool loadOnly = argc > 1 && QByteArray(argv[1]) == "load";
     if (!loadOnly) {
-        flood(art);
+        flood(art, false);
+        flood(art, true);
         loadReceivePath(0, 10);
         loadReceivePath(11520, 10);
         load(art, 0, 10);
     }
     load(art, 11520, 10);
+    if (!loadOnly)
+        load(art, 11520, 10, true);
     return 0;
 }

@@ -2,11 +2,7 @@
 // terminal, a model of every byte against a deque, and the baud table.
 #include "run/serial/modComm.h"
 
-#include "fakes/FakeSerialDevice.h"
-#include "fakes/RecordingCommTerminal.h"
-#include "run/serial/PortResolver.h"
-#include "run/serial/modSerialComm.h"
-#include "common/AppSettings.h"
+#include "fakes/ScriptedConnection.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -14,7 +10,7 @@
 
 namespace {
 
-class RingTest : public testing::Test {
+class RingTest : public testing::Test, protected ScriptedConnection {
 protected:
     RingTest()
     {
@@ -23,12 +19,6 @@ protected:
     }
     void arrive(std::string bytes) { device.answers.push_back({std::move(bytes), false}); }
 
-    AppSettings settings;
-    PortResolver resolver;
-    FakeSerialDevice device;
-    modSerialComm port{device, resolver, settings};
-    RecordingCommTerminal terminal;
-    modComm comm{port, terminal};
 };
 
 TEST_F(RingTest, EmptyReadsChangeNothingAndFailuresPassOn)

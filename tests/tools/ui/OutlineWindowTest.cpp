@@ -6,6 +6,7 @@
 #include "tools/QStringPrinter.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -39,6 +40,29 @@ TEST_F(OutlineWindowTest, ListsClassesThenDefsAndAClickMovesTheCaret)
     EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 1);
     clickButton(outline->refreshButton(), 0);
     EXPECT_EQ(outline->list()->item(0)->text(), "0004  Class    Ball");
+}
+
+TEST_F(OutlineWindowTest, KeysThatMoveTheSelectionMoveTheCaretToo)
+{
+    open("class Ball:\r    def move(self):\r        pass\rdef main():\r", "balls.py");
+    tools.showOutline();
+    QListWidget* list = tools.outlineWindow()->list();
+    ASSERT_EQ(list->count(), 3);
+    list->setCurrentRow(0);
+    const struct {
+        int key;
+        int line; // the caret's line, counted from 0
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_End, 3}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &press);
+        EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, step.line);
+    }
+    editor.pEditor_OutlineGoToLine(QStringLiteral("0003  x"));
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &home);
+    EXPECT_EQ(editor.activeDocument()->fields().CaretPosLine, 2) << "no move, no jump";
 }
 
 TEST_F(OutlineWindowTest, FollowsTheActiveDocumentOnlyWhileOpen)

@@ -13,9 +13,34 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <functional>
+
 namespace {
 
 constexpr int kSizeMin = 200;
+
+// The entry list. A key that moves the selection (an arrow, Page Up or Down, Home, End) goes to
+// the newly selected entry as a click does; a selection the list makes itself, when it takes the
+// focus, goes nowhere.
+class OutlineList final : public QListWidget {
+public:
+    OutlineList(QWidget* parent, std::function<void(QListWidgetItem*)> moved)
+        : QListWidget(parent), m_moved(std::move(moved))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QListWidgetItem* before = currentItem();
+        QListWidget::keyPressEvent(event);
+        if (currentItem() != before && currentItem())
+            m_moved(currentItem());
+    }
+
+private:
+    std::function<void(QListWidgetItem*)> m_moved;
+};
 
 } // namespace
 
@@ -27,7 +52,9 @@ frmEditorOutline::frmEditorOutline(Parts parts, QWidget* owner)
     txtHeader = new QLineEdit(this);
     txtHeader->setReadOnly(true);
     darkTextBox(txtHeader, QStringLiteral("Consolas"), 9);
-    lstFunctions = new QListWidget(this);
+    lstFunctions = new OutlineList(this, [this](QListWidgetItem* item) {
+        lstFunctions_Click(item);
+    });
     darkTextBox(lstFunctions, QStringLiteral("Consolas"), 9.75);
     connect(lstFunctions, &QListWidget::itemClicked, this, &frmEditorOutline::lstFunctions_Click);
 

@@ -3,7 +3,8 @@
 // file. Run it on a display, for example:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/KeyToScreenBench
 // It types 50 keys at 10 a second (a letter, then Backspace, so the line keeps its length) and
-// prints the median, the 90th percentile and the largest time, and the share the key itself took.
+// prints the median, the 90th percentile and the largest time, and the shares of the key's own
+// handling and of the paint handler.
 #include "platform/Clock.h"
 #include "platform/UserFolders.h"
 #include "run/RunServices.h"
@@ -48,6 +49,7 @@ public:
     QWidget* window = nullptr;
     std::vector<double> keyToScreen; // ms from the key to the end of the first update
     std::vector<double> keyOnly;     // ms the key's own handling took
+    std::vector<double> paintOnly;   // ms the window's paint handler took, after a key
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -58,6 +60,12 @@ public:
             m_waiting = true;
             const bool handled = QApplication::notify(receiver, event);
             keyOnly.push_back(msSince(m_keyAt));
+            return handled;
+        }
+        if (event->type() == QEvent::Paint && m_waiting) {
+            const Clock::time_point start = Clock::now();
+            const bool handled = QApplication::notify(receiver, event);
+            paintOnly.push_back(msSince(start));
             return handled;
         }
         if (event->type() == QEvent::UpdateRequest && m_waiting) {
@@ -164,5 +172,7 @@ int main(int argc, char** argv)
                 percentile(app.keyToScreen, 1.0));
     std::printf("the key alone: median %.2f ms, 90th percentile %.2f ms\n",
                 percentile(app.keyOnly, 0.5), percentile(app.keyOnly, 0.9));
+    std::printf("the paint alone: median %.2f ms, 90th percentile %.2f ms\n",
+                percentile(app.paintOnly, 0.5), percentile(app.paintOnly, 0.9));
     return 0;
 }

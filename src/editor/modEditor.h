@@ -157,6 +157,7 @@ public:
     // The strip's five texts in order, and where each is drawn.
     QStringList statusTexts() const;
     std::vector<int> statusPlaces(const QStringList& texts) const;
+    int statusTextWidth(const QString& text) const;
 
     // Input routing (modEditorInput.cpp).
     void pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift);
@@ -268,6 +269,12 @@ private:
     };
     ShownState m_shown;
     QRect m_paintArea; // the area of the paint under way
+    // The status strip font's character widths, -1 until measured.
+    mutable std::array<int, 128> m_statusCharWidths = [] {
+        std::array<int, 128> widths{};
+        widths.fill(-1);
+        return widths;
+    }();
     EditorColors m_colors = BuiltInSchemes::kColors[0];
     int m_caretX = 0;
     int m_caretY = 0;

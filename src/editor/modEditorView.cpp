@@ -306,12 +306,27 @@ std::vector<int> modEditor::statusPlaces(const QStringList& texts) const
 {
     static constexpr int kPlaces[] = {30, 110, 170, 390, 460};
     std::vector<StatusStripItem> items;
-    for (int i = 0; i < texts.size() && i < 5; ++i) {
-        const TextExtent extent = m_measure.lineExtent(texts[i], QStringLiteral("Arial Narrow"),
-                                                       kStatusFontHeight, false);
-        items.push_back({kPlaces[i], extent.width});
-    }
+    for (int i = 0; i < texts.size() && i < 5; ++i)
+        items.push_back({kPlaces[i], statusTextWidth(texts[i])});
     return layOutStatusStrip(items, m_layout.clientWidth - kStatusButtonsWidth, kStatusGap);
+}
+
+// The strip's texts change with every key, so their widths are summed from the widths of their
+// characters, each measured once: a font is not made for every key.
+int modEditor::statusTextWidth(const QString& text) const
+{
+    int width = 0;
+    for (QChar c : text) {
+        const std::size_t code = c.unicode() < m_statusCharWidths.size() ? c.unicode() : '?';
+        int& cached = m_statusCharWidths[code];
+        if (cached < 0)
+            cached = m_measure
+                         .lineExtent(QString(QChar(char16_t(code))),
+                                     QStringLiteral("Arial Narrow"), kStatusFontHeight, false)
+                         .width;
+        width += cached;
+    }
+    return width;
 }
 
 void modEditor::drawStatusBar(DrawSurface& surface)

@@ -6,7 +6,9 @@
 #include "platform/QtColor.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 void QtDrawSurface::clear()
 {
@@ -32,9 +34,29 @@ void QtDrawSurface::text(int x, int y, const QString& text, const SurfaceFont& f
         return;
     selectFont(font);
     m_painter.setPen(toQColor(color));
-    const int left = align == Align::Right ? x - m_painter.fontMetrics().horizontalAdvance(text)
-                                           : x;
-    m_painter.drawText(left, y + m_ascent, text);
+    const QStaticText& laidOut = staticText(font, text);
+    const int left = align == Align::Right ? x - int(laidOut.size().width()) : x;
+    m_painter.drawStaticText(left, y, laidOut);
+}
+
+// Laying a text out costs more than drawing it, and a view shows the same words and numbers
+// again and again: each text is laid out once in each font and kept, up to a bound.
+const QStaticText& QtDrawSurface::staticText(const SurfaceFont& font, const QString& text)
+{
+    static constexpr int kKeptTexts = 8192;
+    static QHash<QString, QStaticText> kept;
+    if (kept.size() >= kKeptTexts)
+        kept.clear();
+    const QString key = font.name + QLatin1Char('/') + QString::number(font.pixelHeight) +
+                        (font.bold ? QLatin1String("b/") : QLatin1String("/")) + text;
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), m_painter.font());
+        it = kept.insert(key, laidOut);
+    }
+    return *it;
 }
 
 void QtDrawSurface::selectFont(const SurfaceFont& font)
@@ -44,7 +66,6 @@ void QtDrawSurface::selectFont(const SurfaceFont& font)
         return;
     m_font = font;
     m_painter.setFont(measuredFont(font.name, font.pixelHeight, font.bold));
-    m_ascent = m_painter.fontMetrics().ascent();
 }
 
 void QtDrawSurface::setBounds(const QRect& bounds)

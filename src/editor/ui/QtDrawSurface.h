@@ -4,6 +4,7 @@
 #include "editor/view/DrawSurface.h"
 
 #include <QFont>
+#include <QStaticText>
 
 class QPainter;
 
@@ -25,11 +26,11 @@ public:
     void resetClip() override;
 
 private:
-    // The painter's font and its ascent, kept while one repaint draws many texts in one font.
+    // The painter's font, kept while one repaint draws many texts in one font.
     void selectFont(const SurfaceFont& font);
+    const QStaticText& staticText(const SurfaceFont& font, const QString& text);
 
     QPainter& m_painter;
     SurfaceFont m_font;   // the font selected last; none while its height is 0
-    int m_ascent = 0;
     QRect m_bounds; // empty: none
 };

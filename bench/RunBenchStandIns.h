@@ -25,20 +25,14 @@ public:
 };
 
 // The main window as the run sees it; it shows the terminal at its own top left.
-class BenchMainWindow final : public QWidget, public RunMainWindow {
+class BenchMainWindow final : public QWidget, public NullRunMainWindow {
 public:
     RunServices* run = nullptr;
-    void pShowMessage(const QString&, bool) override {}
-    void pShowStandardMessage(int, const QString&) override {}
-    void pShowMessageForUpload(const QString&) override {}
     void pTerminalShow() override
     {
         if (run)
             run->showTerminal(0, 0);
     }
-    void pEditor_CaptionSet(const QString&, bool) override {}
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
 };
 
 // The application of a benchmark, offscreen unless a platform was chosen, with the picture

@@ -43,16 +43,7 @@ public:
     void pTaskTimerSet(int) override {}
 };
 
-class NoWindow final : public RunMainWindow {
-public:
-    void pShowMessage(const QString&, bool) override {}
-    void pShowStandardMessage(int, const QString&) override {}
-    void pShowMessageForUpload(const QString&) override {}
-    void pTerminalShow() override {}
-    void pEditor_CaptionSet(const QString&, bool) override {}
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
-};
+using NoWindow = NullRunMainWindow;
 
 double toDevNullMs()
 {
@@ -133,7 +124,7 @@ WindowRun throughTheWindow(const art::ArtRegistry& art)
     RunSubsystem run({settings, saver, clock, clipboard, home.path(), health});
     run.attachArt(art);
     owner.run = &run;
-    run.attachMainWindow(&owner);
+    run.attachMainWindow(runWindowParts(&owner));
     run.attachDocument(&document);
 
     WindowRun result;
@@ -163,7 +154,7 @@ WindowRun throughTheWindow(const art::ArtRegistry& art)
     loop.exec();
     result.totalMs = double(total.nsecsElapsed()) / 1e6;
     run.pShellStopFlagSet();
-    run.attachMainWindow(nullptr);
+    run.attachMainWindow({});
     return result;
 }
 

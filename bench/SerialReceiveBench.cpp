@@ -137,7 +137,7 @@ struct Session {
         run = std::make_unique<RunSubsystem>(
             RunSubsystem::Parts{settings, saver, clock, clipboard, home.path(), health});
         run->attachArt(art);
-        run->attachMainWindow(&owner);
+        run->attachMainWindow(runWindowParts(&owner));
         run->showTerminal(0, 0);
         if (monitor)
             run->showSerialMonitor();
@@ -155,7 +155,7 @@ struct Session {
             std::printf("the port did not open:\n%s\n",
                         qPrintable(run->board().connection().pLogText()));
     }
-    ~Session() { run->attachMainWindow(nullptr); }
+    ~Session() { run->attachMainWindow({}); }
     std::string shown() const { return run->terminal()->core().text().pCopyAllText(); }
     frmSerialTerm* monitor() const { return run->board().monitor(); }
 };

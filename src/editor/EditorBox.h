@@ -211,11 +211,11 @@ private:
 
     const AppSettings& m_settings;
     EditorServices m_services;
-    EditorNotices m_noNotices;
-    EditorSound m_noSound;
+    NullEditorNotices m_noNotices;
+    NullEditorSound m_noSound;
     NoHealthEvents m_noHealth;
-    AutoCompleteHooks m_noAutoComplete;
-    EditorFileIO m_noFiles;
+    NullAutoCompleteHooks m_noAutoComplete;
+    NullEditorFileIO m_noFiles;
 
     EditorBoxFields f;
     GapBuffer m_bfr;

@@ -42,7 +42,7 @@ public:
     // The program's message box for a standard message; 4 asks for the interpreter path.
     virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
     // The program's message box with one "OK" button, for a failure the student must know of.
-    virtual void showAlert(const QString& title, const QString& text) {}
+    virtual void showAlert(const QString& title, const QString& text) = 0;
     // Queues the upload-error balloon.
     virtual void pShowMessageForUpload(const QString& text) = 0;
     // Shows the terminal beside the main window.
@@ -73,4 +73,26 @@ public:
     virtual void attachTerminalMenu(PopUpMenuReturn* terminal) = 0;
     // modMenus.pPopUpMenuShow(5, 3, 0): the terminal menu at the pointer.
     virtual void showTerminalMenu() = 0;
+};
+
+// A run without a terminal window (tests, benchmarks): text goes nowhere, no timer runs.
+class NullRunTerminal : public RunTerminal {
+public:
+    bool terminalOpen() const override { return false; }
+    void pUpdate(std::string_view, TerminalUpdate) override {}
+    void pRunStart() override {}
+    void pTaskTimerSet(int) override {}
+};
+
+// A run without a main window: its messages, captions and effect calls go nowhere.
+class NullRunMainWindow : public RunMainWindow {
+public:
+    void pShowMessage(const QString&, bool) override {}
+    void pShowStandardMessage(int, const QString&) override {}
+    void showAlert(const QString&, const QString&) override {}
+    void pShowMessageForUpload(const QString&) override {}
+    void pTerminalShow() override {}
+    void pEditor_CaptionSet(const QString&, bool) override {}
+    void pEditor_EffectStop(bool) override {}
+    void pEditor_EffectIdleTick(bool) override {}
 };

@@ -30,14 +30,16 @@ RunSubsystem::~RunSubsystem()
     delete m_terminal.data();
 }
 
-void RunSubsystem::attachMainWindow(RunMainWindow* window)
+void RunSubsystem::attachMainWindow(const RunWindowParts& window)
 {
     // The menus of a main window that goes must not hear of the terminal any more.
     QObject::disconnect(m_terminalGone);
     // The session's board connection goes with its main window; the next one starts afresh.
-    if (!window && m_mainWindow.target)
+    if (!window.calls && m_mainWindow.target)
         m_board.restart();
-    m_mainWindow.target = window;
+    m_mainWindow.target = window.calls;
+    m_menus = window.menus;
+    m_owner = window.owner;
 }
 
 void RunSubsystem::showTerminal(int left, int top)
@@ -60,10 +62,7 @@ void RunSubsystem::showSystemList(bool processes)
     m_tools.showSystemList(mainWidget(), processes);
 }
 
-QWidget* RunSubsystem::mainWidget() const
-{
-    return dynamic_cast<QWidget*>(m_mainWindow.target);
-}
+QWidget* RunSubsystem::mainWidget() const { return m_owner; }
 
 void RunSubsystem::pTerminalUpdateMode(int mode)
 {
@@ -104,7 +103,7 @@ const art::ArtRegistry& RunSubsystem::art()
 
 void RunSubsystem::attachTerminalMenu()
 {
-    auto* menus = dynamic_cast<TerminalMenuHost*>(m_mainWindow.target);
+    TerminalMenuHost* menus = m_menus;
     if (!menus)
         return;
     menus->attachTerminalMenu(m_terminal);

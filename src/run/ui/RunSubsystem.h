@@ -59,7 +59,7 @@ public:
     // The document table (its active document is what Run saves); null detaches it.
     void attachDocument(RunDocument* document) { m_document.target = document; }
     // RunServices: the main window attaches itself at its load and detaches at its unload.
-    void attachMainWindow(RunMainWindow* window) override;
+    void attachMainWindow(const RunWindowParts& window) override;
     void showTerminal(int left, int top) override;
     void showCompilerSearch(int left, int top) override;
     void openCommandWindow() override;
@@ -127,6 +127,8 @@ private:
     const art::ArtRegistry* m_art = nullptr;
     std::unique_ptr<art::ArtRegistry> m_ownArt;
     MainWindowLink m_mainWindow;
+    TerminalMenuHost* m_menus = nullptr; // the main window's menus for the terminal
+    QWidget* m_owner = nullptr;          // the main window as the owner of the run's windows
     DocumentLink m_document;
     QtChildProcessFactory m_processes;
     DiskRunFiles m_files;

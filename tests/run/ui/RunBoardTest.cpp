@@ -30,17 +30,12 @@
 
 namespace {
 
-class MainWindowStandIn final : public QWidget, public RunMainWindow {
+class MainWindowStandIn final : public QWidget, public NullRunMainWindow {
 public:
     RunServices* run = nullptr;
     int jokeBoxes = 0;
     void pShowMessage(const QString&, bool) override { ++jokeBoxes; }
-    void pShowStandardMessage(int, const QString&) override {}
-    void pShowMessageForUpload(const QString&) override {}
     void pTerminalShow() override { run->showTerminal(frameGeometry().right() + 1, y()); }
-    void pEditor_CaptionSet(const QString&, bool) override {}
-    void pEditor_EffectStop(bool) override {}
-    void pEditor_EffectIdleTick(bool) override {}
 };
 
 // The board comes first: the run subsystem reads its port number at construction.
@@ -62,10 +57,10 @@ protected:
         mainWindow.setGeometry(50, 50, 500, 400);
         mainWindow.show();
         run.attachArt(art);
-        run.attachMainWindow(&mainWindow);
+        run.attachMainWindow(runWindowParts(&mainWindow));
         run.attachDocument(&document);
     }
-    ~RunBoardTest() override { run.attachMainWindow(nullptr); }
+    ~RunBoardTest() override { run.attachMainWindow({}); }
 
     // Ticks the connection until done() holds (at most maxTicks), waiting for the board's bytes
     // between ticks instead of sleeping.
@@ -167,9 +162,9 @@ TEST_F(RunBoardTest, TheClosingMainWindowClosesThePortAndTheNextSessionStartsClo
     runOnTheBoard();
     run.pCommClose();
     EXPECT_EQ(run.board().board().port().pPortHandle(), 0);
-    run.attachMainWindow(nullptr);
+    run.attachMainWindow({});
     EXPECT_EQ(state(), CommConnection::PortState::Closed);
-    run.attachMainWindow(&mainWindow);
+    run.attachMainWindow(runWindowParts(&mainWindow));
     run.pEditor_Run();
     EXPECT_TRUE(tickUntil([this] { return reading(); })) << "the new session opens the board again";
 }

@@ -62,10 +62,10 @@ protected:
         mainWindow.setGeometry(50, 50, 500, 400);
         mainWindow.show();
         run.attachArt(art);
-        run.attachMainWindow(&mainWindow);
+        run.attachMainWindow(runWindowParts(&mainWindow));
         run.attachDocument(&document);
     }
-    ~RunSubsystemTest() override { run.attachMainWindow(nullptr); }
+    ~RunSubsystemTest() override { run.attachMainWindow({}); }
 
     // F5, then the housekeeping ticks until the launch, then the poll until the program ended.
     void runToTheEnd()

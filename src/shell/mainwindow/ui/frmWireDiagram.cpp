@@ -75,7 +75,7 @@ frmWireDiagram::~frmWireDiagram()
 void frmWireDiagram::attachToSubsystems(frmWireDiagram* window)
 {
     m_context.editorInput.attachWindow(window);
-    m_context.run.attachMainWindow(window);
+    m_context.run.attachMainWindow(runWindowParts(window));
     if (m_context.healthBar)
         m_context.healthBar->attach(window);
     if (m_context.tools)

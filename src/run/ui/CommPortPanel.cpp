@@ -52,15 +52,20 @@ public:
     }
 };
 
-QLabel* fixedLabel(QWidget* parent, const char* text, int x, int y)
+} // namespace
+
+QLabel* commFixedLabel(QWidget* parent, const char* text, int x, int y)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
+    // The layout leaves each label the room of the window's small design font; in the wider
+    // default font the panel's first label ran under the "Refresh" button.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    label->setFont(font);
     label->move(x, y);
     label->adjustSize();
     return label;
 }
-
-} // namespace
 
 ctlButtonGroup* commButtonRow(QWidget* parent, const art::ArtRegistry& art,
                               std::initializer_list<std::pair<const char*, int>> buttons, int gap,
@@ -93,7 +98,7 @@ CommPortPanel::CommPortPanel(const art::ArtRegistry& art, QWidget* parent) : QWi
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(grey);
-    fixedLabel(this, "Click on COM Port used for Hardware:", 23, 2);
+    commFixedLabel(this, "Click on COM Port used for Hardware:", 23, 2);
     m_listRow = commButtonRow(this, art, {{"Refresh", 76}, {"Close List", 90}}, 4, 0, 247, 2);
     connect(m_listRow, &ctlButtonGroup::BtnClick, this, [this](int index) {
         if (index == 0)
@@ -111,7 +116,7 @@ CommPortPanel::CommPortPanel(const art::ArtRegistry& art, QWidget* parent) : QWi
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         emit lineClicked(item->text(), m_list->row(item));
     });
-    fixedLabel(this, "or Enter Serial Port Number here (1, 2, ...) :", 15, 167);
+    commFixedLabel(this, "or Enter Serial Port Number here (1, 2, ...) :", 15, 167);
     m_entry = new QLineEdit(this);
     m_entry->setGeometry(292, 166, 46, 22);
     m_entry->setFont(courier);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class ctlButtonGroup;
@@ -29,6 +30,9 @@ struct RowIcon {
 ctlButtonGroup* commButtonRow(QWidget* parent, const art::ArtRegistry& art,
                               std::initializer_list<std::pair<const char*, int>> buttons, int gap,
                               int style, int x, int y, std::initializer_list<RowIcon> icons = {});
+
+// A fixed label of the connection window in its small design font, at (x, y) in parent.
+QLabel* commFixedLabel(QWidget* parent, const char* text, int x, int y);
 
 class CommPortPanel final : public QWidget {
     Q_OBJECT

@@ -99,11 +99,7 @@ void frmComm::buildConnectionBox()
     box->setGeometry(9, 116, 421, 95);
     box->setFont(arial(12));
     box->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 192); }"));
-    auto* fixed = new QLabel(QStringLiteral("Port:"), box);
-    fixed->setFont(QFont());
-    fixed->setStyleSheet(QStringLiteral("color: black;"));
-    fixed->move(1, 22);
-    fixed->adjustSize();
+    commFixedLabel(box, "Port:", 1, 22)->setStyleSheet(QStringLiteral("color: black;"));
     m_port = new QLabel(box);
     m_port->setGeometry(40, 20, 373, 24);
     m_port->setFont(arial(11.25));
@@ -136,9 +132,7 @@ void frmComm::buildConnectionBox()
 
 void frmComm::buildLog()
 {
-    auto* fixed = new QLabel(QStringLiteral("Message/Event Log:"), this);
-    fixed->move(519, 27);
-    fixed->adjustSize();
+    commFixedLabel(this, "Message/Event Log:", 519, 27);
     m_clearLogRow = commButtonRow(this, m_parts.art, {{"Clear Message Log", 140}}, 0, 0, 732, 25);
     connect(m_clearLogRow, &ctlButtonGroup::BtnClick, this, [this] { m_parts.connection.pLogClear(); });
     m_log = new QPlainTextEdit(this);

@@ -61,6 +61,25 @@ TEST_F(CommWindowTest, AFixedWindowThatTheLogButtonWidens)
     EXPECT_TRUE(window.logBox()->toPlainText().contains(QStringLiteral("Program Startup")));
 }
 
+// Each fixed label's text must end before the control beside it: in the window's default font
+// the panel's "Click on COM Port used for Hardware:" ran under the "Refresh" button.
+TEST_F(CommWindowTest, FixedLabelsEndBeforeTheControlsBesideThem)
+{
+    for (QWidget* area : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.portPanel())}) {
+        const QList<QWidget*> children = area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect text(label->pos(), label->sizeHint());
+            for (const QWidget* other : children) {
+                if (qobject_cast<const QLabel*>(other) || other->isHidden() || other->x() <= label->x())
+                    continue;
+                EXPECT_FALSE(text.intersects(other->geometry()))
+                    << label->text().toStdString() << " runs under a "
+                    << other->metaObject()->className() << " at " << other->x();
+            }
+        }
+    }
+}
+
 TEST_F(CommWindowTest, ClosingOrExitOnlyHides)
 {
     window.pShow(nullptr, 0, 0, false);

@@ -3,7 +3,15 @@
 
 #include "platform/Rounding.h"
 
+#include <algorithm>
 #include <array>
+
+namespace {
+
+// Height of the frame's title bar across the window's top.
+constexpr int kTitleBarHeight = 21;
+
+} // namespace
 
 SerialMonitorLayout pLayoutSet(int width, int height, int layout, QSize config)
 {
@@ -12,7 +20,11 @@ SerialMonitorLayout pLayoutSet(int width, int height, int layout, QSize config)
     const int h = roundHalfEven(double(hc) / 2.0 - 5.0);
     const int w = roundHalfEven(double(wc) / 2.0 - 5.0);
     SerialMonitorLayout at;
-    at.config = QRect(QPoint(width - config.width() - 26, height - config.height() - 30), config);
+    // The panel sits at the bottom right, but never higher than the title bar's lower edge: in a
+    // window shorter than the panel it would cover the title bar's buttons and hide its own first
+    // options above the window.
+    const int configTop = std::max(height - config.height() - 30, kTitleBarHeight);
+    at.config = QRect(QPoint(width - config.width() - 26, configTop), config);
     at.bottom = QRect(3, height - 28, wc, 25);
     switch (layout) {
     case 1:

@@ -30,6 +30,9 @@ TEST(MonitorLayout, PanesOfTheFourLayouts)
     EXPECT_EQ(above.txPane, QRect(19, 174, 428, 75));
     EXPECT_EQ(above.txLabel, QRect(3, 174, 16, 75));
     EXPECT_EQ(above.entry.y(), 249);
+    // The options panel is taller than this window's room above its bottom margin: it stays
+    // under the title bar, so the title bar's buttons and the panel's first options stay in reach.
+    EXPECT_EQ(above.config, QRect(114, 21, 310, 384));
 
     // W 631: Wc 625, w 308 (307.5 to the even neighbour).
     const SerialMonitorLayout left = pLayoutSet(631, 476, 3, config);

@@ -4,6 +4,8 @@
 #include "platform/Rounding.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 bool validTab(int tabIdx) { return tabIdx >= 0 && tabIdx < TabGroupModel::MaxTabs; }
@@ -133,17 +135,48 @@ void TabGroupModel::layout()
     const int count = tabCount();
     if (count == 0)
         return;
+    const int cap = captionCap(count);
     int sum = 0;
     for (TabRec& tab : m_tabs) {
         if (!tab.exists)
             continue;
-        tab.tabWidth = tab.textWidth + 2 * InnerMargin + 33;
+        tab.captionRoom = std::min(tab.textWidth, cap);
+        tab.tabWidth = tab.captionRoom + CapsWidth;
         tab.gap = TabGap;
         tab.captionCentre = roundHalfEven(tab.tabWidth / 2.0);
         sum += tab.tabWidth;
     }
     m_totalWidth = sum + (count - 1) * TabGap + 2 * LeftMargin;
     m_freeRight = m_width - m_totalWidth - m_unusedLeft;
+}
+
+// The widest caption that lets every tab fit the strip: long captions are shortened to it, short
+// ones keep their width. Without a width yet, or when all fit, no caption is shortened.
+int TabGroupModel::captionCap(int count) const
+{
+    const int room = m_width - m_unusedLeft - 2 * LeftMargin - (count - 1) * TabGap -
+                     count * CapsWidth;
+    int natural = 0;
+    std::vector<int> widths;
+    for (const TabRec& tab : m_tabs) {
+        if (tab.exists) {
+            widths.push_back(tab.textWidth);
+            natural += tab.textWidth;
+        }
+    }
+    if (m_width <= 0 || natural <= room)
+        return std::numeric_limits<int>::max();
+    // The largest cap c with the sum of min(width, c) within the room: the narrow captions are
+    // taken whole, the rest share what is left.
+    std::sort(widths.begin(), widths.end());
+    int left = room;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int share = left / int(widths.size() - i);
+        if (widths[i] > share)
+            return std::max(share, MinCaptionRoom);
+        left -= widths[i];
+    }
+    return std::numeric_limits<int>::max();
 }
 
 int TabGroupModel::hitTest(int x, int y, bool containment)

@@ -13,6 +13,7 @@ struct TabRec {
     int tabWidth = 0;      // text width + two inner margins + 33 for caps, disc and menu symbol
     int gap = 2;           // space after the tab
     int captionCentre = 0; // from the tab's left edge
+    int captionRoom = 0;   // pixels the caption may take; a wider caption is shortened
     bool exists = false;
     bool needToSave = false;
     bool menuHit = false; // the pointer was on this tab's menu symbol at the last hit test
@@ -38,6 +39,8 @@ public:
     static constexpr int LeftMargin = 2;
     static constexpr int InnerMargin = 6;
     static constexpr int TabGap = 2;
+    static constexpr int CapsWidth = 2 * InnerMargin + 33; // a tab's width besides its caption
+    static constexpr int MinCaptionRoom = 12;              // a tab never shrinks below this
 
     // Measures a caption in the strip's caption font.
     using TextWidth = std::function<int(const QString&)>;
@@ -86,6 +89,7 @@ private:
     void removeFromOrder(int tabIdx);
     void fillSlot(int tabIdx, const QString& text);
     void layout();
+    int captionCap(int count) const;
 
     TextWidth m_measure;
     std::array<TabRec, MaxTabs> m_tabs{};

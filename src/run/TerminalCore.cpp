@@ -1,6 +1,9 @@
 // The terminal window's rules that need no widget.
 #include "run/TerminalCore.h"
 
+#include "common/StatusStripLayout.h"
+#include "common/TextMeasure.h"
+
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -92,8 +95,8 @@ void TerminalCore::pUpdateComStatus(const QString& portStatus, Color colour, int
         m_baud = baud;
 }
 
-TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int boardMode,
-                                                      int baud) const
+TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int boardMode, int baud,
+                                                      const TextMeasure* measure) const
 {
     StatusLine line;
     line.area = QRect(0, 0, windowWidth - 6, kStatusHeight);
@@ -115,7 +118,26 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
         line.iconSource = QRect(36, 0, 19, 16);
         line.iconTarget = QPoint(145, 1);
     }
+    if (measure && !line.texts.empty())
+        keepStatusItemsApart(line, *measure, windowWidth - kStatusButtonsWidth - 3);
     return line;
+}
+
+// The texts and the icon after them, each at its place while there is room: a long port status
+// pushes the texts after it right, the buttons at the right end pull them back left.
+void TerminalCore::keepStatusItemsApart(StatusLine& line, const TextMeasure& measure,
+                                        int rightLimit)
+{
+    std::vector<StatusStripItem> items;
+    for (const StatusText& text : line.texts)
+        items.push_back({text.x, measure.lineExtent(text.text, text.fontFace, kStatusFontHeight,
+                                                    text.bold)
+                                     .width});
+    items.push_back({line.iconTarget.x(), line.iconSource.width()});
+    const std::vector<int> places = layOutStatusStrip(items, rightLimit, kStatusGap);
+    for (std::size_t i = 0; i < line.texts.size(); ++i)
+        line.texts[i].x = places[i];
+    line.iconTarget.setX(places.back());
 }
 
 void TerminalCore::pContentExtentsSet(int columns, int lines)

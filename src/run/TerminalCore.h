@@ -18,6 +18,8 @@
 
 class QTime;
 
+class TextMeasure;
+
 class TerminalCore {
 public:
     static constexpr int kZoomStepMin = -3;
@@ -82,7 +84,15 @@ public:
         QRect iconSource;              // within the status-bar icon strip; empty for no icon
         QPoint iconTarget;
     };
-    StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud) const;
+    // With a measure, the items keep apart and clear of the P, + and - buttons that lie over the
+    // status bar's right end (the 90 pixels of the window's right edge).
+    StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud,
+                              const TextMeasure* measure = nullptr) const;
+
+    static constexpr int kStatusButtonsWidth = 90; // the P, + and - buttons at the right end
+    static constexpr int kStatusFontHeight = 12;
+    static constexpr int kStatusGap = 6;
+    static void keepStatusItemsApart(StatusLine& line, const TextMeasure& measure, int rightLimit);
 
     // The two scroll strips and the status bar laid out for a window of width x height.
     struct ScrollBar {

@@ -108,6 +108,35 @@ TEST(TabGroupModel, TabWidthCentreAndAreaWidths)
     EXPECT_EQ(strip.freeRightWidth(), 800 - 226 - 30);
 }
 
+// Ten tabs wider together than the strip (the main window's 794 pixels, 30 unused at the left):
+// the long captions are shortened so that the last tab ends inside the strip, short captions keep
+// their width, and a press on the last tab finds it.
+TEST(TabGroupModel, TenTabsAllFitTheStrip)
+{
+    TabGroupModel strip([](const QString& text) { return int(text.size()) * 10; });
+    strip.setSize(794, 19);
+    strip.setUnusedLeftWidth(30);
+    strip.add(0, QStringLiteral("a"), true);
+    for (int i = 1; i < 10; ++i)
+        strip.add(i, QStringLiteral("Untitled%1.py").arg(i), true);
+    EXPECT_EQ(strip.tab(0).captionRoom, 10) << "a short caption keeps its width";
+    int end = 30 + TabGroupModel::LeftMargin;
+    for (int tab : strip.order()) {
+        ASSERT_GE(tab, 0);
+        SCOPED_TRACE(tab);
+        EXPECT_GE(strip.tab(tab).captionRoom, std::min(strip.tab(tab).textWidth, 12));
+        EXPECT_EQ(strip.tab(tab).tabWidth, strip.tab(tab).captionRoom + TabGroupModel::CapsWidth);
+        end += strip.tab(tab).tabWidth + TabGroupModel::TabGap;
+    }
+    EXPECT_LE(end - TabGroupModel::TabGap, 794);
+    EXPECT_GE(strip.freeRightWidth(), 0);
+    EXPECT_EQ(strip.hitTest(end - TabGroupModel::TabGap - 20, 5, false), 10);
+
+    const int tenRoom = strip.tab(1).captionRoom;
+    strip.remove(9);
+    EXPECT_GT(strip.tab(1).captionRoom, tenRoom) << "nine tabs share more room";
+}
+
 TEST(TabGroupModel, SaveMarkAndTextChangeKeepTheOrder)
 {
     TabGroupModel strip = makeStrip();

@@ -1,6 +1,7 @@
 // The terminal window's rules without widgets: update types, counters, run start, zoom, status
 // line contents, scroll ranges and placement.
 #include "run/TerminalCore.h"
+#include "fakes/FakeTextMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,30 @@ TEST(TerminalCore, StatusLineShowsLinesInPythonModeAndPortCountersInBoardMode)
     const auto other = terminal.pStatusBarLine(400, 2, 115200);
     EXPECT_TRUE(other.texts.empty());
     EXPECT_TRUE(other.iconSource.isEmpty());
+}
+
+// A terminal 440 pixels wide in CircuitPython mode: the P, + and - buttons cover the status bar's
+// last 93 pixels, where "Mode:Circuit Py" and its icon stood. Measured, every item keeps apart
+// from the next and ends left of the buttons; a long port status pushes the rest right.
+TEST(TerminalCoreStatus, TheItemsKeepClearOfEachOtherAndOfTheButtons)
+{
+    FakeTextMeasure measure;
+    measure.setCell(12, 5, 15);
+    for (const QString& port : {QStringLiteral("Open"), QStringLiteral("Not found")}) {
+        SCOPED_TRACE(port.toStdString());
+        TerminalCore terminal = makeTerminal();
+        terminal.pUpdateComStatus(port, Color(0x00FF00), 0);
+        const auto line = terminal.pStatusBarLine(440, 1, 115200, &measure);
+        const int limit = 440 - 90 - 3;
+        int end = 0;
+        for (const auto& text : line.texts) {
+            SCOPED_TRACE(text.text.toStdString());
+            EXPECT_GT(text.x, end);
+            end = text.x + int(text.text.size()) * 5;
+        }
+        EXPECT_GT(line.iconTarget.x(), end);
+        EXPECT_LE(line.iconTarget.x() + line.iconSource.width(), limit);
+    }
 }
 
 TEST(TerminalCore, ScrollRangesFollowTheContentExtentsOnlyAfterAResizeStart)

@@ -171,6 +171,9 @@ void ctlTabGroup::drawTab(QPainter& p, int tabIdx, int x)
                 m_art.sheet(art::sheet::SrcTabMenu, artStyle()), QRect(menuColumn, 0, 11, 11));
     p.setPen(raised ? RaisedCaption : OtherCaption);
     const QFontMetrics metrics(p.font());
-    p.drawText(x + tab.captionCentre - metrics.horizontalAdvance(tab.Text) / 2,
-               top + (raised ? 14 : 13), tab.Text);
+    const QString caption = tab.captionRoom < tab.textWidth
+                                ? metrics.elidedText(tab.Text, Qt::ElideRight, tab.captionRoom)
+                                : tab.Text;
+    p.drawText(x + tab.captionCentre - metrics.horizontalAdvance(caption) / 2,
+               top + (raised ? 14 : 13), caption);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/PopUpMenuReturn.h"
+#include "common/QtTextMeasure.h"
 #include "run/TerminalCore.h"
 #include "run/ui/frmTerminalProps.h"
 
@@ -125,6 +126,7 @@ private:
 
     Parts m_parts;
     TerminalCore m_core;
+    QtTextMeasure m_statusMeasure; // the status line's texts, kept clear of the buttons
     int m_mode = 0; // the mode the button row was built for
     bool m_open = false;
     bool m_placeholderRemoved = false;

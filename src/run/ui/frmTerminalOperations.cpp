@@ -123,5 +123,6 @@ void frmTerminal::pZoomStep(int Step)
 void frmTerminal::statusChanged()
 {
     m_status->pStatusBarDraw(
-        m_core.pStatusBarLine(width(), boardMode(), m_parts.settings.CircuitPython.Baud));
+        m_core.pStatusBarLine(width(), boardMode(), m_parts.settings.CircuitPython.Baud,
+                              &m_statusMeasure));
 }

@@ -36,6 +36,13 @@ QFont fontOf(const char* face, double points)
     return font;
 }
 
+// Brings a pane's last line into view; the panes always show their newest text.
+void showEnd(QPlainTextEdit* box)
+{
+    box->moveCursor(QTextCursor::End);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+}
+
 // Shows a pane's changes in its text box, keeping the view at the end.
 void applyPane(QPlainTextEdit* box, MonitorPane& pane)
 {
@@ -55,8 +62,7 @@ void applyPane(QPlainTextEdit* box, MonitorPane& pane)
             cursor.insertText(change.text);
         }
     }
-    box->moveCursor(QTextCursor::End);
-    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    showEnd(box);
 }
 
 } // namespace
@@ -300,6 +306,9 @@ void frmSerialTerm::pLayoutSet()
         m_sendRow->move(at.sendRow);
     }
     m_bottom->setGeometry(at.bottom);
+    // A text box that gets shorter keeps its top line, which would hide the newest lines.
+    showEnd(m_rxData);
+    showEnd(m_txData);
     m_config->raise();
     m_rxLabel->update();
     m_txLabel->update();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,23 @@ TEST_F(SerialTermTest, LayoutsPlaceThePanesAndFollowTheSize)
     choose(9, 1);
     EXPECT_FALSE(window->txPane()->isVisible());
     EXPECT_FALSE(window->entry()->isVisible());
+}
+
+// The receive pane shows its newest lines also after a layout or a size makes it shorter: in
+// "Receive Above Transmit" the last lines were hidden below until more bytes came.
+TEST_F(SerialTermTest, TheReceivePaneKeepsItsNewestLinesInViewThroughLayoutAndSize)
+{
+    window->show();
+    window->configPanel()->testsRow()->BtnClick(0);
+    const auto atEnd = [this] {
+        const QScrollBar* bar = window->rxPane()->verticalScrollBar();
+        return bar->maximum() > 0 && bar->value() == bar->maximum();
+    };
+    ASSERT_TRUE(atEnd());
+    choose(9, 2);
+    EXPECT_TRUE(atEnd()) << "the layout with the transmit pane";
+    window->resize(450, 300);
+    EXPECT_TRUE(atEnd()) << "the smallest window";
 }
 
 TEST_F(SerialTermTest, ButtonsReachTheConnectionAndClosingClosesIt)

@@ -83,6 +83,19 @@ smoke_wait_terminal_line() {
 
 # Opens the file $1 with Ctrl+O through the "Open File" dialog, whose window stays in $dialog,
 # and waits up to five seconds for the dialog to close.
+# The main window's picture on the screen, as the pillow of the system's Python grabs it, into
+# $home/$1.png.
+smoke_shot() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  /usr/bin/python3 - "$X" "$Y" "$WIDTH" "$HEIGHT" "$home/$1.png" <<'PY'
+import sys
+from PIL import ImageGrab
+x, y, w, h = (int(v) for v in sys.argv[1:5])
+ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay=None).convert("RGB").save(sys.argv[5])
+PY
+}
+
 smoke_open_file() {
   smoke_file_dialog ctrl+o 'Open File' "$1"
   for _ in $(seq 50); do

@@ -10,29 +10,19 @@ smoke_open_main
 smoke_focus_editor 40 # clear of the health bar at the top right
 xdotool type --delay 20 'total = sum(x * 2 for x in range(10))'
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$main")"
-# The main window's picture on the screen, as the pillow of the system's Python grabs it.
-shot() {
-  /usr/bin/python3 - "$X" "$Y" "$WIDTH" "$HEIGHT" "$home/$1.png" <<'PY'
-import sys
-from PIL import ImageGrab
-x, y, w, h = (int(v) for v in sys.argv[1:5])
-ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay=None).convert("RGB").save(sys.argv[5])
-PY
-}
-shot before
+smoke_shot before
 xdotool key ctrl+d
 sleep 0.3
-shot dance1
+smoke_shot dance1
 sleep 0.3
-shot dance2
+smoke_shot dance2
 if cmp -s "$home/before.png" "$home/dance1.png" || cmp -s "$home/dance1.png" "$home/dance2.png"; then
   echo "Ctrl+D did not set the text dancing" >&2
   exit 1
 fi
 xdotool key ctrl+d
 sleep 0.3
-shot after
+smoke_shot after
 if ! cmp -s "$home/before.png" "$home/after.png"; then
   echo "after the second Ctrl+D the editor is not drawn as before" >&2
   exit 1

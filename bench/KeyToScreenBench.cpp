@@ -5,6 +5,7 @@
 // It types 50 keys at 10 a second (a letter, then Backspace, so the line keeps its length) and
 // prints the median, the 90th percentile and the largest time, and the shares of the key's own
 // handling and of the paint handler.
+#include "PythonText.h"
 #include "platform/Clock.h"
 #include "platform/UserFolders.h"
 #include "run/RunServices.h"
@@ -82,29 +83,6 @@ private:
     bool m_waiting = false;
 };
 
-// The same ten-line Python program as the engine benchmark, CR LF line ends as on disk.
-QByteArray pythonFile(int lines)
-{
-    static const char* const kBlock[] = {
-        "class Point(object):",
-        "    \"\"\"A point in the plane.\"\"\"",
-        "    def __init__(self, x, y):",
-        "        self.x = x  # the abscissa",
-        "        self.y = y * 2.5 + 10",
-        "    def norm(self):",
-        "        return (self.x ** 2 + self.y ** 2) ** 0.5",
-        "print('value:', Point(3, 4).norm(), \"done\")",
-        "for i in range(10):",
-        "    if i % 2 == 0 and i > 3: print(str(i))",
-    };
-    QByteArray bytes;
-    for (int i = 0; i < lines; ++i) {
-        bytes += kBlock[i % 10];
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 double percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -125,7 +103,7 @@ int main(int argc, char** argv)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(pythonFile(kLines));
+        file.write(QByteArray::fromStdString(pythonText(kLines, "\r\n")));
     }
     SystemClock clock;
     modIniFileQV settings(home.path());

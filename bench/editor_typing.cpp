@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "editor/DocumentFileIO.h"
 #include "editor/EditorBox.h"
+#include "PythonText.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +14,6 @@
 #include <string>
 
 namespace {
-
-// A Python program of the given number of lines, with classes, functions, strings, comments and
-// numbers, about 30 bytes a line.
-std::string pythonText(int lines)
-{
-    static const char* const kBlock[] = {
-        "class Point(object):",
-        "    \"\"\"A point in the plane.\"\"\"",
-        "    def __init__(self, x, y):",
-        "        self.x = x  # the abscissa",
-        "        self.y = y * 2.5 + 10",
-        "    def norm(self):",
-        "        return (self.x ** 2 + self.y ** 2) ** 0.5",
-        "print('value:', Point(3, 4).norm(), \"done\")",
-        "for i in range(10):",
-        "    if i % 2 == 0 and i > 3: print(str(i))",
-    };
-    std::string text;
-    text.reserve(std::size_t(lines) * 32);
-    for (int i = 0; i < lines; ++i) {
-        text += kBlock[i % 10];
-        text += '\r';
-    }
-    return text;
-}
 
 // Draws nothing; pDrawText still brings the colours up to date first, as the view's repaint does.
 class NoDrawing final : public EditorDrawing {

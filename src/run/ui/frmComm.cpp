@@ -3,12 +3,12 @@
 
 #include "common/AppSettings.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
 #include "run/serial/CommConnection.h"
 #include "run/serial/modDevInfo.h"
 #include "run/ui/CommPortPanel.h"
-#include "run/ui/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

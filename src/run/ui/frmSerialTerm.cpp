@@ -1,6 +1,7 @@
 // The serial monitor window: building, layout, panes, sending and the connection's calls.
 #include "run/ui/frmSerialTerm.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
@@ -9,7 +10,6 @@
 #include "run/serial/modComm.h"
 #include "run/serial/modSerialComm.h"
 #include "run/ui/CommPortPanel.h"
-#include "run/ui/ScreenPlacement.h"
 #include "run/ui/SerialTermConfigPanel.h"
 
 #include <QCheckBox>

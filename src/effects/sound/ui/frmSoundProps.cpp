@@ -3,6 +3,7 @@
 #include "effects/sound/ui/frmSoundProps.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/frmHelpPopup.h"
@@ -167,9 +168,11 @@ void frmSoundProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRi
 {
     soundlook::setOwner(this, OwnerForm);
     show();
+    // Beside an owner near the screen's edge the dialog would land partly or wholly out of sight.
     if (OwnerForm)
-        move(toolDialogPos(OwnerForm->frameGeometry(), frameGeometry().width(), PosX, PosY,
-                           AlignToRight));
+        move(keepOnScreen(toolDialogPos(OwnerForm->frameGeometry(), frameGeometry().width(), PosX,
+                                        PosY, AlignToRight),
+                          frameGeometry().size()));
     fillControls();
     raise();
 }

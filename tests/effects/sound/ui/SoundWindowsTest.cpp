@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -196,16 +198,30 @@ TEST_F(SoundWindowsTest, OkClosesAndTheNextOpenShowsTheSameValues)
 TEST_F(SoundWindowsTest, AShowPlacesTheDialogAtItsOwnerAndRefillsIt)
 {
     QWidget owner;
-    owner.setGeometry(100, 50, 600, 400);
+    owner.setGeometry(100, 50, 300, 400);
     sound.showSoundProps(&owner, 250, 0, true, false);
     frmSoundProps* props = sound.soundProps();
-    EXPECT_EQ(props->pos(), owner.frameGeometry().topLeft() + QPoint(600, 0));
+    EXPECT_EQ(props->pos(), owner.frameGeometry().topLeft() + QPoint(300, 0));
     sound.sound().soundProps().volume = 30;
     sound.showSoundProps(&owner, 100, 50, false, false);
     EXPECT_EQ(sound.soundProps(), props);
     EXPECT_EQ(props->pos(), owner.frameGeometry().topLeft() + QPoint(100, 50));
     EXPECT_EQ(props->slider(3)->value(), 30);
     EXPECT_EQ(props->valueLabel(3)->text(), "30");
+}
+
+// Beside an owner at the screen's right edge (the preferences window moved there, "Set Sound
+// Type") the dialog was placed past the edge, out of sight; it stays whole on the screen.
+TEST_F(SoundWindowsTest, ADialogBesideAnOwnerAtTheScreensEdgeStaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(screen.right() + 1 - 480, screen.top() + 50, 480, 400);
+    sound.showSoundProps(&owner, 250, 0, true, false);
+    frmSoundProps* props = sound.soundProps();
+    EXPECT_TRUE(screen.contains(props->frameGeometry()))
+        << props->x() << "," << props->y() << " on a screen " << screen.width() << " wide";
+    EXPECT_EQ(props->y(), owner.frameGeometry().top());
 }
 
 TEST_F(SoundWindowsTest, HelpShowsItsTextOnceAndDiagnosticsOpenFromTheDialog)

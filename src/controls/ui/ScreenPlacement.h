@@ -1,4 +1,4 @@
-// Where a tool window of the board connection goes so that it is whole on the screen.
+// Where a tool window goes so that it is whole on the screen.
 #pragma once
 
 #include <QGuiApplication>

@@ -81,10 +81,10 @@ TEST_F(SoundHookupTest, TheViewMenuAndThePreferencesOpenTheSoundWindows)
 
     // "Set Sound Type": against the preferences window's right edge.
     QWidget preferencesWindow;
-    preferencesWindow.setGeometry(300, 200, 460, 500);
+    preferencesWindow.setGeometry(50, 20, 460, 500);
     ASSERT_TRUE(preferences.soundType);
     preferences.soundType(&preferencesWindow);
-    EXPECT_EQ(sound.soundProps()->pos(), QPoint(300 + 460, 200));
+    EXPECT_EQ(sound.soundProps()->pos(), QPoint(50 + 460, 20));
 }
 
 TEST_F(SoundHookupTest, AMainWindowOpenedAgainSoundsAgain)

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,6 +170,25 @@ TEST_F(ToolWindowsTest, PreferencesStatusLinesHoldTheirWholeText)
         EXPECT_EQ(status->text(), text);
         EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(text),
                   status->contentsRect().width());
+    }
+}
+
+TEST_F(ToolWindowsTest, PreferencesControlsStandWholeInsideTheirFrames)
+{
+    // A control that reaches a frame's border is drawn over it and looks cut off: the Tab
+    // Expand list stood across the Editor frame's right edge.
+    tools.showPreferences(&owner, 0, 0);
+    frmPreferences* window = tools.preferences();
+    const auto frames = window->findChildren<QGroupBox*>();
+    ASSERT_FALSE(frames.isEmpty());
+    for (QGroupBox* frame : frames) {
+        const QRect inside = frame->rect().adjusted(4, 0, -8, -2);
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE((frame->title() + " / " + control->metaObject()->className()).toStdString());
+            EXPECT_TRUE(inside.contains(control->geometry()))
+                << "right " << control->geometry().right() << " in a frame " << frame->width()
+                << " wide";
+        }
     }
 }
 

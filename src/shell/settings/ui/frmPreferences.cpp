@@ -128,7 +128,7 @@ void frmPreferences::buildFrames()
     addCheck(editor, 1, 8, 44);
     addCheck(editor, 2, 190, 18);
     addCheck(editor, 6, 190, 44);
-    addList(editor, 2, 310, 18, 76, 80);
+    addList(editor, 2, 304, 18, 76, 80);
 
     QGroupBox* idle = addFrame(QStringLiteral("Super Advanced Features"), 230, 46);
     addList(idle, 0, 8, 18, 100, 110);
@@ -174,7 +174,7 @@ void frmPreferences::buildFrames()
     addList(board, 5, 330, 18, 40, 80);
 
     QGroupBox* errors = addFrame(QStringLiteral("Error Handling"), 600, 46, 250);
-    addList(errors, 3, 8, 18, 64, 172);
+    addList(errors, 3, 8, 18, 64, 166);
 }
 
 void frmPreferences::pShow(QWidget* OwnerForm, int Left, int Top)

@@ -1,6 +1,7 @@
 // Drawing and mouse handling of the tab strip; order and layout live in TabGroupModel.
 #include "controls/ui/ctlTabGroup.h"
 
+#include "common/QtTextMeasure.h"
 #include "common/modTextSize.h"
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
@@ -15,15 +16,18 @@ const QColor UnusedLeftColor(50, 50, 50);
 const QColor FreeRightColor(100, 100, 100);
 const QColor RaisedCaption(255, 255, 255);
 const QColor OtherCaption(190, 190, 190);
+// Captions are measured in the font they are drawn in, bold, so that a tab is as wide as its
+// caption drawn and a long caption stays clear of the disc and the menu symbol.
 const QString CaptionFont = QStringLiteral("Arial");
 constexpr int CaptionHeight = 12;
+constexpr bool CaptionBold = true;
 } // namespace
 
 ctlTabGroup::ctlTabGroup(const art::ArtRegistry& art, const modTextSize& textSize, QWidget* parent)
     : DrawnControl(parent), m_art(art),
       m_model([&textSize](const QString& text) {
           int width = 0, height = 0;
-          textSize.pGetTextSize(text, CaptionFont, CaptionHeight, false, width, height);
+          textSize.pGetTextSize(text, CaptionFont, CaptionHeight, CaptionBold, width, height);
           return width;
       })
 {
@@ -135,10 +139,7 @@ void ctlTabGroup::pRedraw()
     if (m_model.freeRightWidth() > 0)
         p.fillRect(QRect(unused + m_model.totalWidth(), 0, m_model.freeRightWidth(), h),
                    FreeRightColor);
-    QFont font(CaptionFont);
-    font.setPixelSize(CaptionHeight);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(measuredFont(CaptionFont, CaptionHeight, CaptionBold));
     int x = unused + TabGroupModel::LeftMargin;
     for (int tabIdx : m_model.order()) {
         if (tabIdx < 0 || !m_model.tab(tabIdx).exists)

@@ -1,4 +1,5 @@
 // The tab strip as a window: drawn order, save marks, raised tab, events with tab indices.
+#include "common/QtTextMeasure.h"
 #include "common/modTextSize.h"
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
@@ -6,6 +7,7 @@
 #include "controls/ui/ctlTabGroup.h"
 #include "fakes/FakeTextMeasure.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -127,4 +129,25 @@ TEST_F(TabStripTest, HoverLookAndItsTimer)
     strip->timerTickAt({tabLeft(1) + 30, 50});
     EXPECT_FALSE(strip->hoverTimerActive());
     EXPECT_EQ(cellAt(tabLeft(1) + 30, 3), "row0.state0.middle");
+}
+
+// Captions are drawn in bold, so they are measured in bold: a long one then stays clear of the
+// disc at the tab's left and of the menu symbol at its right.
+TEST(TabStripCaptions, ALongCaptionStaysBetweenTheDiscAndTheMenuSymbol)
+{
+    QtTextMeasure measure;
+    modTextSize textSize{measure};
+    art::ArtRegistry registry;
+    art::addControlSheets(registry);
+    ctlTabGroup strip(registry, textSize);
+    strip.pSetPosAndSize(0, 0, 800, 19);
+    const QString caption = QStringLiteral("Circuit Python Blink with Print, Sound and Lights.py");
+    strip.pTabAdd(0, caption, true);
+    const TabRec& tab = strip.model().tab(0);
+    const int drawn =
+        QFontMetrics(measuredFont(QStringLiteral("Arial"), 12, true)).horizontalAdvance(caption);
+    const int left = tab.captionCentre - drawn / 2;
+    EXPECT_EQ(tab.captionRoom, tab.textWidth) << "one tab has room for its whole caption";
+    EXPECT_GE(left, 4 + 11) << "the caption starts right of the disc";
+    EXPECT_LE(left + drawn, tab.tabWidth - 17) << "the caption ends left of the menu symbol";
 }

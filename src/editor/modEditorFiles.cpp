@@ -155,10 +155,12 @@ void modEditor::pEditor_FileSave(bool SaveAs)
         mstrFileFolder = asFolder(m_host.folderForPurpose(kFolderForSaving));
     QString path = doc->pGetFilePathWName();
     // A sample's path is its bare name. It is saved into the last folder used, but never over a
-    // file that is there already: that goes through Save As, whose dialog asks first.
+    // file that is there already, nor into a folder that is not there (a fresh home may have no
+    // Documents folder): those go through Save As, whose dialog asks first.
     if (!SaveAs && !path.isEmpty() && !path.contains('/')) {
         const QString joined = mstrFileFolder.isEmpty() ? QString() : mstrFileFolder + path;
-        SaveAs = joined.isEmpty() || QFileInfo::exists(joined);
+        SaveAs = joined.isEmpty() || QFileInfo::exists(joined) ||
+                 !QFileInfo(mstrFileFolder).isDir();
         path = joined;
     }
     if (!SaveAs && !path.isEmpty()) {

@@ -330,6 +330,22 @@ TEST_F(DocTableTest, SavingASampleNeverOverwritesAFileWithoutAsking)
     EXPECT_EQ(readFile(dir.filePath("Sample2.py")), QByteArray("print(2)\r\n"));
 }
 
+// A fresh home may have no Documents folder yet: a sample's first save then asks where to go
+// instead of failing on the missing folder.
+TEST_F(DocTableTest, SavingASampleIntoAFolderThatIsNotThereAsksWhere)
+{
+    host.projectsFolder = dir.filePath("Documents");
+    editor.pEditor_OpenSample("print(1)\r", "Sample1.py");
+    editor.pEditor_OpenSample("print(2)\r", "Sample2.py");
+    host.saveAnswer = dir.filePath("Sample2.py");
+    editor.pEditor_FileSave(false);
+    EXPECT_TRUE(host.alerts.isEmpty());
+    EXPECT_EQ(host.saveDialogs, 1);
+    EXPECT_EQ(host.proposed, "Sample2.py");
+    EXPECT_EQ(readFile(dir.filePath("Sample2.py")), QByteArray("print(2)\r\n"));
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+}
+
 TEST_F(DocTableTest, OpenDialogStartsInTheProjectsFolderWithTheDocumentFilters)
 {
     host.projectsFolder = dir.path() + "/";

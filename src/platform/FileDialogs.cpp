@@ -1,5 +1,8 @@
-// Conversion of the program's dialog filters to Qt's.
+// Conversion of the program's dialog filters to Qt's, and the folder a dialog opens in.
 #include "platform/FileDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 QString qtNameFilter(const FileDialogFilter& filter)
 {
@@ -16,4 +19,14 @@ QString qtNameFilter(const FileDialogFilter& filter)
     if (open > 0 && description.endsWith(')'))
         description = description.left(open).trimmed();
     return description + " (" + patterns.join(' ') + ')';
+}
+
+QString existingFolderFor(const QString& folder)
+{
+    if (folder.isEmpty())
+        return folder;
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir() && path != QLatin1String("/"))
+        path = QFileInfo(path).path();
+    return path;
 }

@@ -34,3 +34,7 @@ public:
 // The filter as Qt lists it: the patterns in the parentheses, "*.*" (every file on Windows)
 // turned into "*", several patterns separated by blanks: "All Files (*)".
 QString qtNameFilter(const FileDialogFilter& filter);
+
+// The folder a dialog opens in: the folder itself when it exists, else the nearest folder above
+// it that exists (Qt's dialog would open in the working folder). An empty folder stays empty.
+QString existingFolderFor(const QString& folder);

@@ -25,7 +25,8 @@ std::optional<SaveDialogAnswer> QtFileDialogs::saveFileName(QObject* owner, cons
 {
     const QStringList names = qtFilters(filters);
     QString selected = names.value(0);
-    const QString start = initialFile.isEmpty() ? initialFolder : initialFolder + '/' + initialFile;
+    const QString folder = existingFolderFor(initialFolder);
+    const QString start = initialFile.isEmpty() ? folder : folder + '/' + initialFile;
     const QString path = QFileDialog::getSaveFileName(qobject_cast<QWidget*>(owner), title, start,
                                                       names.join(";;"), &selected);
     if (path.isEmpty())
@@ -38,7 +39,8 @@ std::optional<QString> QtFileDialogs::openFileName(QObject* owner, const QString
                                                    const QList<FileDialogFilter>& filters)
 {
     const QString path = QFileDialog::getOpenFileName(qobject_cast<QWidget*>(owner), title,
-                                                      initialFolder, qtFilters(filters).join(";;"));
+                                                      existingFolderFor(initialFolder),
+                                                      qtFilters(filters).join(";;"));
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -157,8 +157,10 @@ TEST_F(AutoCompleteLibraryTest, OddAndBrokenFilesParseAsTheFormatSays)
         std::string text;
         const char* status;
     } cases[] = {
-        {"LF line ends only", "[math]\n.sin(\n",
-         "File Read At Setup  Lines=000  Libs=0  Funcs=0  InfoLines=00"},
+        {"LF line ends only", "[math]\n.sin(\nsine\n",
+         "File Read At Setup  Lines=003  Libs=1  Funcs=1  InfoLines=01"},
+        {"CR LF, LF and CR mixed", "[math]\r\n.sin(\nsine\r\n\n.cos(\r",
+         "File Read At Setup  Lines=005  Libs=1  Funcs=2  InfoLines=01"},
         {"ten comment lines before the header",
          crLines({"#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "[math]", ".sin("}),
          "File Errors At Setup  Library Not Found"},

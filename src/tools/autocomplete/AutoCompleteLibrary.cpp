@@ -40,12 +40,16 @@ void AutoCompleteTable::parse(std::string_view bytes)
     m_error = AutoCompleteError::NoErrors;
     m_infoTarget = -1;
 
+    // A line ends with CR LF, CR or LF: a student's file written on Linux has LF alone.
     std::string line;
     line.reserve(kLineBytesMax);
+    bool afterCR = false;
     for (char byte : bytes) {
-        if (byte == kLF)
+        const bool secondHalfOfCRLF = byte == kLF && afterCR;
+        afterCR = byte == kCR;
+        if (secondHalfOfCRLF)
             continue;
-        if (byte != kCR) {
+        if (byte != kCR && byte != kLF) {
             if (int(line.size()) < kLineBytesMax)
                 line.push_back(byte);
             continue;

@@ -50,8 +50,8 @@ public:
     static constexpr int kLineBytesMax = 100; // bytes kept of one line
     static constexpr int kCheckLine = 10;     // the line whose processing checks the progress
 
-    // pParseData: replaces the whole table with what bytes hold. CR ends a line, LF is ignored,
-    // text after the last CR is never processed. Sets the counters and error().
+    // pParseData: replaces the whole table with what bytes hold. CR LF, CR or LF ends a line;
+    // text after the last line end is never processed. Sets the counters and error().
     void parse(std::string_view bytes);
 
     // Library number 1..16; records beyond count() are empty. Null outside 1..16.

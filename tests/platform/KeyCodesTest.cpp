@@ -161,6 +161,8 @@ TEST(KeyCodes, KeyPressTakesItsCharacterFromTheText)
         {"Ctrl with a symbol", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "+", 187,
          ShiftBitCtrl | ShiftBitShift},
         {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13, 0},
+        {"the Linefeed key ends a line too", 0x0A, Qt::NoModifier, "\n", 13, 0},
+        {"Ctrl+J is no line end", Qt::Key_J, Qt::ControlModifier, "\n", 74, ShiftBitCtrl},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 9, ShiftBitShift},
         {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7F", 46, 0},
         {"keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", 103, 0},

@@ -102,6 +102,17 @@ FileResult openRegular(const QByteArray& name, Descriptor& fd, qint64& size)
     return {};
 }
 
+// A name whose bytes are not UTF-8 reaches the program with U+FFFD in place of those bytes and
+// cannot be found again by the name it was given; "No such file or directory" alone would puzzle.
+FileResult withNameExplained(const QString& path, FileResult result)
+{
+    if (result.systemError == ENOENT && path.contains(QChar::ReplacementCharacter))
+        result.message = QStringLiteral(
+            "Its name holds characters that are not UTF-8, so the file cannot be opened under "
+            "the name shown. Rename the file, for example in the file manager, and open it again.");
+    return result;
+}
+
 FileResult tooLarge(qint64 size, qint64 maxBytes)
 {
     return failure(FileStep::Open, EFBIG,
@@ -143,9 +154,9 @@ FileResult readBytes(const QString& path, Bytes& bytes, qint64 maxBytes, bool wh
 {
     Descriptor fd;
     qint64 size = 0;
-    FileResult opened = openRegular(nativePath(path), fd, size);
-    if (!opened.ok())
-        return opened;
+    FileResult result = withNameExplained(path, openRegular(nativePath(path), fd, size));
+    if (!result.ok())
+        return result;
     if (wholeOnly && size > maxBytes)
         return tooLarge(size, maxBytes);
     const qint64 bound = wholeOnly ? maxBytes + 1 : maxBytes; // one more shows a longer file
@@ -317,10 +328,10 @@ FileResult checkReadable(const QString& path, qint64 maxBytes)
 {
     Descriptor fd;
     qint64 size = 0;
-    FileResult opened = openRegular(nativePath(path), fd, size);
-    if (opened.ok() && size > maxBytes)
+    FileResult result = withNameExplained(path, openRegular(nativePath(path), fd, size));
+    if (result.ok() && size > maxBytes)
         return tooLarge(size, maxBytes);
-    return opened;
+    return result;
 }
 
 FileResult writeReplacing(const QString& path, std::string_view bytes,

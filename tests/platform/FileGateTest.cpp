@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -251,6 +253,11 @@ TEST(FileGateRead, OnlyRegularFilesAreOpenedAndNothingWaits)
     writeFixture(dir.filePath("empty.py"), "");
     const QString fifo = dir.filePath("fifo.py");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // A name in Latin-1 ("caf\xe9.py") comes to the program with U+FFFD for its last letter.
+    const QByteArray latin1Name = QFile::encodeName(dir.path()) + "/caf\xe9.py";
+    const int latin1File = ::open(latin1Name.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(latin1File, 0);
+    ::close(latin1File);
     struct Case {
         QString path;
         int error;
@@ -264,6 +271,7 @@ TEST(FileGateRead, OnlyRegularFilesAreOpenedAndNothingWaits)
         {fifo, EINVAL, "It is a named pipe (FIFO), not a file"},
         {"/dev/zero", EINVAL, "It is a device, not a file."},
         {makeSocket(dir.path()), EINVAL, "It is a socket, not a file."},
+        {QFile::decodeName(latin1Name), ENOENT, "Its name holds characters that are not UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

@@ -197,6 +197,8 @@ private:
     int PointToPtr(int X, int Y, bool IsPixels);
     int lineStartBefore(int row, int& line) const;
     void placeCaretPixels();
+    // CaretX and CaretY from the caret's cell, the view and the area, without telling anyone.
+    void caretPixelsFromCell();
     bool followCaret();
     void FontMetricsUpdate();
     // Undo, clipboard, outline and library (EditorBoxClipboard.cpp).

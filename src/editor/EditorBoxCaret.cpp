@@ -98,10 +98,15 @@ bool clsEditorBox::followCaret()
 
 void clsEditorBox::placeCaretPixels()
 {
+    caretPixelsFromCell();
+    m_services.notices->setCaretPos(f.CaretX, f.CaretY);
+}
+
+void clsEditorBox::caretPixelsFromCell()
+{
     f.CaretX = (f.CaretColumn - f.ViewColStart) * f.CharWidth + f.Left + f.TextMarginX;
     f.CaretY = (f.CaretPosLine - f.ViewLineStart) * f.LineVertSpacing + f.Top + f.TextMarginY +
                kCaretBelowCellTop;
-    m_services.notices->setCaretPos(f.CaretX, f.CaretY);
 }
 
 // The pointer of a column and line (or of a pixel position): a column beyond the line's end gives
@@ -320,4 +325,6 @@ void clsEditorBox::FontMetricsUpdate()
     f.LineVertSpacing = h;
     f.ColsInView = std::max(f.Width / std::max(w, 2) - 1, 1);
     f.LinesInView = std::max((f.Height - 3) / std::max(h, 4) + 1, 1);
+    // The caret's pixels follow its cell; the owner shows the active document's caret there.
+    caretPixelsFromCell();
 }

@@ -147,7 +147,9 @@ int modEditor::DocAddDelete(int Slot, const QString& Path, int Action)
     return slot;
 }
 
-// The last document is never removed: it is emptied and named "Untitled1.py" again.
+// The last document is never removed: it is emptied and named "Untitled1.py" again. The view is
+// laid out for the document shown afterwards (its gutter, its horizontal bar, its caret), not
+// left as the closed one needed it.
 void modEditor::closeSlot(int Slot)
 {
     clsEditorBox& doc = *mclsEditBox[std::size_t(Slot)];
@@ -157,6 +159,7 @@ void modEditor::closeSlot(int Slot)
         doc.pInit(Slot, QString(), name);
         pEditor_CaptionSet(name, true);
         m_host.pFileTabTask(TabTask::Text, Slot, name);
+        pEditor_ViewChanged(true);
         return;
     }
     mblnEditDocUsed[std::size_t(Slot)] = false;
@@ -168,6 +171,7 @@ void modEditor::closeSlot(int Slot)
     mlngEditDocActive = slot;
     pEditor_CaptionSet(mclsEditBox[std::size_t(slot)]->pGetFileName(), false);
     m_host.pFileTabTask(TabTask::Raise, slot, QString());
+    pEditor_ViewChanged(true);
 }
 
 // Every number that was given out is freed again, so closing "Untitled10.py" gives it back too.

@@ -66,6 +66,9 @@ void modEditor::pEditor_Layout()
         mclsEditBox[slot]->pSetPosAndSize(m_layout.textLeft, m_layout.textTop,
                                           m_layout.textWidth, m_layout.textHeight);
     }
+    // A new cell or area moves the caret's pixels: the caret drawn is the active document's.
+    if (clsEditorBox* doc = active())
+        doc->pRefreshCaretPos();
 }
 
 void modEditor::pEditor_Refresh()

@@ -58,6 +58,22 @@ protected:
         }
         return {std::nullopt, 0};
     }
+    // The caret bar as the last repaint drew it: two pixels wide, in the text colour.
+    std::optional<QRect> drawnCaret()
+    {
+        for (const Op& fill : redraw().fills())
+            if (fill.rect.width() == 2 && fill.color == scheme(EditorColorIndex::Normal))
+                return fill.rect;
+        return std::nullopt;
+    }
+    // Where the caret bar belongs: at its cell in the layout and cell size of the moment, two
+    // pixels below the cell's top.
+    QPoint caretCell(int column, int line) const
+    {
+        const EditorBoxFields& f = editor.activeDocument()->fields();
+        return {editor.layout().textLeft + 4 + (column - f.ViewColStart) * f.CharWidth,
+                editor.layout().textTop + 2 + (line - f.ViewLineStart) * f.LineVertSpacing + 2};
+    }
     int textX(int column) const { return editor.layout().textLeft + 4 + column * kCellWidth; }
     int textY(int line) const { return editor.layout().textTop + 2 + line * kCellHeight; }
 };
@@ -310,6 +326,43 @@ TEST_F(EditorViewTest, TheStatusStripShowsTheDocumentLeftAfterAClose)
     EXPECT_TRUE(editor.statusTexts()[2].startsWith("FileBytes:6  FileLines:2"))
         << editor.statusTexts()[2].toStdString();
     EXPECT_EQ(editor.statusTexts()[0], "Col:00  Line:002");
+}
+
+// The caret is drawn at its cell after every change of the cell or of the active document, not
+// where an earlier zoom or the document just closed left it.
+TEST_F(EditorViewTest, TheCaretFollowsItsCellThroughZoomAndClose)
+{
+    editor.pEditor_OpenSample("short\rab", "Short.py");
+    ASSERT_EQ(drawnCaret()->topLeft(), caretCell(2, 1));
+    for (int i = 0; i < 3; ++i)
+        ctrlKey(187);
+    ASSERT_EQ(editor.zoomLabel(), "150%");
+    EXPECT_EQ(drawnCaret()->topLeft(), caretCell(2, 1)) << "after zooming in";
+    ctrlKey('0');
+
+    editor.pEditor_FileNew();
+    type("\r\r\rwxyz");
+    ASSERT_EQ(drawnCaret()->topLeft(), caretCell(4, 3));
+    editor.pEditor_DocClose();
+    ASSERT_EQ(editor.pEditor_GetFileName(), "Short.py");
+    EXPECT_EQ(drawnCaret()->topLeft(), caretCell(2, 1)) << "after the other document closed";
+}
+
+// The view is laid out for the document that stays after a close: the gutter and the horizontal
+// bar of a closed long document go with it.
+TEST_F(EditorViewTest, TheLayoutFollowsTheDocumentLeftAfterAClose)
+{
+    editor.pEditor_OpenSample("short\r", "Short.py");
+    const EditorViewLayout shortLayout = editor.layout();
+    std::string lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "x\r";
+    editor.pEditor_OpenSample(lines + std::string(150, 'w') + "\r", "Long.py");
+    ASSERT_TRUE(editor.pEditor_GetScrollBarRect(false).Visible);
+    ASSERT_GT(editor.layout().gutterWidth, shortLayout.gutterWidth);
+    editor.pEditor_DocClose();
+    EXPECT_FALSE(editor.pEditor_GetScrollBarRect(false).Visible);
+    EXPECT_TRUE(editor.layout() == shortLayout);
 }
 
 // A key asks the window to repaint only what it changed: the rows of the edited lines (from the

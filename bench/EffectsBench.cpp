@@ -40,7 +40,7 @@ public:
     {
         documents.attachEffects(&effects);
         effects.attachWindow(this);
-        documents.pEditor_FormResize(kClientWidth, kClientHeight, true, false, false);
+        documents.editor().pEditor_FormResize(kClientWidth, kClientHeight);
         std::string text;
         for (int i = 0; i < 200; ++i)
             text += "    total = sum(x * 2.5 for x in range(10))  # line " + std::to_string(i) +
@@ -55,10 +55,10 @@ public:
     // The repaint of the whole view, as the window's paint event paints it.
     void pEditor_Redraw() override
     {
-        documents.pEditor_Refresh();
+        documents.editor().pEditor_Refresh();
         QPainter painter(&window);
         QtDrawSurface surface(painter);
-        documents.pEditor_Paint(surface, window.rect());
+        documents.editor().pEditor_Paint(surface, window.rect());
     }
     QSize windowSize() const override { return window.size(); }
     void setWindowShape(const QRegion& shape) override { this->shape = shape; }

@@ -112,16 +112,17 @@ int main(int argc, char** argv)
     MainWindowEditor documents(settings, folders, special);
     RunServices run;
     ShellState shell;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
+    modEditor& editor = documents.editor();
+    ShellContext context{settings, shell, clock, editor, editor, run, {}, {}, {}, {}, {}};
     context.editor = &documents;
     frmMain launcher(context);
     frmWireDiagram* main = launcher.loadedMainWindow();
     main->resize(900, 700);
     main->show();
     main->activateWindow();
-    documents.editor().pEditor_FileOpen(path, true);
+    editor.pEditor_FileOpen(path, true);
     // Typing goes into the middle of the file, the view scrolled there.
-    documents.editor().pEditor_OutlineGoToLine(QString::number(kLines / 2) + " x");
+    editor.pEditor_OutlineGoToLine(QString::number(kLines / 2) + " x");
     app.window = main;
 
     int sent = 0;

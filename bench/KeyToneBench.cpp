@@ -47,9 +47,9 @@ struct KeyPath {
     explicit KeyPath(MidiOutput& output) : sound({art, clock, {}, &output})
     {
         settings.appSettings().Sound.Mode = 1;
-        documents.pEditor_Init();
-        documents.pEditor_FormResize(800, 600, true, false, true);
-        documents.pEditor_OpenSample(pythonText(10000), "bench.py");
+        documents.editor().pEditor_Init();
+        documents.editor().pEditor_FormResize(800, 600);
+        documents.editor().pEditor_OpenSample(pythonText(10000), "bench.py");
         documents.attachSound([this](int key) { sound.pKeyPressTone(key); }, [] {});
     }
 
@@ -74,7 +74,7 @@ double keyToNoteOn(KeyPath& path, RecordingMidiOutput& output, int typed)
             sentAt = Steady::now();
     };
     const Steady::time_point keyAt = Steady::now();
-    path.documents.pEditor_KeyDown(VirtualKey(keyCode), false, 0);
+    path.documents.editor().pEditor_KeyDown(VirtualKey(keyCode), false, 0);
     return std::chrono::duration<double>(sentAt - keyAt).count();
 }
 

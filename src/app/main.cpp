@@ -98,8 +98,9 @@ int main(int argc, char** argv)
                              std::uint32_t(clock.nowMs()));
     documents.attachEffects(&effects.screen());
     run.attachDocument(&documents);
-    documents.attachRun([&run] { run.pEditor_Run(); }, [&run] { run.pEditor_EvalTick(); });
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
+    documents.attachRun([&run] { run.pEditor_Run(); });
+    modEditor& editor = documents.editor();
+    ShellContext context{settings, shell, clock, editor, editor, run, {}, {}, {}, {}, {}};
     context.editor = &documents;
     context.healthBar = &healthBar;
     context.effects = &effects;

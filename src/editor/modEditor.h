@@ -1,12 +1,14 @@
 // modEditor: the document table and its commands, the editor view (layout, central repaint,
 // gutter, ruler, status strip, zoom) and the routing of keys, mouse and commands to the active
-// document. One object, owned by the main window; the main window implements EditorHost.
+// document. One object, owned by the main window's editor host (MainWindowEditor, which
+// implements EditorHost); the main window calls it straight through EditorInput and
+// EditorDocuments.
 //
-// The main window wires it so: its load calls pEditor_FormResize(client width, height), which
-// creates "Untitled1.py"; resizes call it again. A change asks the window to repaint the part of
-// the view it touched (EditorHost::updateView); the window's paint handler hands its surface and
-// the area to pEditor_Paint. Key presses go to pEditor_KeyDown with the codes
-// of translateKeyPress (platform/KeyCodes.h); mouse events to pEditor_Mouse*; the menus reach
+// The main window wires it so: its load calls pEditor_Init, which creates "Untitled1.py", and
+// pEditor_FormResize(client width, height); resizes call it again. A change asks the window to
+// repaint the part of the view it touched (EditorHost::updateView); the window's paint handler
+// hands its surface and the area to pEditor_Paint. Key presses go to pEditor_KeyDown with the
+// codes of translateKeyPress (platform/KeyCodes.h); mouse events to pEditor_Mouse*; the menus reach
 // it through EditorCommands; the Color Scheme menu calls pEditor_ColorSchemeMenu, and the
 // colour-scheme editor's host call is pEditor_SetCustomColorSchemeEditColors.
 // The unload calls pEditor_ReleaseAll.
@@ -16,6 +18,7 @@
 #include "editor/EditorBox.h"
 #include "editor/EditorDiagSink.h"
 #include "editor/EditorHost.h"
+#include "editor/EditorInput.h"
 #include "editor/view/EditorPainter.h"
 #include "editor/view/EditorViewLayout.h"
 #include "platform/KeyCodes.h"
@@ -30,7 +33,10 @@ class Clipboard;
 class EditorColorSchemes;
 class TextMeasure;
 
-class modEditor final : public EditorNotices, private EditorSound {
+class modEditor final : public EditorNotices,
+                        public EditorInput,
+                        public EditorDocuments,
+                        private EditorSound {
 public:
     static constexpr int kSlotMax = 15;    // slots 0..14
     static constexpr int kTabPlaces = 10;  // documents the tab strip can show
@@ -50,10 +56,10 @@ public:
     void attachEffects(EditorEffects* effects) { m_effects = effects; }
 
     // Initialisation and release (modEditorDocs.cpp).
-    void pEditor_Init();
+    void pEditor_Init() override;
     // Releases every document and clears the table, so a main window loaded again starts with a
     // fresh "Untitled1.py".
-    void pEditor_ReleaseAll();
+    void pEditor_ReleaseAll() override;
 
     // The slot manager and the Untitled names.
     int DocAddDelete(int Slot, const QString& Path, int Action);
@@ -61,21 +67,21 @@ public:
 
     // File commands.
     void pEditor_FileNew();
-    void pEditor_FileOpenDialog();
+    void pEditor_FileOpenDialog() override;
     void pEditor_FileOpenRecent(int Index);
-    void pEditor_FileOpen(const QString& Path, bool UpdateFolder);
-    void pEditor_OpenSample(std::string_view Code, const QString& Name);
-    void pEditor_FileSave(bool SaveAs);
-    void pEditor_DocClose();
-    void pEditor_FileTabClick(int TabIdx);
+    void pEditor_FileOpen(const QString& Path, bool UpdateFolder) override;
+    void pEditor_OpenSample(std::string_view Code, const QString& Name) override;
+    void pEditor_FileSave(bool SaveAs) override;
+    void pEditor_DocClose() override;
+    void pEditor_FileTabClick(int TabIdx) override;
     void pEditor_CaptionSet(const QString& Text, bool NoShorten);
 
     // Accessors.
     QString pEditor_GetFileName() const;
     QString pEditor_GetFilePathWName() const;
-    int pEditor_GetEditCnt() const;
-    int pEditor_GetDocSlotsFree() const;
-    int pEditor_GetModifiedDocCnt() const;
+    int pEditor_GetEditCnt() const override;
+    int pEditor_GetDocSlotsFree() const override;
+    int pEditor_GetModifiedDocCnt() const override;
     int pEditor_GetOpenCntOfPath(const QString& Path) const;
     bool pEditor_MenuItemEnabled(PopUpItemId ItemId) const;
     // The most documents open at once: [General] DocNumMax within 3..15, and never more than the
@@ -113,7 +119,7 @@ public:
     }
 
     // The view (modEditorView.cpp).
-    void pEditor_FormResize(int Width, int Height);
+    void pEditor_FormResize(int Width, int Height) override;
     void pEditor_Layout();
     // A document changed: the window is asked to repaint what differs from what it was last asked
     // to show (the edited lines, the caret's rows and the status strip; the whole view when it
@@ -121,19 +127,19 @@ public:
     void pEditor_Redraw() override;
     // The whole view, for a change the documents do not see (zoom, size, colours, the caret's
     // visibility, an effect's step).
-    void pEditor_Refresh();
+    void pEditor_Refresh() override;
     // The window's paint handler: paints the part area of the view onto surface. Nothing else
     // draws the view.
-    void pEditor_Paint(DrawSurface& surface, const QRect& area);
+    void pEditor_Paint(DrawSurface& surface, const QRect& area) override;
     void pEditor_ZoomSet(int Step, bool Init);
-    void pEditor_Zoom(int Step) { pEditor_ZoomSet(Step, false); }
+    void pEditor_Zoom(int Step) override { pEditor_ZoomSet(Step, false); }
     void pEditor_ViewChanged(bool Relayout) override;
     void pEditor_StatusValuesSet(int Slot, int CaretColumn, int CaretLine, int TopLine,
                                  int LineCnt, int RowsPerPage, int CharCnt) override;
     // The active document's scroll bar numbers; all 0 without one.
-    ScrollValues pEditor_GetScrollVertValues() const;
-    ScrollValues pEditor_GetScrollHorzValues() const;
-    ViewScrollBarRect pEditor_GetScrollBarRect(bool Vertical) const;
+    ScrollValues pEditor_GetScrollVertValues() const override;
+    ScrollValues pEditor_GetScrollHorzValues() const override;
+    ViewScrollBarRect pEditor_GetScrollBarRect(bool Vertical) const override;
     // Left 0, top 0, right the longest line, bottom the line count.
     QRect pEditor_GetContentRect() const;
     // The live colours of the colour scheme, for every document; then a repaint.
@@ -160,20 +166,23 @@ public:
     int statusTextWidth(const QString& text) const;
 
     // Input routing (modEditorInput.cpp).
-    void pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift);
+    void pEditor_KeyDown(VirtualKey KeyCode, bool CapsLock, int Shift) override;
     void pEditor_KeyCtrl(VirtualKey KeyCode, bool ShiftHeld);
     void pEditor_KeyFunction(int FKey, bool ShiftHeld);
     void pEditor_KeySound(VirtualKey Key, bool CtrlHeld);
-    void pEditor_MouseDown(int Button, int Shift, double X, double Y);
-    void pEditor_MouseMove(int Button, int Shift, double X, double Y);
-    void pEditor_MouseUp(int Button, int Shift, double X, double Y);
-    void pEditor_MouseDblClick();
-    void pEditor_MouseTripleClick();
-    void pEditor_ScrollEvent(double Value, bool Vert);
+    void pEditor_MouseDown(int Button, int Shift, double X, double Y) override;
+    void pEditor_MouseMove(int Button, int Shift, double X, double Y) override;
+    void pEditor_MouseUp(int Button, int Shift, double X, double Y) override;
+    void pEditor_MouseDblClick() override;
+    void pEditor_MouseTripleClick() override;
+    void pEditor_ScrollEvent(double Value, bool Vert) override;
     void pEditor_ClipboardCopyCut(int ClipboardId, bool Cut);
     void pEditor_ClipboardPaste(int ClipboardId);
     void pEditor_MenuCopyPaste(int Cmd);
-    void pEditor_Undo();
+    void pEditor_Undo() override;
+    // The Run command of F5 and the Run button; the run subsystem behind the host runs or
+    // uploads the active document.
+    void pEditor_Run() override { m_host.pEditor_Run(); }
     void pEditor_PopUpMenuEvent(int Context, PopUpItemId Command);
     void pEditor_InsertText(std::string_view Text);
     void pEditor_OutlineGoToLine(const QString& ItemText);

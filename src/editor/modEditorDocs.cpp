@@ -50,6 +50,9 @@ void modEditor::pEditor_Init()
     mstrCurFileName = QStringLiteral("Untitled.py");
     mstrCurFilePathWName = mstrCurFileName;
     pEditor_Layout();
+    // The health value is counted across runs: the editor's start reads the saved one.
+    if (m_services.health)
+        m_services.health->pHealthEvent(HealthEvent::heReload);
 }
 
 void modEditor::pEditor_ReleaseAll()

@@ -62,7 +62,7 @@ void modEditor::pEditor_KeyCtrl(VirtualKey KeyCode, bool ShiftHeld)
 void modEditor::pEditor_KeyFunction(int FKey, bool)
 {
     if (FKey == 5)
-        m_host.pEditor_Run();
+        pEditor_Run();
 }
 
 void modEditor::pEditor_KeySound(VirtualKey Key, bool CtrlHeld)

@@ -1,4 +1,5 @@
-// What the menus ask of the run subsystem: its windows and the main window's link to it.
+// What the menus and the main window ask of the run subsystem: its windows, its share of the
+// housekeeping tick and the main window's link to it.
 #pragma once
 
 #include <type_traits>
@@ -37,6 +38,9 @@ public:
     // The main window hands itself over at its load and takes itself back (no parts) at its
     // unload.
     virtual void attachMainWindow(const RunWindowParts& window) {}
+    // The run's share of the main window's 100 ms housekeeping tick: the health second, the
+    // screen effects' idle count and the run request.
+    virtual void pEditor_EvalTick() {}
     // frmCompilerSearch.pShow, at the owner's top-left plus (left, top).
     virtual void showCompilerSearch(int left, int top) {}
     // frmTerminal.pShow; the terminal places itself by its own docking setting.

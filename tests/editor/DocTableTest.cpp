@@ -2,6 +2,7 @@
 // and the tab's save mark.
 #include "ModEditorFixture.h"
 #include "fakes/FileSizeLimit.h"
+#include "fakes/RecordingEditorServices.h"
 #include "fakes/SmallTmpfs.h"
 #include "fakes/Unprivileged.h"
 
@@ -386,6 +387,21 @@ TEST_F(DocTableTest, ReleasingAllLetsTheNextLoadStartAfresh)
     editor.pEditor_FormResize(800, 600);
     EXPECT_EQ(editor.docCount(), 1);
     EXPECT_EQ(editor.pEditor_GetFileName(), "Untitled1.py");
+}
+
+TEST_F(DocTableTest, EachStartOfTheTableReadsTheSavedHealthValueOnce)
+{
+    RecordingHealthEvents health;
+    modEditor withHealth{settings, measure, clipboard, host, &health};
+    withHealth.pEditor_Init();
+    withHealth.pEditor_Init();
+    withHealth.pEditor_FormResize(800, 600);
+    const std::vector<HealthEvent> once = {HealthEvent::heReload};
+    EXPECT_EQ(health.events, once) << "a table already set up is not started again";
+    withHealth.pEditor_ReleaseAll();
+    withHealth.pEditor_FormResize(800, 600);
+    const std::vector<HealthEvent> twice = {HealthEvent::heReload, HealthEvent::heReload};
+    EXPECT_EQ(health.events, twice) << "a main window loaded again starts the table again";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/menus/MenuDispatch.h"
 
 #include <QStringList>
+#include <functional>
 #include <map>
 
 struct CommandLog {
@@ -85,6 +86,11 @@ private:
 class RecordingRunServices final : public RunServices {
 public:
     explicit RecordingRunServices(CommandLog& log) : m_log(log) {}
+    void pEditor_EvalTick() override
+    {
+        if (evalTick)
+            evalTick();
+    }
     void showCompilerSearch(int left, int top) override
     {
         m_log.add(QString("CompilerSearch(%1,%2)").arg(left).arg(top));
@@ -99,6 +105,9 @@ public:
     {
         m_log.add(QString("SystemList(%1)").arg(processes));
     }
+
+    // Each housekeeping tick, where the test wants to see it among other calls; empty: unseen.
+    std::function<void()> evalTick;
 
 private:
     CommandLog& m_log;

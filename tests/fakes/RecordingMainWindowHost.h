@@ -13,31 +13,26 @@ struct ShellLog {
     void clear() { lines.clear(); }
 };
 
-class RecordingDocumentHost final : public DocumentHost {
+class RecordingEditorDocuments final : public EditorDocuments {
 public:
-    explicit RecordingDocumentHost(ShellLog& log) : m_log(log) {}
+    explicit RecordingEditorDocuments(ShellLog& log) : m_log(log) {}
     void pEditor_Init() override { m_log.add("Init"); }
     int pEditor_GetDocSlotsFree() const override { return slotsFree; }
     int pEditor_GetModifiedDocCnt() const override { return modifiedDocs; }
     int pEditor_GetEditCnt() const override { return editCount; }
     void pEditor_FileSave(bool saveAs) override { m_log.add(QString("FileSave(%1)").arg(saveAs)); }
     void pEditor_DocClose() override { m_log.add("DocClose"); }
-    void pEditor_OpenSample(const std::string& text, const QString& name) override
+    void pEditor_OpenSample(std::string_view text, const QString& name) override
     {
-        m_log.add(QString("OpenSample(%1,%2)").arg(QString::fromStdString(text), name));
+        m_log.add(QString("OpenSample(%1,%2)")
+                      .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), name));
     }
     void pEditor_FileOpenDialog() override { m_log.add("FileOpenDialog"); }
-    void pEditor_EvalTick() override
-    {
-        if (logEvalTicks)
-            m_log.add("EvalTick");
-    }
     void pEditor_ReleaseAll() override { m_log.add("ReleaseAll"); }
 
     int slotsFree = 9;
     int modifiedDocs = 0;
     int editCount = 0;
-    bool logEvalTicks = false;
 
 private:
     ShellLog& m_log;

@@ -73,7 +73,7 @@ public:
     // The Run button and F5.
     void pEditor_Run() { m_command.pEditor_Run(); }
     // The editor's share of the 100 ms housekeeping tick: the health second and the run request.
-    void pEditor_EvalTick();
+    void pEditor_EvalTick() override;
     // The main window is closing: a program still running is ended.
     void pShellStopFlagSet() { m_shell.pShellStopFlagSet(); }
 

@@ -83,7 +83,7 @@ void MainWindowCore::pStartupStep()
 void MainWindowCore::tmrEval_Timer()
 {
     caretStep();
-    m_parts.documents.pEditor_EvalTick();
+    m_parts.run.pEditor_EvalTick();
     call(m_parts.startup.settingsCountdownTick);
     uploadBalloonStep();
 }
@@ -161,7 +161,7 @@ void MainWindowCore::showAlert(const QString& title, const QString& text)
 
 void MainWindowCore::pPromptToSave(int action)
 {
-    DocumentHost& docs = m_parts.documents;
+    EditorDocuments& docs = m_parts.documents;
     const bool opensDocument = action == int(SaveTask::OpenSample)
                                || action == int(SaveTask::OpenFile);
     if (opensDocument && docs.pEditor_GetDocSlotsFree() == 0) {
@@ -187,7 +187,7 @@ void MainWindowCore::pPromptToSave(int action)
 
 void MainWindowCore::pMsgReturn(int buttonIdx, int msgType)
 {
-    DocumentHost& docs = m_parts.documents;
+    EditorDocuments& docs = m_parts.documents;
     if (msgType == int(MsgId::msgUnsavedDocs) && buttonIdx == 1) {
         pRunSaveTask(int(SaveTask::Quit));
         mlngSaveTask = 0;

@@ -24,7 +24,7 @@ extern const std::array<const char*, 34> kCloseUnloadOrder;
 constexpr int kTickMs = 100;
 
 struct MainWindowParts {
-    DocumentHost& documents;
+    EditorDocuments& documents;
     MainWindowView& view;
     ShellState& shell;
     RunServices& run;

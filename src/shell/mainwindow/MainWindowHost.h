@@ -1,39 +1,18 @@
-// What the main window's engine needs from around it: the document table, the window itself,
-// the start-up services and the close-down services. Each side implements its interface; tests
-// use recording fakes.
+// What the main window's engine needs from around it: the window itself, the start-up services
+// and the close-down services; and what the editor's host asks of the window. Each side
+// implements its interface; tests use recording fakes. The editor's own side, which the window
+// calls, is editor/EditorInput.h.
 #pragma once
 
 #include "editor/EditorHost.h"
-#include "editor/view/EditorViewLayout.h"
-#include "platform/KeyCodes.h"
+#include "editor/EditorInput.h"
 
 #include <QString>
-
-class DrawSurface;
-class QRect;
-class QObject;
-
 #include <functional>
 #include <string>
 
-// The document table and editor engine as the main window uses them; modEditor implements it.
-class DocumentHost {
-public:
-    virtual ~DocumentHost() = default;
-    // Sets up the table with its first document, "Untitled1.py".
-    virtual void pEditor_Init() = 0;
-    virtual int pEditor_GetDocSlotsFree() const = 0;
-    virtual int pEditor_GetModifiedDocCnt() const = 0;
-    // The edit count of the active document.
-    virtual int pEditor_GetEditCnt() const = 0;
-    virtual void pEditor_FileSave(bool saveAs) = 0;
-    virtual void pEditor_DocClose() = 0;
-    virtual void pEditor_OpenSample(const std::string& text, const QString& name) = 0;
-    virtual void pEditor_FileOpenDialog() = 0;
-    // The editor side of the housekeeping tick: run request, idle count, health second.
-    virtual void pEditor_EvalTick() = 0;
-    virtual void pEditor_ReleaseAll() = 0;
-};
+class QRect;
+class QObject;
 
 // The main window as its engine drives it.
 class MainWindowView {
@@ -106,44 +85,26 @@ public:
     virtual QObject* dialogOwner() = 0;
     // Places, fills and draws both view scroll bars from the editor's values; bit 8 of
     // updateBits places the thumbs from the values, else the values follow the thumbs.
-    virtual void pViewScrollsUpdate(ScrollUpdates updateBits) {}
+    virtual void pViewScrollsUpdate(ScrollUpdates updateBits) = 0;
     // Whether the editor draws its caret: only while the main window is the foreground window.
-    virtual bool caretShown() const { return true; }
+    virtual bool caretShown() const = 0;
     // The editor's context menu, asked for by a right-button release in the editor.
-    virtual void showEditorContextMenu(bool libInfoWanted) {}
+    virtual void showEditorContextMenu(bool libInfoWanted) = 0;
 };
 
-// The editor's share of the main window's events: keys, mouse, dropped files, the two button
-// rows and the window's size. The editor adapter implements it; each does nothing by default.
-class EditorInput {
+// The window of a document table before the main window is loaded and after it is gone: the
+// requests go nowhere, no caret is drawn and dialogs have no owner.
+class NullEditorWindow final : public EditorWindow {
 public:
-    virtual ~EditorInput() = default;
-    // The main window hands itself over before its load and takes itself back (null) at its
-    // unload, so nothing calls a window that is gone.
-    virtual void attachWindow(EditorWindow* window) {}
-    // The window's paint handler: the editor paints this part of the view onto its surface.
-    virtual void pEditor_Paint(DrawSurface& surface, const QRect& area) {}
-    // Buttons 1 left, 2 right, 4 middle; shift is ShiftBits.
-    virtual void pEditor_MouseDown(int button, int shift, double x, double y) {}
-    virtual void pEditor_MouseMove(int button, int shift, double x, double y) {}
-    virtual void pEditor_MouseUp(int button, int shift, double x, double y) {}
-    virtual void pEditor_MouseDblClick() {}
-    // A press within 250 ms of a double click: the line is selected.
-    virtual void pEditor_MouseTripleClick() {}
-    virtual void pEditor_KeyDown(VirtualKey keyCode, bool capsLock, int shift) {}
-    // mode 0 opens a file by its name, as a dropped file is opened.
-    virtual void pEditor_FileOpen(const QString& name, int mode) {}
-    virtual void pEditor_Run() {}
-    virtual void pEditor_Undo() {}
-    virtual void pEditor_Zoom(int step) {}
-    virtual void pEditor_FormResize(int width, int height, bool init, bool live, bool done) {}
-    // A document tab was clicked: its document becomes the active one.
-    virtual void pEditor_FileTabClick(int tabIdx) {}
-    // The view scroll bars: where they go and what they show, and a new value from one of them.
-    virtual ViewScrollBarRect pEditor_GetScrollBarRect(bool vertical) const { return {}; }
-    virtual ScrollValues pEditor_GetScrollVertValues() const { return {}; }
-    virtual ScrollValues pEditor_GetScrollHorzValues() const { return {}; }
-    virtual void pEditor_ScrollEvent(double value, bool vertical) {}
-    // The central repaint, for a change the editor cannot see (the caret's visibility).
-    virtual void pEditor_Refresh() {}
+    void pFileTabTask(TabTask, int, const QString&) override {}
+    void pCaptionSet(const QString&) override {}
+    void pShowErrorMessage(const QString&) override {}
+    void showAlert(const QString&, const QString&) override {}
+    void pShowStandardMessage(int, const QString&) override {}
+    void pPromptToSave(int) override {}
+    void updateEditorView(const QRect&) override {}
+    QObject* dialogOwner() override { return nullptr; }
+    void pViewScrollsUpdate(ScrollUpdates) override {}
+    bool caretShown() const override { return false; }
+    void showEditorContextMenu(bool) override {}
 };

@@ -47,7 +47,9 @@ struct ShellContext {
     modIniFileQV& settings;
     ShellState& shell;
     const Clock& clock;
-    DocumentHost& documents;
+    // The editor as the main window calls it: its events and its document commands. modEditor
+    // is both; window tests hand in recording fakes.
+    EditorDocuments& documents;
     EditorInput& editorInput;
     RunServices& run;
     CloseServices close;     // empty members do nothing
@@ -55,7 +57,9 @@ struct ShellContext {
     std::function<void()> dataFolderSetup; // the start-up search for the data folder
     WindowOpeners windows;
     ShellChrome chrome; // the sheets and text measurement every drawn frame and control uses
-    MainWindowEditor* editor = nullptr; // the document table the menus command; null: no menus
+    // The editor's host: the main window attaches itself to it for the editor's requests, and
+    // the menus command its document table; null: no host and no menus.
+    MainWindowEditor* editor = nullptr;
     HealthBarLink* healthBar = nullptr;  // the main window shows the health value; null: nowhere
     EffectsSubsystem* effects = nullptr; // the screen effects and their windows; null: none
     ToolsSubsystem* tools = nullptr;     // find, outline, clipboards, auto-complete; null: none

@@ -49,7 +49,7 @@ struct MainWindowCoreTest : ::testing::Test {
 
     ShellLog log;
     CommandLog runLog;
-    RecordingDocumentHost docs{log};
+    RecordingEditorDocuments docs{log};
     RecordingMainWindowView view{log};
     RecordingRunServices run{runLog};
     ShellState shell;
@@ -96,7 +96,7 @@ TEST_F(MainWindowCoreTest, StartupStepsRunOnePerTickAndStopAfterTwo)
 
 TEST_F(MainWindowCoreTest, HousekeepingRunsEveryTickBeforeTheStartupStep)
 {
-    docs.logEvalTicks = true;
+    run.evalTick = [this] { log.add("EvalTick"); };
     core->load(0);
     log.clear();
     clock.setMs(350);

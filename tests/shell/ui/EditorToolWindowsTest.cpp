@@ -37,8 +37,8 @@ protected:
         context.editor = &documents;
         popUps.attach(context.windows);
         // As the main window's load starts the editor with its first document.
-        documents.pEditor_Init();
-        documents.pEditor_FormResize(600, 400, true, false, false);
+        documents.editor().pEditor_Init();
+        documents.editor().pEditor_FormResize(600, 400);
     }
     ~EditorToolWindowsTest() override { tools.unloadAll(); }
 
@@ -63,7 +63,8 @@ protected:
     FakeClock clock;
     FakeClipboard clipboard;
     QtTextMeasure measure;
-    ShellContext context{*host.ini, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
+    ShellContext context{*host.ini, shell, clock, documents.editor(), documents.editor(), run,
+                         {}, {}, {}, {}, {}};
     ShellPopUps popUps{clock, clipboard, measure};
     PreferencesOpeners preferences;
     EditorToolWindows tools{context, folders, popUps, preferences, [] { return nullptr; }};

@@ -1,6 +1,6 @@
 // What a window test of the shell keeps around its ShellContext: a temporary program home with its
-// settings, a recording document table, the shell's state, a fake clock and do-nothing editor
-// input and run. Tests derive from it and add their own windows.
+// settings, a recording document table, the shell's state, a fake clock, no editor input and a
+// do-nothing run. Tests derive from it and add their own windows.
 #pragma once
 
 #include "shell/settings/modIniFileQV.h"
@@ -15,8 +15,8 @@ struct ShellContextParts {
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
     ShellLog log;
-    RecordingDocumentHost documents{log};
-    EditorInput editorInput;
+    RecordingEditorDocuments documents{log};
+    NullEditorInput editorInput;
     RunServices run;
     ShellState shell;
     FakeClock clock;

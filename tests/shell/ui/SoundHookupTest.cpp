@@ -32,7 +32,6 @@ struct SoundHookupTest : ::testing::Test, MainWindowEditorParts {
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Sound]\r\nMode=1\r\n");
         file.close();
-        context.editor = &documents;
         attachSound(sound, context, documents, preferences);
     }
 

@@ -7,7 +7,7 @@
 #include "controls/ui/ctlViewScrollBar.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/Color.h"
-#include "shell/mainwindow/MainWindowHost.h"
+#include "editor/EditorInput.h"
 #include "shell/mainwindow/MainWindowScrolls.h"
 #include "shell/ui/ShellChrome.h"
 

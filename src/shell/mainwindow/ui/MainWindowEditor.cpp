@@ -1,4 +1,4 @@
-// The editor adapter of the main window.
+// The editor's host in the main window: dialogs, folders, recent files and the other subsystems.
 #include "shell/mainwindow/ui/MainWindowEditor.h"
 
 #include "effects/screen/ScreenEffects.h"
@@ -26,18 +26,9 @@ MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& fol
       m_special(special),
       m_recents(settings.appSettings(), settings),
       m_schemes(settings.appSettings(), settings, *this),
-      m_health(health),
       m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, autoComplete,
                &m_schemes)
 {
-}
-
-void MainWindowEditor::pEditor_Init()
-{
-    m_editor.pEditor_Init();
-    // The saved health value is read when the editor starts.
-    if (m_health)
-        m_health->pHealthEvent(HealthEvent::heReload);
 }
 
 std::string MainWindowEditor::pSaveText() const
@@ -53,24 +44,6 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
         return;
     doc->pTakeFilePath(path);
     pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
-}
-
-void MainWindowEditor::attachWindow(EditorWindow* window)
-{
-    m_window = window;
-}
-
-void MainWindowEditor::pEditor_FileOpen(const QString& name, int)
-{
-    // A dropped file is opened as a file chosen in the Open dialog: its folder becomes the
-    // folder of the next dialog.
-    if (!name.isEmpty())
-        m_editor.pEditor_FileOpen(name, true);
-}
-
-void MainWindowEditor::pEditor_FormResize(int width, int height, bool, bool, bool)
-{
-    m_editor.pEditor_FormResize(width, height);
 }
 
 void MainWindowEditor::attachEffects(ScreenEffects* effects)
@@ -98,23 +71,11 @@ void MainWindowEditor::effectToggleMoshPit()
         m_effects->pEditor_EffectToggleMoshPit();
 }
 
-void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)
-{
-    if (m_window)
-        m_window->pFileTabTask(task, slot, text);
-}
-
-void MainWindowEditor::pCaptionSet(const QString& text)
-{
-    if (m_window)
-        m_window->pCaptionSet(text);
-}
-
 std::optional<QString> MainWindowEditor::openFileDialog(const QString& title,
                                                         const QString& folder,
                                                         const QStringList& filters)
 {
-    return m_dialogs.openFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+    return m_dialogs.openFileName(m_window->dialogOwner(), title, folder,
                                   dialogFilters(filters));
 }
 
@@ -124,35 +85,11 @@ std::optional<QString> MainWindowEditor::saveFileDialog(const QString& title,
                                                         const QStringList& filters)
 {
     const std::optional<SaveDialogAnswer> answer =
-        m_dialogs.saveFileName(m_window ? m_window->dialogOwner() : nullptr, title, folder,
+        m_dialogs.saveFileName(m_window->dialogOwner(), title, folder,
                                proposedName, dialogFilters(filters));
     if (!answer)
         return std::nullopt;
     return answer->path;
-}
-
-void MainWindowEditor::pShowStandardMessage(int messageId, const QString& text)
-{
-    if (m_window)
-        m_window->pShowStandardMessage(messageId, text);
-}
-
-void MainWindowEditor::pShowErrorMessage(const QString& text)
-{
-    if (m_window)
-        m_window->pShowErrorMessage(text);
-}
-
-void MainWindowEditor::showAlert(const QString& title, const QString& text)
-{
-    if (m_window)
-        m_window->showAlert(title, text);
-}
-
-void MainWindowEditor::pPromptToSave(SaveTask task)
-{
-    if (m_window)
-        m_window->pPromptToSave(int(task));
 }
 
 QString MainWindowEditor::folderForPurpose(int purpose)
@@ -172,7 +109,7 @@ QString MainWindowEditor::recentGet(int index)
 
 void MainWindowEditor::focusMainWindow()
 {
-    if (auto* window = qobject_cast<QWidget*>(m_window ? m_window->dialogOwner() : nullptr)) {
+    if (auto* window = qobject_cast<QWidget*>(m_window->dialogOwner())) {
         window->activateWindow();
         window->setFocus();
     }

@@ -2,7 +2,7 @@
 #include "shell/mainwindow/ui/MainWindowEffects.h"
 
 #include "effects/ui/EffectsSubsystem.h"
-#include "shell/mainwindow/MainWindowHost.h"
+#include "editor/EditorInput.h"
 
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include "editor/ui/QtDrawSurface.h"
 #include "platform/Clock.h"
 #include "shell/help/ui/frmAboutQV.h"
+#include "shell/mainwindow/ui/MainWindowEditor.h"
 #include "shell/mainwindow/ui/frmMessage.h"
 #include "shell/settings/modIniFileQV.h"
 
@@ -48,7 +49,7 @@ frmWireDiagram::frmWireDiagram(QWidget* launcher, ShellContext& context)
     if (m_menus)
         m_menus->connectHooks(menuHooks);
     pUpdateMode(int(context.settings.appSettings().BoardMode));
-    m_context.editorInput.pEditor_FormResize(width(), height(), true, false, false);
+    m_context.editorInput.pEditor_FormResize(width(), height());
     // A document table that names its first document itself has made its tab already.
     if (m_chrome->tabStrip()->model().tabCount() == 0) {
         pCaptionSet("Untitled1.py");
@@ -74,7 +75,8 @@ frmWireDiagram::~frmWireDiagram()
 
 void frmWireDiagram::attachToSubsystems(frmWireDiagram* window)
 {
-    m_context.editorInput.attachWindow(window);
+    if (m_context.editor)
+        m_context.editor->attachWindow(window);
     m_context.run.attachMainWindow(runWindowParts(window));
     if (m_context.healthBar)
         m_context.healthBar->attach(window);
@@ -107,7 +109,7 @@ void frmWireDiagram::connectChrome()
     connect(chrome, &MainWindowChrome::ArrowKeyDown, this, &frmWireDiagram::pKeyDownRoute);
     connect(chrome, &MainWindowChrome::ResizeDone, this, [this, &editor](int width, int height) {
         mblnBorderDrag = false;
-        editor.pEditor_FormResize(width, height, false, false, true);
+        editor.pEditor_FormResize(width, height);
     });
 }
 
@@ -417,7 +419,9 @@ void frmWireDiagram::dropEvent(QDropEvent* event)
             break;
         }
     }
-    m_context.editorInput.pEditor_FileOpen(name, 0);
+    // A dropped file is opened as a file chosen in the Open dialog: its folder becomes the folder
+    // of the next dialog. Without a local file the empty name opens nothing.
+    m_context.editorInput.pEditor_FileOpen(name, true);
     event->acceptProposedAction();
 }
 
@@ -426,7 +430,7 @@ void frmWireDiagram::resizeEvent(QResizeEvent*)
     // Every change of size, from the frame's border, its maximize button or the desktop, lays
     // the window out again.
     m_chrome->relayout(width(), height());
-    m_context.editorInput.pEditor_FormResize(width(), height(), false, true, false);
+    m_context.editorInput.pEditor_FormResize(width(), height());
 }
 
 // The editor paints the parts of the view that need it straight onto the window: a key's rows

@@ -150,8 +150,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The editor input, the run and the health bar talk to this window while it is loaded; null
-    // takes it back from them.
+    // The editor's host, the run, the health bar and the tools talk to this window while it is
+    // loaded; null takes it back from them.
     void attachToSubsystems(frmWireDiagram* window);
     void connectChrome();
     MainWindowParts coreParts();

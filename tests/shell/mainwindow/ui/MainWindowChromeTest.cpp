@@ -21,7 +21,7 @@
 namespace {
 
 // The editor as the window's controls reach it: fixed bar places and values, calls logged.
-class RecordingEditorInput final : public EditorInput {
+class RecordingEditorInput final : public NullEditorInput {
 public:
     explicit RecordingEditorInput(ShellLog& log) : m_log(log) {}
     void pEditor_Run() override { m_log.add("Run"); }
@@ -39,7 +39,7 @@ public:
     {
         m_log.add(QString("Key(%1,%2)").arg(int(keyCode)).arg(shift));
     }
-    void pEditor_FileOpen(const QString& name, int mode) override
+    void pEditor_FileOpen(const QString& name, bool updateFolder) override
     {
         m_log.add(QString("Open(%1)").arg(name));
     }
@@ -81,7 +81,7 @@ struct MainWindowChromeTest : ::testing::Test {
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
     ShellLog log;
-    RecordingDocumentHost documents{log};
+    RecordingEditorDocuments documents{log};
     RecordingEditorInput editorInput{log};
     RunServices run;
     ShellState shell;

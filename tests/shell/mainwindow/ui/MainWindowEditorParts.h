@@ -1,6 +1,6 @@
 // What a window test of the main window with the real document table keeps around its
-// ShellContext: a temporary program home with its settings, the document table, a do-nothing run,
-// the shell's state and a fake clock. Tests derive from it and add their own windows.
+// ShellContext: a temporary program home with its settings, the editor and its host, a do-nothing
+// run, the shell's state and a fake clock. Tests derive from it and add their own windows.
 #pragma once
 
 #include "shell/mainwindow/ui/MainWindowEditor.h"
@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 struct MainWindowEditorParts {
+    MainWindowEditorParts() { context.editor = &documents; }
+
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
     SysFolders folders;
@@ -22,5 +24,6 @@ struct MainWindowEditorParts {
     RunServices run;
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
+    modEditor& editor = documents.editor();
+    ShellContext context{settings, shell, clock, editor, editor, run, {}, {}, {}, {}, {}};
 };

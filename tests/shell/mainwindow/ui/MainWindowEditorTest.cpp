@@ -6,6 +6,7 @@
 #include "shell/ui/frmMain.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/RecordingCommandTargets.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/FakeUserFolders.h"
 #include "platform/QtColor.h"
@@ -66,7 +67,7 @@ TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)
     ASSERT_NE(doc, nullptr);
     // Lines end in CR inside the document; saving writes CR LF.
     EXPECT_EQ(doc->text(), "print(1)\rprint(2)");
-    EXPECT_GT(documents.pEditor_GetEditCnt(), 0);
+    EXPECT_GT(editor.pEditor_GetEditCnt(), 0);
     // The window's picture is the editor's painting: the typed text stands in it.
     const QImage view = main->grab().toImage();
     EXPECT_EQ(view.size(), main->size());
@@ -189,7 +190,7 @@ TEST_F(MainWindowEditorTest, TheColourSchemeOfTheSettingsColoursTheFirstDocument
     const QPoint inText(v.textLeft + v.textWidth - 4, v.textTop + v.textHeight - 4);
     EXPECT_EQ(fromQColor(main->grab().toImage().pixelColor(inText)), Color::fromRgb(0, 0, 40));
 
-    documents.pEditor_ColorSchemeMenu(2, 0); // "Vomit"
+    documents.editor().pEditor_ColorSchemeMenu(2, 0); // "Vomit"
     EXPECT_EQ(settings.appSettings().Editor.ColorScheme, 2);
     EXPECT_EQ(fromQColor(main->grab().toImage().pixelColor(inText)),
               Color::fromRgb(181, 118, 2));
@@ -201,10 +202,16 @@ TEST_F(MainWindowEditorTest, RunButtonAndF5ReachTheRunAndTheDocumentIsWhatRunSav
 {
     FakeHealthEvents health;
     MainWindowEditor withRun{settings, folders, special, &health};
-    ShellContext runContext{settings, shell, clock, withRun, withRun, run, {}, {}, {}, {}, {}};
+    CommandLog runLog;
+    RecordingRunServices ticked{runLog};
+    modEditor& runEditor = withRun.editor();
+    ShellContext runContext{settings, shell, clock, runEditor, runEditor, ticked,
+                            {}, {}, {}, {}, {}};
+    runContext.editor = &withRun;
     int runs = 0;
     int ticks = 0;
-    withRun.attachRun([&runs] { ++runs; }, [&ticks] { ++ticks; });
+    withRun.attachRun([&runs] { ++runs; });
+    ticked.evalTick = [&ticks] { ++ticks; };
     frmMain launcher(runContext);
     frmWireDiagram* main = launcher.loadedMainWindow();
     ASSERT_NE(main, nullptr);
@@ -227,6 +234,6 @@ TEST_F(MainWindowEditorTest, RunButtonAndF5ReachTheRunAndTheDocumentIsWhatRunSav
     // The upload's "code.py" becomes the document's own file: its tab, nothing left to save.
     withRun.pTakeFilePath(home.filePath("code.py"));
     EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "code.py");
-    EXPECT_EQ(withRun.pEditor_GetModifiedDocCnt(), 0);
+    EXPECT_EQ(runEditor.pEditor_GetModifiedDocCnt(), 0);
     EXPECT_EQ(withRun.editor().activeDocument()->pGetFilePathWName(), home.filePath("code.py"));
 }

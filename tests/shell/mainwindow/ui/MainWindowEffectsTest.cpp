@@ -21,7 +21,6 @@ namespace {
 struct MainWindowEffectsTest : ::testing::Test, MainWindowEditorParts {
     MainWindowEffectsTest()
     {
-        context.editor = &documents;
         context.effects = &effects;
         effects.attachArt(context.chrome.art());
         documents.attachEffects(&effects.screen());

@@ -117,7 +117,8 @@ struct MenuWindowsTest : ::testing::Test {
     RecordingRunServices run{log};
     ShellState shell;
     FakeClock clock;
-    ShellContext context{settings, shell, clock, documents, documents, run, {}, {}, {}, {}, {}};
+    ShellContext context{settings, shell, clock, documents.editor(), documents.editor(), run,
+                         {}, {}, {}, {}, {}};
     std::unique_ptr<frmMain> launcher;
     frmWireDiagram* main = nullptr;
     MainWindowMenus* menus = nullptr;

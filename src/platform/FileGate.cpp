@@ -107,9 +107,8 @@ FileResult openRegular(const QByteArray& name, Descriptor& fd, qint64& size)
 FileResult withNameExplained(const QString& path, FileResult result)
 {
     if (result.systemError == ENOENT && path.contains(QChar::ReplacementCharacter))
-        result.message = QStringLiteral(
-            "Its name holds characters that are not UTF-8, so the file cannot be opened under "
-            "the name shown. Rename the file, for example in the file manager, and open it again.");
+        result.message =
+            QStringLiteral("Its name is not UTF-8 text. Rename the file and open it again.");
     return result;
 }
 

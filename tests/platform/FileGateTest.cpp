@@ -271,7 +271,7 @@ TEST(FileGateRead, OnlyRegularFilesAreOpenedAndNothingWaits)
         {fifo, EINVAL, "It is a named pipe (FIFO), not a file"},
         {"/dev/zero", EINVAL, "It is a device, not a file."},
         {makeSocket(dir.path()), EINVAL, "It is a socket, not a file."},
-        {QFile::decodeName(latin1Name), ENOENT, "Its name holds characters that are not UTF-8"},
+        {QFile::decodeName(latin1Name), ENOENT, "Its name is not UTF-8 text."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

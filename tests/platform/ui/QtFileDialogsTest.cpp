@@ -52,4 +52,19 @@ TEST(QtFileDialogs, ACancelledOpenAnswersNothing)
     EXPECT_FALSE(dialogs.openFileName(nullptr, "Open", QDir::tempPath(), kFilters));
 }
 
+// A fresh home may have no Documents folder: the dialog opens in the nearest folder above the
+// one asked for, not in the program's working folder.
+TEST(QtFileDialogs, AFolderThatIsNotThereOpensTheNearestOneAbove)
+{
+    QTemporaryDir dir;
+    QString shown;
+    answerNextDialog([&](QFileDialog& dialog) {
+        shown = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    QtFileDialogs dialogs;
+    dialogs.openFileName(nullptr, "Open", dir.path() + "/Documents/QVCoder", kFilters);
+    EXPECT_EQ(shown.toStdString(), QDir(dir.path()).absolutePath().toStdString());
+}
+
 } // namespace

@@ -34,6 +34,10 @@ TEST(QtFileDialogs, SaveListsTheFiltersAndAnswersTheChosenOne)
     answerNextDialog([&](QFileDialog& dialog) {
         listed = dialog.nameFilters();
         dialog.selectNameFilter(listed.value(1));
+        // selectFile leaves the name box alone while that box has the focus, and whether it
+        // has it yet depends on when the window was activated: take the focus away first.
+        if (QWidget* focused = dialog.focusWidget())
+            focused->clearFocus();
         dialog.selectFile(dir.path() + "/notes.txt");
         QMetaObject::invokeMethod(&dialog, "accept");
     });

@@ -69,12 +69,6 @@ QPoint toolDialogPos(const QRect& owner, int width, int PosX, int PosY, bool Ali
     return QPoint(left + PosX, owner.y() + PosY);
 }
 
-QPoint ownerRelativePosition(const QRect& owner, int width, int PosX, int PosY, bool AlignToRight)
-{
-    const int x = AlignToRight ? owner.x() + owner.width() - width : owner.x();
-    return {x + PosX, owner.y() + PosY};
-}
-
 QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& screen,
                         bool PreferLeft)
 {

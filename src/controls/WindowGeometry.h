@@ -39,11 +39,6 @@ QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& sc
 // width, plus PosX; the owner's top plus PosY.
 QPoint toolDialogPos(const QRect& owner, int width, int PosX, int PosY, bool AlignToRight);
 
-// Where a small tool dialog of the given width goes by its pShow(OwnerForm, PosX, PosY,
-// AlignToRight): the owner's left edge (its right edge less the dialog's width with AlignToRight)
-// plus PosX, and the owner's top edge plus PosY.
-QPoint ownerRelativePosition(const QRect& owner, int width, int PosX, int PosY, bool AlignToRight);
-
 // The size a window takes from a requested pixel size: a Width or Height below 1 keeps that
 // side as it is.
 QSize requestedWindowSize(const QSize& current, int Width, int Height);

@@ -59,9 +59,9 @@ TEST(WindowGeometry, PlacementBesideTheOwner)
 TEST(WindowGeometry, SmallDialogsStandAtTheirOwnersCorner)
 {
     const QRect owner(100, 50, 665, 568);
-    EXPECT_EQ(ownerRelativePosition(owner, 250, 20, 30, false), QPoint(120, 80));
+    EXPECT_EQ(toolDialogPos(owner, 250, 20, 30, false), QPoint(120, 80));
     // The explorer's properties: right edge 30 pixels left of the explorer's right edge.
-    EXPECT_EQ(ownerRelativePosition(owner, 250, -30, 30, true), QPoint(100 + 665 - 250 - 30, 80));
+    EXPECT_EQ(toolDialogPos(owner, 250, -30, 30, true), QPoint(100 + 665 - 250 - 30, 80));
 }
 
 TEST(WindowGeometry, PlacementStaysOnAScreenThatIsNotAtTheOrigin)

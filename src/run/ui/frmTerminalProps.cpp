@@ -52,7 +52,7 @@ void frmTerminalProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignT
 {
     show();
     if (OwnerForm)
-        move(ownerRelativePosition(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
+        move(toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
     pFillValues();
 }
 

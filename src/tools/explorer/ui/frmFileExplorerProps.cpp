@@ -88,7 +88,7 @@ void frmFileExplorerProps::buildControls()
 void frmFileExplorerProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
     if (OwnerForm)
-        move(ownerRelativePosition(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
+        move(toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
     show();
     raise();
     pLoadValues();

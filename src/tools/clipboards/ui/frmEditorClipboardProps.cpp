@@ -86,12 +86,7 @@ frmEditorClipboardProps::frmEditorClipboardProps(Parts parts, QWidget* parent)
     }
 
     ctlButtonGroup1 = new ctlButtonGroup(m_parts.art, false, this);
-    BtnGrpProps block;
-    block.Count = 1;
-    block.Caption = {QStringLiteral("OK")};
-    block.BtnWidth = {60};
-    block.PosX = 181;
-    block.PosY = 303;
+    BtnGrpProps block = singleButtonProps(QStringLiteral("OK"), 60, 181, 303);
     ctlButtonGroup1->pSetBtnGrpProps(block);
     connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this, &QWidget::close);
 

@@ -75,12 +75,7 @@ void frmFileExplorerProps::buildControls()
     connect(m_fontSizes, &QComboBox::activated, this, &frmFileExplorerProps::cboValue_Click);
 
     m_ok = new ctlButtonGroup(m_parts.art, false, this);
-    BtnGrpProps block;
-    block.Count = 1;
-    block.Caption = {QStringLiteral("OK")};
-    block.BtnWidth = {60};
-    block.PosX = kWidth - 68;
-    block.PosY = kHeight - 29;
+    BtnGrpProps block = singleButtonProps(QStringLiteral("OK"), 60, kWidth - 68, kHeight - 29);
     m_ok->pSetBtnGrpProps(block);
     connect(m_ok, &ctlButtonGroup::BtnClick, this, &frmFileExplorerProps::unloadRequest);
 }

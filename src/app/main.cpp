@@ -43,7 +43,7 @@ void wireEditingTools(ToolsSubsystem& editing, ToolWindows& windows, ShellPopUps
         if (frmWireDiagram* main = mainWindow())
             main->showAlert(title, text);
     };
-    links.showHelp = [&popUps](QWidget* owner, ToolHelpText& help) {
+    links.showHelp = [&popUps](QWidget* owner, HelpPopupText& help) {
         const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
         popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text,
                                           help.longest, help.lines, owner);
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     QtTextMeasure textMeasure;
     ShellPopUps popUps(clock, clipboard, textMeasure);
     popUps.attach(context.windows);
-    run.board().setHelpShow([&popUps](QWidget* owner, CommHelpText& help) {
+    run.board().setHelpShow([&popUps](QWidget* owner, HelpPopupText& help) {
         popUps.helpPopup().pUpdateAndShow(20, 10, help.caption, help.text, help.longest,
                                           help.lines, owner);
     });

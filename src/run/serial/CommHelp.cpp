@@ -15,23 +15,13 @@ static void registerRunHelpResources()
     Q_INIT_RESOURCE(runhelp);
 }
 
-void CommHelpText::pHelpAddLine(const QString& line)
-{
-    if (lines > 0)
-        text += QStringLiteral("\r\n");
-    if (!line.isEmpty())
-        text += QLatin1Char(' ') + line;
-    longest = std::max(longest, int(line.size()) + (line.isEmpty() ? 0 : 1));
-    ++lines;
-}
-
 namespace {
 
 // A help text from the program's text assets, line by line.
-CommHelpText helpFromAsset(const QString& caption, const char* name)
+HelpPopupText helpFromAsset(const QString& caption, const char* name)
 {
     registerRunHelpResources();
-    CommHelpText help;
+    HelpPopupText help;
     help.caption = caption;
     QFile file(QStringLiteral(":/runhelp/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -46,12 +36,12 @@ CommHelpText helpFromAsset(const QString& caption, const char* name)
 
 } // namespace
 
-CommHelpText pConnectionHelp()
+HelpPopupText pConnectionHelp()
 {
     return helpFromAsset(QStringLiteral("Chip/Hardware Connection"), "serialconnection.txt");
 }
 
-CommHelpText pSerialMonitorHelp()
+HelpPopupText pSerialMonitorHelp()
 {
     return helpFromAsset(QStringLiteral("Help:  Serial Monitor/Terminal"), "serialmonitor.txt");
 }
@@ -73,9 +63,9 @@ QString permissionText(const SerialNodeFacts& node, bool inGroup)
 
 } // namespace
 
-CommHelpText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& lister)
+HelpPopupText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& lister)
 {
-    CommHelpText report;
+    HelpPopupText report;
     report.caption = QStringLiteral("Serial Devices");
     std::vector<QString> lines;
     devices.pEnumPorts(lines);

@@ -28,7 +28,7 @@ void BoardSession::pSerialTermShow(QWidget* parent, const art::ArtRegistry& art)
             {m_parts.settings, m_parts.saver, m_parts.clock, art, board.comm(), board.port(),
              board.connection(),
              [this, parent, &art](QWidget* monitor) { pShow(parent, art, monitor, 108, 58); },
-             [this](QWidget* from, CommHelpText& help) {
+             [this](QWidget* from, HelpPopupText& help) {
                  if (m_helpShow)
                      m_helpShow(from, help);
              }},
@@ -42,7 +42,7 @@ void BoardSession::pShow(QWidget* parent, const art::ArtRegistry& art, QWidget* 
 {
     if (!m_window) {
         m_window = new frmComm({m_board->connection(), m_board->devices(), m_board->lister(),
-                                m_parts.settings, art, [this](QWidget* from, CommHelpText& help) {
+                                m_parts.settings, art, [this](QWidget* from, HelpPopupText& help) {
                                     if (m_helpShow)
                                         m_helpShow(from, help);
                                 }},

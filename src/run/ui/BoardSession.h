@@ -20,7 +20,7 @@ class ArtRegistry;
 
 class BoardSession {
 public:
-    using HelpShow = std::function<void(QWidget* owner, CommHelpText& help)>;
+    using HelpShow = std::function<void(QWidget* owner, HelpPopupText& help)>;
 
     // The port numbers that $QVCODER_SERIAL_PORTS adds are read once, here.
     explicit BoardSession(BoardConnection::Parts parts);

@@ -232,7 +232,7 @@ void frmComm::pLogWidthToggle()
 
 void frmComm::pShowHelp() { showHelpText(pConnectionHelp()); }
 
-void frmComm::showHelpText(CommHelpText help)
+void frmComm::showHelpText(HelpPopupText help)
 {
     if (m_parts.showHelp)
         m_parts.showHelp(this, help);

@@ -38,7 +38,7 @@ public:
         const AppSettings& settings;
         const art::ArtRegistry& art;
         // The help pop-up: shows the text owned by the window given.
-        std::function<void(QWidget* owner, CommHelpText& help)> showHelp;
+        std::function<void(QWidget* owner, HelpPopupText& help)> showHelp;
     };
 
     // Loads the window hidden at (5, 30) on the screen.
@@ -84,7 +84,7 @@ private:
     void pDeviceManagerOpen();
     void pLogWidthToggle();
     void pShowHelp();
-    void showHelpText(CommHelpText help);
+    void showHelpText(HelpPopupText help);
 
     Parts m_parts;
     bool m_logShown = false; // the Log button's toggle

@@ -418,7 +418,7 @@ void frmSerialTerm::syncPanes()
 
 void frmSerialTerm::pHelpShow()
 {
-    CommHelpText help = pSerialMonitorHelp();
+    HelpPopupText help = pSerialMonitorHelp();
     if (m_parts.showHelp)
         m_parts.showHelp(this, help);
 }

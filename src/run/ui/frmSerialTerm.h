@@ -50,7 +50,7 @@ public:
         // "Select Port": the serial connection window beside the monitor (108, 58).
         std::function<void(QWidget* monitor)> selectPort;
         // The help pop-up.
-        std::function<void(QWidget* owner, CommHelpText& help)> showHelp;
+        std::function<void(QWidget* owner, HelpPopupText& help)> showHelp;
     };
 
     // Loads the window hidden: options from [Serial Monitor], the ring restarted for it.

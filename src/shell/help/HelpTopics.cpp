@@ -3,8 +3,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 // Resources in a static library need an explicit registration, made once before the first read.
 static void registerHelpResources()
 {
@@ -89,17 +87,13 @@ void modHelp::addAsset(const char* title, const char* name)
         m_support.pHelpLineAdd(std::string_view(line.constData(), std::size_t(line.size())));
 }
 
-WindowHelpText modHelp::windowHelp(WindowHelp which)
+HelpPopupText modHelp::windowHelp(WindowHelp which)
 {
     const bool general = which == WindowHelp::GeneralDiagnostics;
-    WindowHelpText help;
-    help.title = general ? QStringLiteral("Help:  General Diagnostics")
-                         : QStringLiteral("Help:  Editor Diagnostics");
-    for (const QByteArray& bytes : assetLines(general ? "generaldiag.txt" : "editordiag.txt")) {
-        const QString line = bytes.isEmpty() ? QString() : ' ' + QString::fromLatin1(bytes);
-        help.text += (help.lines > 0 ? QStringLiteral("\r\n") : QString()) + line;
-        help.longest = std::max(help.longest, int(line.size()));
-        ++help.lines;
-    }
+    HelpPopupText help;
+    help.caption = general ? QStringLiteral("Help:  General Diagnostics")
+                           : QStringLiteral("Help:  Editor Diagnostics");
+    for (const QByteArray& bytes : assetLines(general ? "generaldiag.txt" : "editordiag.txt"))
+        help.pHelpAddLine(QString::fromLatin1(bytes));
     return help;
 }

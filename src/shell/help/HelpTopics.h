@@ -1,17 +1,10 @@
 // The help topics: the built-in texts, the topic codes and the help window's buttons and caption.
 #pragma once
 
+#include "controls/HelpPopupText.h"
 #include "shell/help/HelpText.h"
 
 #include <QString>
-
-// The help of a window's own help button, as its help pop-up shows it.
-struct WindowHelpText {
-    QString title;
-    QString text;    // lines with one blank in front, separated by CR LF
-    int longest = 0; // characters in the longest line
-    int lines = 0;
-};
 
 enum class WindowHelp { GeneralDiagnostics, EditorDiagnostics };
 
@@ -33,7 +26,7 @@ public:
     // The help window's caption for a topic with the title its text set.
     static QString caption(int topic, const QString& title);
 
-    static WindowHelpText windowHelp(WindowHelp which);
+    static HelpPopupText windowHelp(WindowHelp which);
 
     // Builds the text of HelpTopic. True with the text and its heading count; false for a code
     // without a text, so the text box keeps what it showed.

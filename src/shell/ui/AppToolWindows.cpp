@@ -27,9 +27,9 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
         QCoreApplication::arguments().mid(1).join(' '), [&editor] { return editor.fileFolder(); }});
     m_windows = std::make_unique<ToolWindows>(ToolWindowsParts{
         context.chrome.art(), context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
-        preferenceHooks(editor), {}, [&popUps](QWidget* owner, WindowHelpText& help) {
+        preferenceHooks(editor), {}, [&popUps](QWidget* owner, HelpPopupText& help) {
             const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
-            popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.title, help.text,
+            popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text,
                                               help.longest, help.lines, owner);
         }});
     m_windows->fillOpeners(context.windows);

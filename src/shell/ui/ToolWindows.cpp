@@ -92,7 +92,7 @@ void ToolWindows::showBmpDataStore(QWidget* owner)
 
 void ToolWindows::showWindowHelp(QWidget* owner, WindowHelp which)
 {
-    WindowHelpText help = modHelp::windowHelp(which);
+    HelpPopupText help = modHelp::windowHelp(which);
     if (m_parts.showWindowHelp)
         m_parts.showWindowHelp(owner, help);
 }

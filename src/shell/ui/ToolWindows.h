@@ -36,7 +36,7 @@ struct ToolWindowsParts {
     PreferencesHooks preferencesHooks;
     PreferencesOpeners preferencesOpeners;
     // Shows a window's help text in the program's help pop-up; empty shows nothing.
-    std::function<void(QWidget* owner, WindowHelpText& help)> showWindowHelp;
+    std::function<void(QWidget* owner, HelpPopupText& help)> showWindowHelp;
 };
 
 class ToolWindows {

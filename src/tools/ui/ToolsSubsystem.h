@@ -22,10 +22,10 @@
 struct AppSettings;
 class Clock;
 class FileDialogs;
+struct HelpPopupText;
 class IniSectionSaver;
 class QWidget;
 class modEditor;
-struct ToolHelpText;
 namespace art {
 class ArtRegistry;
 }
@@ -54,7 +54,7 @@ public:
         std::function<QString()> projectsFolder; // where the first Save All starts
         // The program's message box and its help pop-up.
         std::function<void(const QString& title, const QString& text)> showAlert;
-        std::function<void(QWidget* owner, ToolHelpText& help)> showHelp;
+        std::function<void(QWidget* owner, HelpPopupText& help)> showHelp;
         // The preferences window's auto-complete file box and status line, while it is open.
         std::function<void(const QString& path)> setAutoCompleteFile;
         std::function<void(const QString& text, Color colour)> setAutoCompleteStatus;

@@ -31,7 +31,7 @@ struct FakeHost final : SerialPortLister {
 
 TEST(CommHelp, TheConnectionHelpHasItsCaptionTopicsAndRules)
 {
-    const CommHelpText help = pConnectionHelp();
+    const HelpPopupText help = pConnectionHelp();
     EXPECT_EQ(help.caption, QStringLiteral("Chip/Hardware Connection"));
     EXPECT_EQ(help.lines, 42);
     const QStringList lines = help.text.split(QStringLiteral("\r\n"));

@@ -43,9 +43,9 @@ protected:
     art::ArtRegistry art = terminalArt();
     OnePort lister;
     modDevInfo devices{lister, resolver};
-    std::vector<CommHelpText> helps;
+    std::vector<HelpPopupText> helps;
     frmComm window{{connection, devices, lister, settings, art,
-                    [this](QWidget*, CommHelpText& help) { helps.push_back(help); }},
+                    [this](QWidget*, HelpPopupText& help) { helps.push_back(help); }},
                    nullptr};
 };
 

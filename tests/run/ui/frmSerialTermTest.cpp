@@ -43,7 +43,7 @@ protected:
     {
         window = new frmSerialTerm({settings, saver, clock, art, comm, port, connection,
                                     [this](QWidget*) { ++portSelections; },
-                                    [this](QWidget*, CommHelpText& help) { helps.push_back(help); }},
+                                    [this](QWidget*, HelpPopupText& help) { helps.push_back(help); }},
                                    nullptr);
     }
     void choose(int list, int entry)
@@ -66,7 +66,7 @@ protected:
     art::ArtRegistry art = terminalArt();
     QPointer<frmSerialTerm> window;
     int portSelections = 0;
-    std::vector<CommHelpText> helps;
+    std::vector<HelpPopupText> helps;
 };
 
 TEST_F(SerialTermTest, LoadsItsOptionsAndJoinsTheRing)

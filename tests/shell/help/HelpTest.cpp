@@ -146,15 +146,15 @@ TEST(HelpTopics, CaptionNamesTheVersionOnlyForGeneral)
 
 TEST(HelpTopics, DiagnosticsWindowsHaveTheirOwnHelp)
 {
-    const WindowHelpText general = modHelp::windowHelp(WindowHelp::GeneralDiagnostics);
-    EXPECT_EQ(general.title, "Help:  General Diagnostics");
+    const HelpPopupText general = modHelp::windowHelp(WindowHelp::GeneralDiagnostics);
+    EXPECT_EQ(general.caption, "Help:  General Diagnostics");
     EXPECT_EQ(general.lines, general.text.count("\r\n") + 1);
     EXPECT_GT(general.lines, 20);
     EXPECT_TRUE(general.text.startsWith(" This window"));
     EXPECT_TRUE(general.text.contains("\r\n\r\n The data folder"));
 
-    const WindowHelpText editor = modHelp::windowHelp(WindowHelp::EditorDiagnostics);
-    EXPECT_EQ(editor.title, "Help:  Editor Diagnostics");
+    const HelpPopupText editor = modHelp::windowHelp(WindowHelp::EditorDiagnostics);
+    EXPECT_EQ(editor.caption, "Help:  Editor Diagnostics");
     const QStringList lines = editor.text.split("\r\n");
     for (const char* banner : {" Editor Diagnostics ", " Text Buffer ", " Color Buffer "}) {
         auto it = std::find_if(lines.begin(), lines.end(), [banner](const QString& line) {

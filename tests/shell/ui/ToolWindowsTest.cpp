@@ -87,8 +87,8 @@ protected:
     FixedDiagSources sources;
     std::vector<QString> helpTitles;
     ToolWindows tools{{art, clock, *host.ini, dialogs, sources, nullptr, {}, {},
-                       [this](QWidget*, WindowHelpText& help) {
-                           helpTitles.push_back(help.title);
+                       [this](QWidget*, HelpPopupText& help) {
+                           helpTitles.push_back(help.caption);
                        }}};
     WindowOpeners openers;
     QWidget owner;

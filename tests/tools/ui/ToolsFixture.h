@@ -67,7 +67,7 @@ protected:
         links.showAlert = [this](const QString& title, const QString& text) {
             alerts.push_back(title + QStringLiteral(": ") + text);
         };
-        links.showHelp = [this](QWidget*, ToolHelpText& help) { helps.push_back(help); };
+        links.showHelp = [this](QWidget*, HelpPopupText& help) { helps.push_back(help); };
         links.projectsFolder = [] { return QStringLiteral("/projects/"); };
         tools.attachLinks(links);
         mainWindow.setGeometry(100, 100, 800, 600);
@@ -93,5 +93,5 @@ protected:
     modEditor editor{settings, measure, clipboard, host, nullptr, &tools.autoComplete()};
     FakeToolsMainWindow mainWindow;
     QStringList alerts;
-    std::vector<ToolHelpText> helps;
+    std::vector<HelpPopupText> helps;
 };

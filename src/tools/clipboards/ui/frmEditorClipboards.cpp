@@ -226,7 +226,7 @@ void frmEditorClipboards::tmrPropsUpdate_Timer()
 
 void frmEditorClipboards::pShowHelp()
 {
-    ToolHelpText help =
+    HelpPopupText help =
         toolHelp(QStringLiteral("Help:  Clipboards"), "help/clipboards_window.txt");
     if (m_parts.showHelp)
         m_parts.showHelp(this, help);

@@ -16,12 +16,12 @@
 struct AppSettings;
 class Clock;
 class FileDialogs;
+struct HelpPopupText;
 class IniSectionSaver;
 class LocalClipboards;
 class QPlainTextEdit;
 class ctlButtonGroup;
 class ctlFormStyle;
-struct ToolHelpText;
 namespace art {
 class ArtRegistry;
 }
@@ -56,7 +56,7 @@ public:
         std::function<QString()> projectsFolder; // the first Save All's folder
         // The program's message box, for a Save All that failed.
         std::function<void(const QString& title, const QString& text)> showAlert;
-        std::function<void(QWidget* owner, ToolHelpText& help)> showHelp;
+        std::function<void(QWidget* owner, HelpPopupText& help)> showHelp;
     };
 
     // Form_Load: the frame, the place and size from the settings, the controls; hidden.

@@ -171,7 +171,7 @@ void frmFind::ctlButtonGroup1_BtnClick(int ButtonIdx)
 
 void frmFind::pShowHelp()
 {
-    ToolHelpText help = toolHelp(QStringLiteral("Help:  Find"), "help/find_dialog.txt");
+    HelpPopupText help = toolHelp(QStringLiteral("Help:  Find"), "help/find_dialog.txt");
     if (m_parts.showHelp)
         m_parts.showHelp(this, help);
 }

@@ -9,13 +9,13 @@
 #include <functional>
 
 class Clock;
+struct HelpPopupText;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class ctlButtonGroup;
 class ctlFormSmallStyle;
 class modEditor;
-struct ToolHelpText;
 namespace art {
 class ArtRegistry;
 }
@@ -28,7 +28,7 @@ public:
         const Clock& clock;
         modEditor& editor;
         // Shows a help text in the program's help pop-up, owned by the window given.
-        std::function<void(QWidget* owner, ToolHelpText& help)> showHelp;
+        std::function<void(QWidget* owner, HelpPopupText& help)> showHelp;
     };
 
     frmFind(Parts parts, QWidget* parent);

@@ -44,9 +44,7 @@ void wireEditingTools(ToolsSubsystem& editing, ToolWindows& windows, ShellPopUps
             main->showAlert(title, text);
     };
     links.showHelp = [&popUps](QWidget* owner, HelpPopupText& help) {
-        const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
-        popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text,
-                                          help.longest, help.lines, owner);
+        popUps.showHelp(owner, help);
     };
     links.setAutoCompleteFile = [&windows](const QString& path) {
         if (frmPreferences* preferences = windows.preferences())

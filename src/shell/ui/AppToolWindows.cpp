@@ -1,7 +1,6 @@
 // The running program's tool windows and what they reach.
 #include "shell/ui/AppToolWindows.h"
 
-#include "controls/ui/frmHelpPopup.h"
 #include "editor/modEditor.h"
 #include "shell/mainwindow/ui/frmWireDiagram.h"
 #include "shell/settings/SettingsFileView.h"
@@ -28,9 +27,7 @@ AppToolWindows::AppToolWindows(ShellContext& context, const SysFolders& folders,
     m_windows = std::make_unique<ToolWindows>(ToolWindowsParts{
         context.chrome.art(), context.clock, context.settings, m_dialogs, *m_diagSources, &editor,
         preferenceHooks(editor), {}, [&popUps](QWidget* owner, HelpPopupText& help) {
-            const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
-            popUps.helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text,
-                                              help.longest, help.lines, owner);
+            popUps.showHelp(owner, help);
         }});
     m_windows->fillOpeners(context.windows);
 }

@@ -1,6 +1,7 @@
 // Making the run's pop-ups on first use and reaching them from the main window's openers.
 #include "shell/ui/ShellPopUps.h"
 
+#include "controls/HelpPopupText.h"
 #include "controls/art/ControlSheetIds.h"
 #include "controls/art/FrameSheets.h"
 #include "controls/ui/frmColorPicker.h"
@@ -47,6 +48,13 @@ frmHelpPopup& ShellPopUps::helpPopup()
     if (!m_helpPopup)
         m_helpPopup = std::make_unique<frmHelpPopup>(m_measure, m_art, m_clock);
     return *m_helpPopup;
+}
+
+void ShellPopUps::showHelp(QWidget* owner, HelpPopupText& help)
+{
+    const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
+    helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text, help.longest,
+                               help.lines, owner);
 }
 
 frmColorPicker& ShellPopUps::colorPicker()

@@ -9,10 +9,12 @@
 
 class Clipboard;
 class Clock;
+class QWidget;
 class TextMeasure;
 class frmColorPicker;
 class frmHelpPopup;
 class frmPopUpBalloon;
+struct HelpPopupText;
 struct WindowOpeners;
 
 class ShellPopUps {
@@ -29,6 +31,9 @@ public:
     frmPopUpBalloon& balloon();
     frmHelpPopup& helpPopup();
     frmColorPicker& colorPicker();
+    // A window's Help button: the help pop-up with help's text, placed (when not yet shown) at
+    // the owner's top left plus (20, 10); the text and its counters are used up.
+    void showHelp(QWidget* owner, HelpPopupText& help);
 
     // The close sequence's part: the help pop-up, then the colour picker. The balloon is left
     // as it is; it goes by itself when its owner is hidden.

@@ -1,7 +1,7 @@
 // The sound properties' help text.
 #include "effects/sound/SoundPropsHelp.h"
 
-#include <QFile>
+#include "common/ResourceText.h"
 
 #include <algorithm>
 
@@ -32,13 +32,8 @@ SoundHelpText buildHelpText(const QString& title, const QStringList& lines)
 SoundHelpText soundPropsHelp()
 {
     registerSoundHelp();
-    QFile file(QStringLiteral(":/soundhelp/soundprops.txt"));
     QStringList lines;
-    if (file.open(QIODevice::ReadOnly)) {
-        QString text = QString::fromLatin1(file.readAll());
-        if (text.endsWith('\n'))
-            text.chop(1);
-        lines = text.split('\n');
-    }
+    for (const QByteArray& line : resourceLines(QStringLiteral(":/soundhelp/soundprops.txt")))
+        lines.append(QString::fromLatin1(line));
     return buildHelpText(QStringLiteral("Help:  Sound Variable Correlation"), lines);
 }

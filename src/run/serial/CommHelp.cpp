@@ -1,10 +1,10 @@
 // The connection window's help and its serial device report.
 #include "run/serial/CommHelp.h"
 
+#include "common/ResourceText.h"
 #include "platform/SerialPortList.h"
 #include "run/serial/modDevInfo.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <vector>
@@ -23,13 +23,8 @@ HelpPopupText helpFromAsset(const QString& caption, const char* name)
     registerRunHelpResources();
     HelpPopupText help;
     help.caption = caption;
-    QFile file(QStringLiteral(":/runhelp/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return help;
-    QByteArray bytes = file.readAll();
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    for (const QByteArray& line : bytes.split('\n'))
+    const QString path = QStringLiteral(":/runhelp/") + QLatin1String(name);
+    for (const QByteArray& line : resourceLines(path))
         help.pHelpAddLine(QString::fromUtf8(line));
     return help;
 }

@@ -1,7 +1,7 @@
 // The help topics read from the program's built-in text assets.
 #include "shell/help/HelpTopics.h"
 
-#include <QFile>
+#include "common/ResourceText.h"
 
 // Resources in a static library need an explicit registration, made once before the first read.
 static void registerHelpResources()
@@ -69,13 +69,7 @@ namespace {
 QList<QByteArray> assetLines(const char* name)
 {
     registerHelpResources();
-    QFile file(QStringLiteral(":/help/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    return bytes.split('\n');
+    return resourceLines(QStringLiteral(":/help/") + QLatin1String(name));
 }
 
 } // namespace

@@ -7,12 +7,21 @@
 #include <algorithm>
 #include <cmath>
 
-bool LocalClipboards::appends(int index) const
+bool ClipboardsSettings::*appendField(int index)
 {
     switch (index) {
-    case 0: return m_settings.Clpbrd1_Append;
-    case 1: return m_settings.Clpbrd2_Append;
-    default: return m_settings.Clpbrd3_Append;
+    case 0: return &ClipboardsSettings::Clpbrd1_Append;
+    case 1: return &ClipboardsSettings::Clpbrd2_Append;
+    default: return &ClipboardsSettings::Clpbrd3_Append;
+    }
+}
+
+int ClipboardsSettings::*colorOptionField(int index)
+{
+    switch (index) {
+    case 0: return &ClipboardsSettings::Clpbrd1_ColorOpt;
+    case 1: return &ClipboardsSettings::Clpbrd2_ColorOpt;
+    default: return &ClipboardsSettings::Clpbrd3_ColorOpt;
     }
 }
 
@@ -24,7 +33,7 @@ bool LocalClipboards::pAddText(int clipboardId, const std::string& text)
     const int length = int(text.size());
     const int lineEnds = int(std::count(text.begin(), text.end(), '\r'));
     bool taken = true;
-    if (!appends(clipboardId - 1)) {
+    if (!(m_settings.*appendField(clipboardId - 1))) {
         clip.Text = text;
         clip.ByteCnt = length;
         clip.LineCnt = lineEnds;

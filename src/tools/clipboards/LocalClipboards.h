@@ -10,6 +10,11 @@
 
 struct ClipboardsSettings;
 
+// The settings of clipboard index (0..2), which the record keeps in one field per clipboard:
+// whether a copy is appended (Clpbrd1_Append...) and its text colour option (Clpbrd1_ColorOpt...).
+bool ClipboardsSettings::*appendField(int index);
+int ClipboardsSettings::*colorOptionField(int index);
+
 // One clipboard.
 struct LocalClipboard {
     std::string Text; // CR LF line ends, as the editor copies them
@@ -48,8 +53,6 @@ public:
     std::string saveFileText(const QString& stamp) const;
 
 private:
-    bool appends(int index) const;
-
     const ClipboardsSettings& m_settings;
     std::array<LocalClipboard, kCount> m_clipboards;
 };

@@ -6,6 +6,7 @@
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "tools/ToolWindowColors.h"
+#include "tools/clipboards/LocalClipboards.h"
 #include "tools/ui/ToolWindowLook.h"
 
 #include <QButtonGroup>
@@ -18,18 +19,6 @@ namespace {
 
 constexpr int kFontSizeMin = 7;
 constexpr int kFontSizeMax = 14;
-
-bool& appendFlag(ClipboardsSettings& s, int clipboard)
-{
-    return clipboard == 1 ? s.Clpbrd1_Append : clipboard == 2 ? s.Clpbrd2_Append : s.Clpbrd3_Append;
-}
-
-int& colorOption(ClipboardsSettings& s, int clipboard)
-{
-    return clipboard == 1   ? s.Clpbrd1_ColorOpt
-           : clipboard == 2 ? s.Clpbrd2_ColorOpt
-                            : s.Clpbrd3_ColorOpt;
-}
 
 QComboBox* listIn(QWidget* frame, int x, int y, int width)
 {
@@ -119,7 +108,7 @@ void frmEditorClipboardProps::pLoadValues()
     cboValue[0]->setCurrentIndex(sizeIndex >= 0 && sizeIndex < cboValue[0]->count() ? sizeIndex
                                                                                    : 0);
     for (int n = 1; n <= 3; ++n) {
-        const bool appends = appendFlag(s, n);
+        const bool appends = s.*appendField(n - 1);
         optCopy[std::size_t(n - 1)][0]->setChecked(appends);
         optCopy[std::size_t(n - 1)][1]->setChecked(!appends);
         QComboBox* list = cboValue[std::size_t(n)];
@@ -128,7 +117,7 @@ void frmEditorClipboardProps::pLoadValues()
             Color unused;
             list->addItem(toolColorOption(option, unused));
         }
-        const int option = colorOption(s, n);
+        const int option = s.*colorOptionField(n - 1);
         list->setCurrentIndex(option >= 0 && option < kToolColorMax ? option : -1);
     }
     m_loading = false;
@@ -145,7 +134,7 @@ void frmEditorClipboardProps::cboValue_Click(int Index)
     if (Index == 0)
         s.Fontsize = cboValue[0]->currentText().toInt();
     else
-        colorOption(s, Index) = chosen;
+        s.*colorOptionField(Index - 1) = chosen;
     pApply();
 }
 
@@ -153,7 +142,7 @@ void frmEditorClipboardProps::optCopy_Click(int clipboard, int Index)
 {
     if (m_loading)
         return;
-    appendFlag(m_parts.settings.Clipboards, clipboard) = Index == 0;
+    m_parts.settings.Clipboards.*appendField(clipboard - 1) = Index == 0;
     pApply();
 }
 

@@ -24,11 +24,6 @@ const QColor kBackground(0xD0, 0xFF, 0xFF); // 0xFFFFD0 with red in the low byte
 const QColor kStrip(0x80, 0xFF, 0xFF);      // 0xFFFF80
 constexpr int kCountsLeft = 90;             // where the counts start in a strip
 
-int colorOption(const ClipboardsSettings& s, int index)
-{
-    return index == 0 ? s.Clpbrd1_ColorOpt : index == 1 ? s.Clpbrd2_ColorOpt : s.Clpbrd3_ColorOpt;
-}
-
 // The text as the box shows it: each CR LF, or a CR alone, one line end.
 QString shownText(const std::string& bytes)
 {
@@ -213,7 +208,7 @@ void frmEditorClipboards::pPropsApply()
     for (int i = 0; i < LocalClipboards::kCount; ++i) {
         QPlainTextEdit* box = txtClipboard[std::size_t(i)];
         darkTextBox(box, QStringLiteral("Consolas"), points);
-        setTextColourOption(box, colorOption(s, i));
+        setTextColourOption(box, s.*colorOptionField(i));
     }
 }
 

@@ -1,6 +1,7 @@
 // Painting, caching, keying and probing of the registered picture sheets.
 #include "controls/art/ArtRegistry.h"
 
+#include "controls/art/ColorKey.h"
 #include "platform/QtColor.h"
 
 #include <QPainter>
@@ -73,16 +74,8 @@ QImage ArtRegistry::keyedSheet(const QString& id, const ArtStyle& style) const
     auto cached = m_cache.find(key);
     if (cached != m_cache.end())
         return cached->second;
-    QImage keyed = sheet(id, style).convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyColor = toQColor(*found->keyColor).rgb();
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if (line[x] == keyColor)
-                line[x] = 0;
-        }
-    }
-    keyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage keyed = withColorKey(sheet(id, style), toQColor(*found->keyColor).rgb())
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_cache.emplace(key, keyed);
     return keyed;
 }

@@ -2,7 +2,7 @@
 // values, and the shine over the filled parts.
 #include "effects/healthbar/HealthBarArt.h"
 
-#include "effects/art/ColorKey.h"
+#include "controls/art/ColorKey.h"
 #include "effects/healthbar/HealthBarModel.h"
 #include "platform/QtColor.h"
 

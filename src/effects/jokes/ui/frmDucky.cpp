@@ -1,7 +1,7 @@
 // The duck window: its shape is the duck (black is transparent), its timer moves the bill.
 #include "effects/jokes/ui/frmDucky.h"
 
-#include "effects/art/ColorKey.h"
+#include "controls/art/ColorKey.h"
 #include "effects/jokes/DuckArt.h"
 
 #include <QMouseEvent>

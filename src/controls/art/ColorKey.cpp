@@ -1,6 +1,5 @@
 // Key-colour transparency for the artwork sheets.
-#include "effects/art/ColorKey.h"
-
+#include "controls/art/ColorKey.h"
 
 QImage withColorKey(const QImage& picture, QRgb key)
 {

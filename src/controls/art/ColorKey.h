@@ -1,5 +1,5 @@
-// Pictures with a key colour: the effects' artwork is painted on black, and black is where the
-// picture is transparent, as the sheets of the windows that show them say.
+// Pictures with a key colour: the pixels of that colour are where the picture is transparent.
+// The control sheets name their key colour; the effects' artwork is painted on black.
 #pragma once
 
 #include <QImage>

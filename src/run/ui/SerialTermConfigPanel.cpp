@@ -1,6 +1,7 @@
 // The serial monitor's options panel.
 #include "run/ui/SerialTermConfigPanel.h"
 
+#include "controls/ui/PointFont.h"
 #include "run/ui/CommPortPanel.h"
 
 #include <QCheckBox>
@@ -10,25 +11,18 @@
 
 namespace {
 
-QFont arial(double points)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 QGroupBox* frame(QWidget* parent, const char* title, int y, int height)
 {
     auto* box = new QGroupBox(QString::fromLatin1(title), parent);
     box->setGeometry(4, y, 300, height);
-    box->setFont(arial(9));
+    box->setFont(arialFont(9));
     return box;
 }
 
 void label(QWidget* parent, const char* text, int x, int y)
 {
     auto* fixed = new QLabel(QString::fromLatin1(text), parent);
-    fixed->setFont(arial(8.25));
+    fixed->setFont(arialFont(8.25));
     fixed->move(x, y);
     fixed->adjustSize();
 }
@@ -36,7 +30,7 @@ void label(QWidget* parent, const char* text, int x, int y)
 QComboBox* optionList(QWidget* parent, int x, int y, int width, bool courier = false)
 {
     auto* combo = new QComboBox(parent);
-    QFont font = courier ? QFont(QStringLiteral("Courier New")) : arial(8.25);
+    QFont font = courier ? QFont(QStringLiteral("Courier New")) : arialFont(8.25);
     font.setPointSizeF(8.25);
     combo->setFont(font);
     combo->setGeometry(x, y, width, 21);
@@ -69,7 +63,7 @@ SerialTermConfigPanel::SerialTermConfigPanel(const art::ArtRegistry& art, QWidge
     label(tx, "Send Terminator Char:", 6, 18);
     m_lists[4] = optionList(tx, 183, 14, 111);
     m_sendOnEnter = new QCheckBox(QStringLiteral("Send on Enter key press"), tx);
-    m_sendOnEnter->setFont(arial(8.25));
+    m_sendOnEnter->setFont(arialFont(8.25));
     m_sendOnEnter->move(7, 35);
     m_sendOnEnter->adjustSize();
     label(tx, "Translation:", 6, 60);

@@ -2,6 +2,7 @@
 #include "run/ui/frmComm.h"
 
 #include "common/AppSettings.h"
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr int kNumberedListMax = 64;
-
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString forTextBox(QString text)
 {
@@ -87,22 +80,22 @@ void frmComm::buildConnectionBox()
 {
     m_status = new QLabel(this);
     m_status->setGeometry(3, 21, 508, 21);
-    m_status->setFont(arial(11.25, true));
+    m_status->setFont(arialFont(11.25, true));
     m_status->setAutoFillBackground(true);
     m_status->setStyleSheet(QStringLiteral("background: white;"));
     m_openCount = new QLabel(QStringLiteral("0"), this);
     m_openCount->setGeometry(49, 55, 23, 12);
-    m_openCount->setFont(arial(8.25));
+    m_openCount->setFont(arialFont(8.25));
     m_openCount->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
 
     auto* box = new QGroupBox(QStringLiteral("Com Port Connection to Hardware"), this);
     box->setGeometry(9, 116, 421, 95);
-    box->setFont(arial(12));
+    box->setFont(arialFont(12));
     box->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 192); }"));
     commFixedLabel(box, "Port:", 1, 22)->setStyleSheet(QStringLiteral("color: black;"));
     m_port = new QLabel(box);
     m_port->setGeometry(40, 20, 373, 24);
-    m_port->setFont(arial(11.25));
+    m_port->setFont(arialFont(11.25));
     m_port->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
 
     m_connectRow = commButtonRow(box, m_parts.art,

@@ -1,6 +1,7 @@
 // The serial monitor window: building, layout, panes, sending and the connection's calls.
 #include "run/ui/frmSerialTerm.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -28,13 +29,6 @@ constexpr int kEntryMax = 1024;
 constexpr int kSyncDelayMs = 15;
 const QColor kLabelBack(212, 208, 200);
 const QColor kHeaderBack(221, 221, 221);
-
-QFont fontOf(const char* face, double points)
-{
-    QFont font(QString::fromLatin1(face));
-    font.setPointSizeF(points);
-    return font;
-}
 
 // Brings a pane's last line into view; the panes always show their newest text.
 void showEnd(QPlainTextEdit* box)
@@ -189,7 +183,7 @@ void frmSerialTerm::buildTop()
     });
     auto* status = new QWidget(this);
     status->setGeometry(335, 24, 166, 33);
-    const QFont arial = fontOf("Arial", 8.25);
+    const QFont arial = pointFont("Arial", 8.25);
     const auto fixed = [&](QWidget* parent, const char* text, int x, int y) {
         auto* label = new QLabel(QString::fromLatin1(text), parent);
         label->setFont(arial);
@@ -217,7 +211,7 @@ void frmSerialTerm::buildTop()
 
 void frmSerialTerm::buildPanes()
 {
-    const QFont courier = fontOf("Courier New", 8.25);
+    const QFont courier = pointFont("Courier New", 8.25);
     m_rxLabel = new SerialTermLabel(this, kLabelBack, 12, true);
     m_rxLabel->setText(QStringLiteral("Received (Rx) Data"));
     m_txLabel = new SerialTermLabel(this, kLabelBack, 12, true);
@@ -255,7 +249,7 @@ void frmSerialTerm::buildBottom()
         else
             pHelpShow();
     });
-    const QFont arial = fontOf("Arial", 8.25);
+    const QFont arial = pointFont("Arial", 8.25);
     auto* layoutLabel = new QLabel(QStringLiteral("Layout:"), m_bottom);
     layoutLabel->setFont(arial);
     layoutLabel->move(182, 5);

@@ -1,6 +1,7 @@
 // The assistant window: its controls, the request and the typing.
 #include "effects/jokes/ui/frmAiAssistant.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "effects/jokes/JokeArt.h"
 #include "effects/jokes/ui/JokeWindowFrame.h"
@@ -8,18 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-
-namespace {
-
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 frmAiAssistant::frmAiAssistant(QWidget* owner, modAiAssistant& module, const art::ArtRegistry& art,
                                const Clock& clock)
@@ -32,18 +21,18 @@ frmAiAssistant::frmAiAssistant(QWidget* owner, modAiAssistant& module, const art
     pctColor->setGeometry(63, 23, JokeArt::kBannerWidth, JokeArt::kBannerHeight);
     pctColor->setPixmap(QPixmap::fromImage(JokeArt::assistantBanner()));
     lblFixed = new QLabel(QStringLiteral("What can I help you do?"), this);
-    lblFixed->setFont(arial(14, true));
+    lblFixed->setFont(arialFont(14, true));
     lblFixed->setGeometry(61, 118, 312, 30);
     ctlButtonGroup1 = new ctlButtonGroup(art, false, this);
     BtnGrpProps block = singleButtonProps(QStringLiteral("Enter request"), 120, 373, 125);
     ctlButtonGroup1->pSetBtnGrpProps(block);
     connect(ctlButtonGroup1, &ctlButtonGroup::BtnClick, this, [this](int) { request(); });
     txtInput = new QPlainTextEdit(this);
-    txtInput->setFont(arial(11));
+    txtInput->setFont(arialFont(11));
     txtInput->setGeometry(7, 151, 485, 59);
     txtInput->installEventFilter(this);
     txtResult = new QPlainTextEdit(this);
-    txtResult->setFont(arial(11));
+    txtResult->setFont(arialFont(11));
     txtResult->setGeometry(7, 216, 485, 125);
     txtResult->setReadOnly(true);
     connect(&Timer1, &QTimer::timeout, this, &frmAiAssistant::Timer1_Timer);

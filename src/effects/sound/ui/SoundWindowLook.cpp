@@ -6,14 +6,6 @@
 
 namespace soundlook {
 
-QFont font(const char* family, double points, bool bold)
-{
-    QFont result(QString::fromLatin1(family));
-    result.setPointSizeF(points);
-    result.setBold(bold);
-    return result;
-}
-
 void paintBackground(QWidget* window)
 {
     QPalette palette = window->palette();

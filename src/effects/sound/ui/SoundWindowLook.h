@@ -2,6 +2,8 @@
 // owned by another without becoming its child.
 #pragma once
 
+#include "controls/ui/PointFont.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -12,12 +14,10 @@ namespace soundlook {
 // The dialogs' background, RGB(212, 208, 200).
 inline const QColor kBackground{212, 208, 200};
 
-// A font of Family at Points, bold when asked.
-QFont font(const char* family, double points, bool bold = false);
 // Arial 9 pt: frames and plain labels.
-inline QFont plain() { return font("Arial", 9); }
+inline QFont plain() { return pointFont("Arial", 9); }
 // Courier New 8.25 pt: the lists and text boxes.
-inline QFont listFont() { return font("Courier New", 8.25); }
+inline QFont listFont() { return pointFont("Courier New", 8.25); }
 
 // Fills Window with the background colour.
 void paintBackground(QWidget* window);

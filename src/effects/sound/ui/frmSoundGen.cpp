@@ -1,6 +1,7 @@
 // The sound diagnostics view: its controls at their designed places and its refresh.
 #include "effects/sound/ui/frmSoundGen.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/modWinAPIProcedures.h"
@@ -50,7 +51,7 @@ QLabel* addLabel(QWidget* parent, const char* text, QRect rect)
 void addToneLabel(QWidget* parent, QColor background, QRect rect)
 {
     QLabel* label = addLabel(parent, "TONE", rect);
-    label->setFont(soundlook::font("Arial", 9.75, true));
+    label->setFont(pointFont("Arial", 9.75, true));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, background);

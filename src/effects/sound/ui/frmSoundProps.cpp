@@ -3,6 +3,7 @@
 #include "effects/sound/ui/frmSoundProps.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
@@ -126,7 +127,7 @@ void frmSoundProps::buildVoiceFrame()
 void frmSoundProps::buildManualFrame()
 {
     QGroupBox* frame = addFrame(this, "Sound Manual Control (for Test)", {6, 234, 239, 213},
-                                soundlook::font("Arial", 9.75));
+                                pointFont("Arial", 9.75));
     m_manual = new QCheckBox(QStringLiteral("Use Manual Control for Testing"), frame);
     m_manual->setFont(soundlook::plain());
     // Two pixels taller above and below than designed: Qt's check box needs the room for the
@@ -142,7 +143,7 @@ void frmSoundProps::buildSliderRow(QWidget* frame, int row)
 {
     const RowDesign& design = kRows[std::size_t(row)];
     const int dy = row * kRowPitch;
-    const QFont small = soundlook::font("Arial", 8.25);
+    const QFont small = pointFont("Arial", 8.25);
     setBackground(addLabel(frame, {}, {4, 43 + dy, 231, 39}, small), kRowBackground);
     SliderRow& controls = m_rows[std::size_t(row)];
     controls.name = addLabel(frame, QString::fromLatin1(design.name), {5, 43 + dy, 88, 14},

@@ -1,6 +1,7 @@
 // The port panel: list, entry box, and their buttons.
 #include "run/ui/CommPortPanel.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 
 #include <QApplication>
@@ -59,9 +60,7 @@ QLabel* commFixedLabel(QWidget* parent, const char* text, int x, int y)
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     // The layout leaves each label the room of the window's small design font; in the wider
     // default font the panel's first label ran under the "Refresh" button.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    label->setFont(font);
+    label->setFont(arialFont(8.25));
     label->move(x, y);
     label->adjustSize();
     return label;

@@ -1,6 +1,7 @@
 // The interpreter search window: its controls, the method list, the listed lines and the buttons.
 #include "run/ui/frmCompilerSearch.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "platform/QtColor.h"
@@ -11,13 +12,6 @@
 #include <QListWidget>
 
 namespace {
-
-QFont arial9()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    return font;
-}
 
 ctlButtonGroup* buttonRow(const art::ArtRegistry& art, QWidget* parent,
                           const QStringList& captions, int width, int x, int y)
@@ -47,7 +41,7 @@ frmCompilerSearch::frmCompilerSearch(CompilerSearchCore::Parts parts,
     setWindowTitle(QStringLiteral("Compiler / Interpreter Search"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    setFont(arial9());
+    setFont(arialFont(9));
 
     addLabel(QStringLiteral("Compiler / Interpreter Path:"), 7, 27);
     m_path = new QLineEdit(m_core.pathText(), this);

@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
 #include "controls/WindowGeometry.h"
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
@@ -18,18 +19,14 @@ frmTerminalProps::frmTerminalProps(Parts parts, QWidget* parent)
     setWindowTitle(QStringLiteral("Terminal Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(250, 136);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(arialFont(9));
     m_filling = true;
     auto* frame = new QGroupBox(QStringLiteral("General"), this);
     frame->setGeometry(6, 22, 239, 78);
     auto* label = new QLabel(QStringLiteral("Docking:"), frame);
     label->setGeometry(10, 20, 60, 20);
     m_docking = new QComboBox(frame);
-    QFont listFont(QStringLiteral("Arial"));
-    listFont.setPointSizeF(8.25);
-    m_docking->setFont(listFont);
+    m_docking->setFont(arialFont(8.25));
     m_docking->setGeometry(72, 18, 150, 22);
     m_docking->addItems({QStringLiteral("No Docking"), QStringLiteral("To Right of Editor"),
                          QStringLiteral("Under Editor")});

@@ -2,6 +2,7 @@
 // PreferencesCore, which stores it and saves its section.
 #include "shell/settings/ui/frmPreferences.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "platform/QtColor.h"
@@ -99,9 +100,7 @@ QLabel* frmPreferences::addStatus(QWidget* frame, int x, int y, int width)
     label->setGeometry(x, y, width, 18);
     // A status ends in the figures the student looks for (the library counts after a load); in
     // the window's wider default font the auto-complete status ran past the line and lost them.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    label->setFont(font);
+    label->setFont(arialFont(8.25));
     return label;
 }
 

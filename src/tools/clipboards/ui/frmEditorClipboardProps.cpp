@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "tools/ToolWindowColors.h"
@@ -23,9 +24,7 @@ constexpr int kFontSizeMax = 14;
 QComboBox* listIn(QWidget* frame, int x, int y, int width)
 {
     auto* list = new QComboBox(frame);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    list->setFont(font);
+    list->setFont(arialFont(8.25));
     list->setGeometry(x, y, width, 21);
     return list;
 }
@@ -38,9 +37,7 @@ frmEditorClipboardProps::frmEditorClipboardProps(Parts parts, QWidget* parent)
     setWindowTitle(QStringLiteral("Clipboard Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(250, 333);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(arialFont(9));
     m_loading = true;
 
     auto* general = new QGroupBox(QStringLiteral("General"), this);

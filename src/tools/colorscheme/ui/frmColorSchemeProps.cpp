@@ -1,6 +1,7 @@
 // The custom colour-scheme editor window over ColorSchemeEditor.
 #include "tools/colorscheme/ui/frmColorSchemeProps.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "controls/ui/frmColorPicker.h"
@@ -47,9 +48,7 @@ frmColorSchemeProps::frmColorSchemeProps(EditorColorSchemes& schemes, frmColorPi
     setWindowTitle(QStringLiteral("Custom Color Scheme"));
     setFixedSize(kWidth, kHeight);
     fill(this, kWindowGrey);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(arialFont(8.25));
     m_frame = new ctlFormStyle(this, m_art);
     m_frame->Client(this);
     m_frame->uSkin(1);

@@ -2,6 +2,7 @@
 #include "tools/explorer/ui/frmFileExplorerProps.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "common/AppSettings.h"
@@ -27,9 +28,7 @@ frmFileExplorerProps::frmFileExplorerProps(Parts parts)
 {
     setWindowTitle(QStringLiteral("File Explorer Properties"));
     setFixedSize(kWidth, kHeight);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(arialFont(9));
     m_loading = true;
     buildControls();
     m_loading = false;

@@ -1,6 +1,7 @@
 // The find window: its controls and what each of them asks of the editor.
 #include "tools/find/ui/frmFind.h"
 
+#include "controls/ui/PointFont.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "editor/modEditor.h"
@@ -35,9 +36,7 @@ frmFind::frmFind(Parts parts, QWidget* parent)
     setWindowTitle(QStringLiteral("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(arialFont(8.25));
 
     cboSearchText = new QComboBox(this);
     cboSearchText->setEditable(true);

@@ -115,10 +115,13 @@ TEST_F(HealthBarModelTest, TheShineSweepsInStepsOfSevenAndStopsAtTwoHundredForty
     while (window.shineTimer && passes < 100) {
         model.tmrEffect_Timer();
         ++passes;
-        if (health().ShinePos > 0)
+        if (health().ShinePos > 0) {
             EXPECT_LT(health().ShinePos, 240);
-        if (health().ShinePos > 125 - 10 && health().ShinePos > 0)
-            EXPECT_EQ(model.shineWidth(HealthBarModel::Health), std::max(125 - health().ShinePos, 0));
+        }
+        if (health().ShinePos > 125 - 10 && health().ShinePos > 0) {
+            EXPECT_EQ(model.shineWidth(HealthBarModel::Health),
+                      std::max(125 - health().ShinePos, 0));
+        }
     }
     EXPECT_EQ(passes, 35) << "8, 15, ... 239 and then the end";
     EXPECT_EQ(health().ShinePos, 0);

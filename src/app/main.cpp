@@ -27,6 +27,7 @@
 #include "tools/ui/ToolsSubsystem.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 namespace {
 
@@ -147,6 +148,20 @@ int main(int argc, char** argv)
 
     frmMain launcher(context);
     launcherWindow = &launcher;
+    // The desktop's session is ending (log out, shut down): unsaved documents are asked about as
+    // the launcher's close asks, and the end is cancelled so that the student can answer. When
+    // the session manager allows no questions the session ends as it would have; so does a
+    // SIGTERM, which is left to its default.
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &launcher,
+        [&launcher](QSessionManager& manager) {
+            if (!launcher.hasUnsavedDocuments() || !manager.allowsInteraction())
+                return;
+            launcher.askBeforeEnding();
+            manager.cancel();
+            manager.release();
+        },
+        Qt::DirectConnection);
     launcher.show();
     return app.exec();
 }

@@ -38,6 +38,32 @@ private:
     ShellLog& m_log;
 };
 
+// Documents by key: the active one and those still open. Making another one active for an
+// answer, and back, is logged.
+class RecordingDocumentTargets final : public DocumentTargets {
+public:
+    explicit RecordingDocumentTargets(ShellLog& log) : m_log(log) {}
+    DocumentKey activeDocumentKey() const override { return active; }
+    bool withDocument(const DocumentKey& key, const std::function<void()>& action) override
+    {
+        if (!open.contains(key))
+            return false;
+        const bool other = !(key == active);
+        if (other)
+            m_log.add(QString("Activate(%1)").arg(key.slot));
+        action();
+        if (other)
+            m_log.add(QString("Activate(%1)").arg(active.slot));
+        return true;
+    }
+
+    DocumentKey active{0, 1};
+    QList<DocumentKey> open{{0, 1}};
+
+private:
+    ShellLog& m_log;
+};
+
 class RecordingMainWindowView final : public MainWindowView {
 public:
     explicit RecordingMainWindowView(ShellLog& log) : m_log(log) {}
@@ -51,6 +77,8 @@ public:
     void pShowUploadBalloon(int kind) override { m_log.add(QString("Balloon(%1)").arg(kind)); }
     void showMessageBox() override { m_log.add("MessageBox"); }
     void unloadMainWindow() override { m_log.add("UnloadMain"); }
+    void bringToFront() override { m_log.add("Front"); }
+    void endProgram() override { m_log.add("EndProgram"); }
     void unloadWindow(const char* name) override { unloaded << name; }
     void showHealthBar(int shield, int health) override
     {

@@ -1,6 +1,8 @@
 // The main window's clock, questions and close-down, without the window.
 #include "shell/mainwindow/MainWindowCore.h"
 
+#include <utility>
+
 const std::array<const char*, 34> kCloseUnloadOrder = {
     "frmMenu",          "frmBmpFileStore",       "frmHelp",          "frmHelpPopup",
     "frmPopUpMenu",     "frmArtScrolls",         "frmColorPicker",   "frmArtButtons",
@@ -169,10 +171,12 @@ void MainWindowCore::pPromptToSave(int action)
         return;
     }
     if (action == int(SaveTask::Quit)) {
-        if (docs.pEditor_GetModifiedDocCnt() > 0)
+        if (docs.pEditor_GetModifiedDocCnt() > 0) {
+            m_quitEndsProgram = false;
             pShowMessageBuild(int(MsgId::msgUnsavedDocs), QString());
-        else
+        } else {
             pRunSaveTask(int(SaveTask::Quit));
+        }
         return;
     }
     mlngSaveTask = action;
@@ -181,20 +185,40 @@ void MainWindowCore::pPromptToSave(int action)
         pRunSaveTask(mlngSaveTask);
         mlngSaveTask = 0;
     } else {
+        m_askedDocument = m_parts.targets.activeDocumentKey();
         pShowMessageBuild(int(MsgId::msgSaveDoc), editCountText(edits));
     }
+}
+
+bool MainWindowCore::pPromptToEndProgram()
+{
+    if (m_parts.documents.pEditor_GetModifiedDocCnt() == 0)
+        return false;
+    m_quitEndsProgram = true;
+    m_parts.view.bringToFront();
+    pShowMessageBuild(int(MsgId::msgUnsavedDocs), QString());
+    return true;
 }
 
 void MainWindowCore::pMsgReturn(int buttonIdx, int msgType)
 {
     EditorDocuments& docs = m_parts.documents;
-    if (msgType == int(MsgId::msgUnsavedDocs) && buttonIdx == 1) {
+    if (msgType == int(MsgId::msgUnsavedDocs)) {
+        const bool endsProgram = std::exchange(m_quitEndsProgram, false);
+        if (buttonIdx != 1)
+            return;
         pRunSaveTask(int(SaveTask::Quit));
         mlngSaveTask = 0;
-    } else if (msgType == int(MsgId::msgSaveDoc) && buttonIdx == 0) {
-        docs.pEditor_FileSave(false);
-    } else if (msgType == int(MsgId::msgSaveDoc) && buttonIdx == 1) {
-        docs.pEditor_DocClose();
+        if (endsProgram)
+            m_parts.view.endProgram();
+    } else if (msgType == int(MsgId::msgSaveDoc)) {
+        // The question was about one document: the answer acts on that one, or on none when it
+        // has been closed meanwhile.
+        const DocumentKey asked = std::exchange(m_askedDocument, DocumentKey{});
+        if (buttonIdx == 0)
+            m_parts.targets.withDocument(asked, [&docs] { docs.pEditor_FileSave(false); });
+        else if (buttonIdx == 1)
+            m_parts.targets.withDocument(asked, [&docs] { docs.pEditor_DocClose(); });
     } else if (msgType == int(MsgId::msgNoInterpreterPath) && buttonIdx == 0) {
         m_parts.run.showCompilerSearch(100, 50);
     }

@@ -32,6 +32,7 @@ struct MainWindowParts {
     CloseServices close;
     SampleServices samples;
     ChosenSample chosenSample;
+    DocumentTargets& targets; // the document a save question is about, when it is answered
 };
 
 class MainWindowCore final {
@@ -56,6 +57,10 @@ public:
     void pHealthBarTask(int task, int shieldPercent, int healthPercent);
 
     void pPromptToSave(int action);
+    // The launcher's close: with unsaved documents the main window comes to the front and asks
+    // the quit question, whose "Close anyway" then ends the program too; returns true. With
+    // nothing unsaved it asks nothing and returns false: the program may end at once.
+    bool pPromptToEndProgram();
     void pMsgReturn(int buttonIdx, int msgType);
     void pShowStandardMessage(int msgType, const QString& text);
     void pShowMessage(const QString& text, bool show);
@@ -89,4 +94,9 @@ private:
     UploadBalloonRequest UploadBalloonPending;
     bool mblnHealthBarShown = false;
     int mlngSaveTask = 0;
+    // The document the save question asked about; its answer acts on this one, whichever
+    // document is active when the answer comes.
+    DocumentKey m_askedDocument;
+    // The quit question asked last came from the launcher: "Close anyway" ends the program.
+    bool m_quitEndsProgram = false;
 };

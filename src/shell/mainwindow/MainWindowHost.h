@@ -8,6 +8,7 @@
 #include "editor/EditorInput.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,11 +32,45 @@ public:
     virtual void showMessageBox() = 0;
     // Unloads the main window: its close sequence runs once the current event has returned.
     virtual void unloadMainWindow() = 0;
+    // The main window shown and brought to the front, so that a question about its documents
+    // is seen even when it was hidden or minimized.
+    virtual void bringToFront() = 0;
+    // The launcher closes too once the main window has gone: the program ends.
+    virtual void endProgram() = 0;
     // Unloads one window of the close list by its name; a window not loaded is not affected.
     virtual void unloadWindow(const char* name) = 0;
     virtual void showHealthBar(int shieldPercent, int healthPercent) = 0;
     virtual void updateHealthBar(int shieldPercent, int healthPercent) = 0;
     virtual void unloadHealthBar() = 0;
+};
+
+// One open document, told apart from any document its slot held before or holds later.
+struct DocumentKey {
+    int slot = -1;            // the document table's slot; -1: no document
+    std::uint64_t serial = 0; // renewed each time the slot gets another document or loses one
+    friend bool operator==(const DocumentKey&, const DocumentKey&) = default;
+};
+
+// The documents a question can be about. The answer comes later, when another document may be
+// the active one; it must still reach the document the question was about, or none at all.
+class DocumentTargets {
+public:
+    virtual ~DocumentTargets() = default;
+    virtual DocumentKey activeDocumentKey() const = 0;
+    // Runs action with the document of key as the active one, then makes the document that was
+    // active before active again. A document that is gone runs nothing and returns false.
+    virtual bool withDocument(const DocumentKey& key, const std::function<void()>& action) = 0;
+};
+
+// A document table of one document that is always the active one: the answer runs as it is.
+class OneDocumentTargets final : public DocumentTargets {
+public:
+    DocumentKey activeDocumentKey() const override { return {0, 0}; }
+    bool withDocument(const DocumentKey&, const std::function<void()>& action) override
+    {
+        action();
+        return true;
+    }
 };
 
 // The start-up steps' calls into the settings, folders and auto-complete. Empty members do

@@ -121,8 +121,12 @@ void frmMain::addLabel(const QString& text, int x, int y, int pixelSize)
 
 frmWireDiagram* frmMain::mainWindow()
 {
-    if (!m_main)
+    if (!m_main) {
         m_main = new frmWireDiagram(this, m_context);
+        // Queued: the main window's own unload, asked for by the same answer, goes first.
+        connect(m_main, &frmWireDiagram::programEndAccepted, this, &frmMain::endProgram,
+                Qt::QueuedConnection);
+    }
     return m_main;
 }
 
@@ -147,10 +151,32 @@ void frmMain::paintEvent(QPaintEvent*)
             painter.drawPixmap(kTileWidth * c, kTileHeight * r, tile);
 }
 
+bool frmMain::hasUnsavedDocuments() const
+{
+    return !m_endAccepted && m_main && m_context.documents.pEditor_GetModifiedDocCnt() > 0;
+}
+
+bool frmMain::askBeforeEnding()
+{
+    return hasUnsavedDocuments() && m_main->askBeforeProgramEnds();
+}
+
+void frmMain::endProgram()
+{
+    m_endAccepted = true;
+    close();
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Closing the launcher unloads the main window with its close sequence, then ends the
-    // program with the last window.
+    // Unsaved documents are asked about first, as the main window's own close does: "Don't
+    // close" keeps the launcher, the main window and every document, and "Close anyway" closes
+    // the launcher again. Then the main window unloads with its close sequence, and the program
+    // ends with the last window.
+    if (askBeforeEnding()) {
+        event->ignore();
+        return;
+    }
     if (m_main)
         m_main->unload();
     event->accept();

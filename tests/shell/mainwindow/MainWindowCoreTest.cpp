@@ -22,7 +22,8 @@ private:
 struct MainWindowCoreTest : ::testing::Test {
     MainWindowCoreTest()
     {
-        MainWindowParts parts{docs, view, shell, run, {}, {}, {}, [this] { return sample; }};
+        MainWindowParts parts{docs, view, shell, run, {}, {}, {}, [this] { return sample; },
+                              targets};
         parts.startup.appStartup = [this] { log.add("AppStartup"); };
         parts.startup.dataFolderSetup = [this] { log.add("DataFolderSetup"); };
         parts.startup.createSettingsIfMissing = [this] { log.add("CreateIfMissing"); };
@@ -51,6 +52,7 @@ struct MainWindowCoreTest : ::testing::Test {
     CommandLog runLog;
     RecordingEditorDocuments docs{log};
     RecordingMainWindowView view{log};
+    RecordingDocumentTargets targets{log};
     RecordingRunServices run{runLog};
     ShellState shell;
     FakeClock clock;
@@ -211,6 +213,83 @@ TEST_F(MainWindowCoreTest, SaveQuestionCountsTheEditsAndItsAnswersActOnTheDocume
     }
 }
 
+TEST_F(MainWindowCoreTest, SaveAnswerActsOnTheDocumentAskedAboutWhicheverIsActive)
+{
+    // The question is about the document in slot 1; slot 2 is active when the answer comes.
+    const DocumentKey asked{1, 7};
+    const DocumentKey other{2, 8};
+    const struct {
+        const char* name;
+        int button;
+        QList<DocumentKey> openAtAnswer;
+        const char* expected;
+    } cases[] = {
+        {"save", 0, {asked, other}, "Activate(1)|FileSave(0)|Activate(2)"},
+        {"don't save", 1, {asked, other}, "Activate(1)|DocClose|Activate(2)"},
+        {"cancel", 2, {asked, other}, ""},
+        {"save, document gone", 0, {other}, ""},
+        {"don't save, document gone", 1, {other}, ""},
+        // A new document in the slot has a new key: it is not the one asked about.
+        {"don't save, slot holds another", 1, {other, {1, 9}}, ""},
+    };
+    docs.editCount = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        targets.active = asked;
+        targets.open = {asked, other};
+        core->pPromptToSave(int(SaveTask::CloseDocument));
+        targets.active = other;
+        targets.open = c.openAtAnswer;
+        log.clear();
+        answer(c.button);
+        EXPECT_EQ(log.joined(), c.expected);
+    }
+}
+
+TEST_F(MainWindowCoreTest, ASecondSaveQuestionWhileTheBoxIsOpenDecidesTheDocument)
+{
+    docs.editCount = 3;
+    targets.open = {{1, 7}, {2, 8}};
+    targets.active = {1, 7};
+    core->pPromptToSave(int(SaveTask::CloseDocument));
+    targets.active = {2, 8};
+    core->pPromptToSave(int(SaveTask::CloseDocument));
+    targets.active = {1, 7};
+    log.clear();
+    answer(1);
+    EXPECT_EQ(log.joined(), "Activate(2)|DocClose|Activate(1)");
+    // An answer is given once: the box asked again is asked about the active document again.
+    log.clear();
+    answer(1);
+    EXPECT_EQ(log.joined(), "");
+}
+
+TEST_F(MainWindowCoreTest, LauncherQuitQuestionEndsTheProgramOnlyOnCloseAnyway)
+{
+    EXPECT_FALSE(core->pPromptToEndProgram());
+    EXPECT_TRUE(log.lines.isEmpty());
+    docs.modifiedDocs = 2;
+    EXPECT_TRUE(core->pPromptToEndProgram());
+    EXPECT_EQ(log.joined(), "Front|MessageBox");
+    EXPECT_EQ(shell.MsgBoxRequest.Title, "Alert: Unsaved Documents");
+    log.clear();
+    answer(0);
+    EXPECT_TRUE(log.lines.isEmpty());
+    EXPECT_FALSE(shell.mblnAppQuitting);
+
+    core->pPromptToEndProgram();
+    log.clear();
+    answer(1);
+    EXPECT_EQ(log.joined(), "UnloadMain|EndProgram");
+
+    // The main window's own quit question, asked last, quits the main window only.
+    core->pPromptToEndProgram();
+    core->pPromptToSave(int(SaveTask::Quit));
+    log.clear();
+    answer(1);
+    EXPECT_EQ(log.joined(), "UnloadMain");
+}
+
 TEST_F(MainWindowCoreTest, CloseAnywayQuitsAndDontCloseKeepsEverything)
 {
     docs.modifiedDocs = 1;
@@ -281,7 +360,7 @@ TEST_F(MainWindowCoreTest, CloseSequenceRunsInItsOrder)
 
 TEST_F(MainWindowCoreTest, SampleTaskWithoutSamplesOpensNothing)
 {
-    MainWindowParts parts{docs, view, shell, run, {}, {}, {}, {}};
+    MainWindowParts parts{docs, view, shell, run, {}, {}, {}, {}, targets};
     MainWindowCore bare(parts);
     bare.pRunSaveTask(3);
     EXPECT_TRUE(log.lines.isEmpty());

@@ -215,7 +215,7 @@ TEST_F(ShellWindowsTest, ClosingTheLauncherRunsTheMainWindowsCloseSequence)
     startLauncher();
     launcher->show();
     QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
-    documents.modifiedDocs = 3;
+    documents.modifiedDocs = 0;
     context.windows.unloadAll = [this] { log.add("UnloadAll"); };
     log.clear();
     launcher->close();
@@ -223,6 +223,63 @@ TEST_F(ShellWindowsTest, ClosingTheLauncherRunsTheMainWindowsCloseSequence)
     EXPECT_TRUE(log.lines.contains("UnloadAll"));
     settle();
     EXPECT_TRUE(main.isNull());
+}
+
+TEST_F(ShellWindowsTest, ClosingTheLauncherAsksAboutUnsavedDocumentsFirst)
+{
+    startLauncher();
+    launcher->show();
+    // The main window was never shown: the question brings it up with its box.
+    QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
+    documents.modifiedDocs = 2;
+    // What the desktop's session end asks before it asks the question.
+    EXPECT_TRUE(launcher->hasUnsavedDocuments());
+    log.clear();
+    EXPECT_FALSE(launcher->close());
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    frmMessage* box = main->messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->caption(), "Alert: Unsaved Documents");
+    EXPECT_TRUE(log.lines.isEmpty());
+
+    clickButton(box->buttons(), 0); // "Don't close"
+    settle();
+    ASSERT_FALSE(main.isNull());
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(shell.mblnAppQuitting);
+    EXPECT_TRUE(log.lines.isEmpty());
+    // Both windows still work: the launcher's button shows the same main window.
+    clickButton(launcher->buttons(), 0);
+    EXPECT_EQ(launcher->loadedMainWindow(), main.data());
+
+    clickAt(launcher->titleStrip(), QPoint(540, 14)); // its close button asks again
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(box->isVisible());
+    clickButton(box->buttons(), 1); // "Close anyway"
+    settle();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_EQ(log.lines.value(0), "ReleaseAll");
+    EXPECT_EQ(log.lines.count("ReleaseAll"), 1);
+    EXPECT_FALSE(launcher->hasUnsavedDocuments());
+}
+
+TEST_F(ShellWindowsTest, CloseAnywayOnTheMainWindowsOwnQuestionKeepsTheLauncher)
+{
+    startLauncher();
+    launcher->show();
+    clickButton(launcher->buttons(), 0);
+    QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
+    documents.modifiedDocs = 1;
+    launcher->close(); // asked, and left open
+    main->close();     // the main window's own question, in the same box
+    clickButton(main->messageBox()->buttons(), 1);
+    settle();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(launcher->isVisible());
 }
 
 TEST_F(ShellWindowsTest, TheLauncherWearsItsTitleStripWhoseCloseButtonClosesEverything)

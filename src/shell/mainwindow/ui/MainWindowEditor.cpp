@@ -43,7 +43,47 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
     if (!doc)
         return;
     doc->pTakeFilePath(path);
-    pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
+    // The same document under the uploaded file's name: its key stays.
+    m_window->pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
+}
+
+void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)
+{
+    const clsEditorBox* doc = m_editor.document(slot);
+    m_keys.noteTabTask(task, slot, doc && doc->pGetCharCnt() == 0 && doc->pGetEditCnt() == 0);
+    m_window->pFileTabTask(task, slot, text);
+}
+
+DocumentKey MainWindowEditor::activeDocumentKey() const
+{
+    return m_editor.activeDocument() ? m_keys.key(m_editor.activeSlot()) : DocumentKey{};
+}
+
+bool MainWindowEditor::holds(const DocumentKey& key)
+{
+    return key.slot >= 0 && m_editor.document(key.slot) && m_keys.key(key.slot) == key;
+}
+
+void MainWindowEditor::activate(int slot)
+{
+    m_editor.pEditor_FileTabClick(slot);
+    m_window->pFileTabTask(TabTask::Raise, slot, QString());
+}
+
+bool MainWindowEditor::withDocument(const DocumentKey& key, const std::function<void()>& action)
+{
+    if (!holds(key))
+        return false;
+    const DocumentKey before = activeDocumentKey();
+    if (before == key) {
+        action();
+        return true;
+    }
+    activate(key.slot);
+    action();
+    if (holds(before))
+        activate(before.slot);
+    return true;
 }
 
 void MainWindowEditor::attachEffects(ScreenEffects* effects)

@@ -11,6 +11,7 @@
 #include "platform/ui/QtClipboard.h"
 #include "platform/ui/QtFileDialogs.h"
 #include "run/RunHost.h"
+#include "shell/mainwindow/DocumentKeys.h"
 #include "shell/mainwindow/MainWindowHost.h"
 #include "shell/settings/modFileRecents.h"
 
@@ -24,6 +25,7 @@ struct SysFolders;
 
 class MainWindowEditor final : public EditorHost,
                                public RunDocument,
+                               public DocumentTargets,
                                private EditorColorSchemesHost {
 public:
     // folders are the facts of the start-up's data-folder search, read when a dialog first
@@ -78,10 +80,8 @@ public:
     void pSetFontHeight(int) override {}
     bool caretShown() const override { return m_window->caretShown(); }
     void pViewScrollsUpdate(ScrollUpdates what) override { m_window->pViewScrollsUpdate(what); }
-    void pFileTabTask(TabTask task, int slot, const QString& text) override
-    {
-        m_window->pFileTabTask(task, slot, text);
-    }
+    // The tab tasks also tell which document each slot holds, for the keys of the documents.
+    void pFileTabTask(TabTask task, int slot, const QString& text) override;
     void pCaptionSet(const QString& text) override { m_window->pCaptionSet(text); }
     void showEditorContextMenu(bool libInfoWanted) override
     {
@@ -122,6 +122,10 @@ public:
     void closeAutoCompletePopUps() override;
     void showLibInfoAtCaret() override;
 
+    // DocumentTargets: a document is made active as a click on its tab would.
+    DocumentKey activeDocumentKey() const override;
+    bool withDocument(const DocumentKey& key, const std::function<void()>& action) override;
+
     // RunDocument: the active document.
     std::string pSaveText() const override;
     void pTakeFilePath(const QString& path) override;
@@ -131,6 +135,8 @@ private:
     {
         m_editor.pEditor_SetCustomColorSchemeEditColors(KeepColors);
     }
+    bool holds(const DocumentKey& key);
+    void activate(int slot);
 
     const SysFolders& m_folders;
     const UserFolders& m_special;
@@ -147,4 +153,5 @@ private:
     std::function<void(int)> m_keyTone;
     std::function<void()> m_asterisk;
     ToolsSubsystem* m_tools = nullptr;
+    DocumentKeys m_keys;
 };

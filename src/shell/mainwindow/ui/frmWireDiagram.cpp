@@ -116,8 +116,10 @@ void frmWireDiagram::connectChrome()
 MainWindowParts frmWireDiagram::coreParts()
 {
     modIniFileQV& settings = m_context.settings;
-    MainWindowParts parts{m_context.documents, *this, m_context.shell, m_context.run,
-                          {}, m_context.close, m_context.samples, {}};
+    DocumentTargets& targets = m_context.editor ? static_cast<DocumentTargets&>(*m_context.editor)
+                                                : m_oneDocument;
+    MainWindowParts parts{m_context.documents, *this, m_context.shell, m_context.run, {},
+                          m_context.close, m_context.samples, {}, targets};
     parts.chosenSample = [this] { return m_menus ? m_menus->sampleIdx() : 0; };
     parts.startup.appStartup = [&settings] { settings.AppStartup(); };
     parts.startup.dataFolderSetup = m_context.dataFolderSetup;
@@ -276,6 +278,25 @@ void frmWireDiagram::unloadMainWindow()
         return;
     m_unloadPending = true;
     QTimer::singleShot(0, this, &frmWireDiagram::unload);
+}
+
+void frmWireDiagram::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmWireDiagram::endProgram()
+{
+    emit programEndAccepted();
+}
+
+bool frmWireDiagram::askBeforeProgramEnds()
+{
+    return !m_unloaded && m_core->pPromptToEndProgram();
 }
 
 void frmWireDiagram::unload()

@@ -83,6 +83,10 @@ public:
 
     // The close sequence now, then the window goes; what the launcher's unload calls.
     void unload();
+    // The launcher is closing: with unsaved documents this window comes to the front, asks the
+    // quit question and returns true; programEndAccepted follows "Close anyway". With nothing
+    // unsaved it returns false.
+    bool askBeforeProgramEnds();
     // One tick of the 100 ms timers at the clock's time.
     void tmrEval_Timer();
     // 250 ms after a double click without a further press: the next press is an ordinary one.
@@ -107,6 +111,8 @@ public:
     void pShowUploadBalloon(int kind) override;
     void showMessageBox() override;
     void unloadMainWindow() override;
+    void bringToFront() override;
+    void endProgram() override;
     void unloadWindow(const char* name) override;
     void showHealthBar(int shieldPercent, int healthPercent) override;
     void updateHealthBar(int shieldPercent, int healthPercent) override;
@@ -134,6 +140,9 @@ public:
 signals:
     // The window has run its close sequence and is going away.
     void unloaded();
+    // The launcher's quit question was answered "Close anyway": the program ends once this
+    // window has gone.
+    void programEndAccepted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +167,7 @@ private:
     void pKeyDownRoute(VirtualKey keyCode, int shift);
 
     ShellContext& m_context;
+    OneDocumentTargets m_oneDocument; // the answers' documents without a document table
     std::unique_ptr<MainWindowCore> m_core;
     MainWindowChrome* m_chrome = nullptr; // a child object of the window
     std::unique_ptr<MainWindowMenus> m_menus;

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Under Xvfb: "#B" typed in enter.py and "#A" in hello.py; Close on hello.py's tab asks "Alert:
+# Save Document?" about hello.py. With the box open the student clicks enter.py's tab and answers
+# "No, Don't save": hello.py closes unsaved, enter.py stays and Ctrl+S then writes its "#B".
+# $1 is the program.
+set -euo pipefail
+source "$(dirname "$0")/common.bash"
+smoke_home '[Startup]\r\nFast=y\r\n'
+printf "print('hello')\r\n" >"$home/hello.py"
+printf 'name = input()\r\n' >"$home/enter.py"
+smoke_start "$1"
+smoke_open_main
+smoke_focus_editor 600
+# The empty first document takes hello.py, the first tab; enter.py gets the second tab.
+smoke_open_file "$home/hello.py"
+smoke_focus_editor 600
+smoke_open_file "$home/enter.py"
+smoke_focus_editor 600
+xdotool type '#B'
+# hello.py's tab, then the menu button on that tab and its "Close".
+xdotool mousemove --window "$main" 75 30 click 1
+smoke_focus_editor 600
+xdotool type '#A'
+xdotool mousemove --window "$main" 112 30 click 1
+sleep 1
+xdotool mousemove --window "$main" 155 86 click 1
+smoke_wait_message_box 'Alert: Save Document\?'
+xdotool mousemove --window "$main" 171 30 click 1
+sleep 0.5
+# "No, Don't save", the second button of the box's row.
+xdotool mousemove --window "$box" 179 185 click 1
+sleep 0.5
+smoke_focus_editor 600
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q '#B' "$home/enter.py" && break
+  sleep 0.1
+done
+smoke_expect_file "$home/enter.py" 'name = input()\r\n#B' 'enter.py, saved after the answer'
+smoke_expect_file "$home/hello.py" "print('hello')\r\n" 'hello.py, closed without saving'
+kill -0 "$pid"
+echo "the answer closed hello.py, the document asked about, and kept enter.py with its edit"

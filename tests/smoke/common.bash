@@ -121,3 +121,23 @@ smoke_wait_message_box() {
 smoke_message_box_ok() {
   xdotool mousemove --window "$box" 74 185 click 1
 }
+
+# Starts the program ($1) in a fresh home with hello.py and enter.py, opens both (hello.py takes
+# the empty first document, the tab at (75, 30); enter.py the second tab, at (171, 30)) and types
+# "#B" at the end of enter.py and "#A" at the end of hello.py, which stays the active document.
+smoke_two_edited_documents() {
+  smoke_home '[Startup]\r\nFast=y\r\n'
+  printf "print('hello')\r\n" >"$home/hello.py"
+  printf 'name = input()\r\n' >"$home/enter.py"
+  smoke_start "$1"
+  smoke_open_main
+  smoke_focus_editor 600
+  smoke_open_file "$home/hello.py"
+  smoke_focus_editor 600
+  smoke_open_file "$home/enter.py"
+  smoke_focus_editor 600
+  xdotool type '#B'
+  xdotool mousemove --window "$main" 75 30 click 1
+  smoke_focus_editor 600
+  xdotool type '#A'
+}

@@ -5,22 +5,8 @@
 # $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-smoke_home '[Startup]\r\nFast=y\r\n'
-printf "print('hello')\r\n" >"$home/hello.py"
-printf 'name = input()\r\n' >"$home/enter.py"
-smoke_start "$1"
-smoke_open_main
-smoke_focus_editor 600
-# The empty first document takes hello.py, the first tab; enter.py gets the second tab.
-smoke_open_file "$home/hello.py"
-smoke_focus_editor 600
-smoke_open_file "$home/enter.py"
-smoke_focus_editor 600
-xdotool type '#B'
-# hello.py's tab, then the menu button on that tab and its "Close".
-xdotool mousemove --window "$main" 75 30 click 1
-smoke_focus_editor 600
-xdotool type '#A'
+smoke_two_edited_documents "$1"
+# The menu button on hello.py's tab, then that menu's "Close".
 xdotool mousemove --window "$main" 112 30 click 1
 sleep 1
 xdotool mousemove --window "$main" 155 86 click 1

@@ -5,18 +5,7 @@
 # made after the saves stays unsaved. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-smoke_home '[Startup]\r\nFast=y\r\n'
-printf "print('hello')\r\n" >"$home/hello.py"
-printf 'name = input()\r\n' >"$home/enter.py"
-smoke_start "$1"
-smoke_open_main
-smoke_focus_editor 600
-smoke_open_file "$home/hello.py"
-smoke_focus_editor 600
-xdotool type '#A'
-smoke_open_file "$home/enter.py"
-smoke_focus_editor 600
-xdotool type '#B'
+smoke_two_edited_documents "$1"
 
 visible() { xdotool search --onlyvisible --name "$1" | grep -qx "$2"; }
 # The launcher's close box, at the right of its title strip.
@@ -33,10 +22,10 @@ kept="$main"
 smoke_open_main
 [ "$main" = "$kept" ] || { echo "a new main window came up" >&2; exit 1; }
 
-# Both documents are still open with their edits: enter.py is active, then hello.py's tab.
+# Both documents are still open with their edits: hello.py is active, then enter.py's tab.
 smoke_focus_editor 600
 xdotool key ctrl+s
-xdotool mousemove --window "$main" 75 30 click 1
+xdotool mousemove --window "$main" 171 30 click 1
 smoke_focus_editor 600
 xdotool key ctrl+s
 for _ in $(seq 50); do
@@ -59,5 +48,5 @@ if kill -0 "$pid" 2>/dev/null; then
   echo "the program did not end after \"Close anyway\"" >&2
   exit 1
 fi
-smoke_expect_file "$home/hello.py" "print('hello')\r\n#A" 'hello.py, after "Close anyway"'
+smoke_expect_file "$home/enter.py" 'name = input()\r\n#B' 'enter.py, after "Close anyway"'
 echo "the launcher's close asked; \"Don't close\" kept both windows and documents"

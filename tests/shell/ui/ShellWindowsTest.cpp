@@ -42,6 +42,15 @@ struct ShellWindowsTest : ::testing::Test, ShellContextParts {
         launcher->loadedMainWindow()->tmrEval_Timer();
     }
     void startLauncher() { launcher = std::make_unique<frmMain>(context); }
+    // The launcher shown and "Diagnostics" pressed, with modified documents unsaved.
+    QPointer<frmWireDiagram> showMainWindow(int modified)
+    {
+        startLauncher();
+        launcher->show();
+        clickButton(launcher->buttons(), 0);
+        documents.modifiedDocs = modified;
+        return launcher->loadedMainWindow();
+    }
     int mainWindowCount() const
     {
         int count = 0;
@@ -175,11 +184,7 @@ TEST_F(ShellWindowsTest, OneMessageBoxServesABurstOfRequests)
 
 TEST_F(ShellWindowsTest, CloseAnywayQuitsAfterTheClickAndAFreshMainWindowStartsClean)
 {
-    startLauncher();
-    launcher->show();
-    clickButton(launcher->buttons(), 0);
-    QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
-    documents.modifiedDocs = 1;
+    QPointer<frmWireDiagram> main = showMainWindow(1);
     main->close();
     EXPECT_TRUE(main->isVisible());
     frmMessage* box = main->messageBox();
@@ -269,11 +274,7 @@ TEST_F(ShellWindowsTest, ClosingTheLauncherAsksAboutUnsavedDocumentsFirst)
 
 TEST_F(ShellWindowsTest, CloseAnywayOnTheMainWindowsOwnQuestionKeepsTheLauncher)
 {
-    startLauncher();
-    launcher->show();
-    clickButton(launcher->buttons(), 0);
-    QPointer<frmWireDiagram> main = launcher->loadedMainWindow();
-    documents.modifiedDocs = 1;
+    QPointer<frmWireDiagram> main = showMainWindow(1);
     launcher->close(); // asked, and left open
     main->close();     // the main window's own question, in the same box
     clickButton(main->messageBox()->buttons(), 1);

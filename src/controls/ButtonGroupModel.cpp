@@ -33,6 +33,13 @@ BtnGrpProps singleButtonProps(const QString& caption, int width, int posX, int p
     return block;
 }
 
+int buttonWidthForCaption(int width, int captionWidth)
+{
+    if (captionWidth <= 0)
+        return width;
+    return std::max(width, captionWidth + 2 * kCaptionMargin);
+}
+
 void BtnGrpProps::clearOptions()
 {
     Vertical = false;
@@ -167,6 +174,16 @@ void ButtonGroupModel::layout()
         m_height = m_frameColor > 0 ? 19 : 17;
         return;
     }
+    // A stack takes the width of its first button, widened for the widest of its captions.
+    const int stackAsked = m_buttons[0].Width;
+    int stackWidth = stackAsked;
+    for (ButtonRec& button : m_buttons) {
+        splitCaption(button);
+        if (m_vertical)
+            button.Width = stackAsked;
+        button.Width = widthForCaption(button);
+        stackWidth = std::max(stackWidth, button.Width);
+    }
     const int buttonHeight = StyleMetrics[size_t(m_style)].height;
     m_buttons.back().gap = 0;
     m_width = 0;
@@ -175,25 +192,40 @@ void ButtonGroupModel::layout()
         ButtonRec& button = m_buttons[size_t(i)];
         button.height = buttonHeight;
         if (m_vertical) {
-            button.Width = m_buttons[0].Width;
+            button.Width = stackWidth;
             m_height += button.height + button.gap;
         } else {
             m_width += button.Width + button.gap;
         }
         layoutCaptionCentre(i + 1, button);
-        const auto split = m_twoLineCaptions ? button.Caption.indexOf(u'_') : -1;
-        button.twoLine = split >= 0;
-        button.firstLine = split >= 0 ? button.Caption.left(split) : button.Caption;
-        button.secondLine = split >= 0 ? button.Caption.mid(split + 1) : QString();
     }
     if (m_vertical)
-        m_width = m_buttons[0].Width;
+        m_width = stackWidth;
     else
         m_height = buttonHeight;
     if (m_frameColor > 0) {
         m_width += 2;
         m_height += 2;
     }
+}
+
+void ButtonGroupModel::splitCaption(ButtonRec& button) const
+{
+    const auto split = m_twoLineCaptions ? button.Caption.indexOf(u'_') : -1;
+    button.twoLine = split >= 0;
+    button.firstLine = split >= 0 ? button.Caption.left(split) : button.Caption;
+    button.secondLine = split >= 0 ? button.Caption.mid(split + 1) : QString();
+}
+
+int ButtonGroupModel::widthForCaption(const ButtonRec& button) const
+{
+    if (!m_captionWidth)
+        return button.Width;
+    const int pixelHeight = m_twoLineCaptions ? 12 : styleMetrics().fontPx;
+    int captionWidth = m_captionWidth(button.firstLine, pixelHeight);
+    if (button.twoLine)
+        captionWidth = std::max(captionWidth, m_captionWidth(button.secondLine, pixelHeight));
+    return buttonWidthForCaption(button.Width, captionWidth);
 }
 
 void ButtonGroupModel::layoutCaptionCentre(int btnId, ButtonRec& button)

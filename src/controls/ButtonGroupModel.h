@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 // The block a window fills just before it commits a button row. Colours are 24-bit values with
@@ -39,6 +40,15 @@ struct BtnGrpProps {
 
 // The properties of a row of one button: its caption, its width and the row's place.
 BtnGrpProps singleButtonProps(const QString& caption, int width, int posX, int posY);
+
+// Clear face, in pixels, between each side edge of a button and its caption's advance box (the
+// glyphs' own side bearings add about one more), so the text never runs into the button's rim.
+constexpr int kCaptionMargin = 3;
+
+// The width a button is drawn with: the width its window asked for, or, when the caption (its
+// widest line, captionWidth pixels) would come closer than the margin to an edge, just wide
+// enough for the caption and both margins.
+int buttonWidthForCaption(int width, int captionWidth);
 
 // Where one sprite sits in a source picture.
 struct IconSprite {
@@ -103,6 +113,9 @@ struct ButtonStyleMetrics {
 
 class ButtonGroupModel {
 public:
+    // The pixel width of one caption line drawn at a font height in pixels.
+    using CaptionWidth = std::function<int(const QString& line, int pixelHeight)>;
+
     static constexpr int MaxButtons = 16;
     static constexpr int IconButtons = 8;
     static constexpr int DisabledTextColor = 0x707070;
@@ -112,6 +125,8 @@ public:
     // and returns false.
     bool commit(BtnGrpProps& block, int holderBackground);
     void setCornerColor(int color) { m_cornerColor = color; }
+    // How the layout measures captions; without it every button keeps the width it was given.
+    void setCaptionWidth(CaptionWidth measure) { m_captionWidth = std::move(measure); }
     // A caption for a row without buttons; on a row with buttons only the first button remains.
     void setCaption(const QString& text, int currentWidth);
 
@@ -164,9 +179,12 @@ private:
     void commitCustom(const BtnGrpProps& block);
     void layout();
     void layoutCaptionCentre(int btnId, ButtonRec& button);
+    void splitCaption(ButtonRec& button) const;
+    int widthForCaption(const ButtonRec& button) const;
     bool validId(int btnId) const { return btnId >= 1 && btnId <= buttonCount(); }
 
     std::vector<ButtonRec> m_buttons;
+    CaptionWidth m_captionWidth;
     int m_style = 0;
     bool m_vertical = false;
     int m_backColor = 0;

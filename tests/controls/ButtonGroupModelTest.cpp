@@ -2,6 +2,7 @@
 #include "controls/ButtonGroupModel.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -266,4 +267,68 @@ TEST(ButtonGroupModel, IconSpriteTableLeavesTheSpriteAloneOutsideItsRange)
     EXPECT_TRUE(modUserCtrls::pGetIconSprite(16, sprite));
     EXPECT_EQ(sprite.height, 26);
     EXPECT_EQ(sprite.x, 289);
+}
+
+TEST(ButtonGroupModel, AButtonIsWideEnoughForItsCaptionAndAMarginOnEachSide)
+{
+    const struct {
+        const char* name;
+        int width, captionWidth, drawn;
+    } cases[] = {
+        {"margins to spare", 150, 136, 150},
+        {"exactly the margins", 60, 60 - 2 * kCaptionMargin, 60},
+        {"one pixel short", 60, 61 - 2 * kCaptionMargin, 61},
+        {"caption touching both edges", 134, 134, 134 + 2 * kCaptionMargin},
+        {"caption wider than the button", 40, 52, 52 + 2 * kCaptionMargin},
+        {"no caption", 21, 0, 21},
+        {"no width given", 0, 18, 18 + 2 * kCaptionMargin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(buttonWidthForCaption(c.width, c.captionWidth), c.drawn);
+    }
+}
+
+// Captions measure 10 pixels a character at 12 pixels high and 14 at 16, so a test can see
+// which font height the layout asked for.
+TEST(ButtonGroupModel, TheLayoutWidensButtonsWhoseCaptionsWouldTouchTheirEdges)
+{
+    const auto measure = [](const QString& line, int pixelHeight) {
+        return int(line.size()) * (pixelHeight == 16 ? 14 : 10);
+    };
+    const struct {
+        const char* name;
+        bool vertical, twoLines;
+        int style;
+        std::vector<int> widths; // of the three buttons "Run", "Undo", "Stop"
+        int rowWidth;
+        int firstCentre;
+    } cases[] = {
+        // 30 and 40 pixels of caption need 36 and 46: only "Stop" in 40 widens.
+        {"row", false, false, 1, {50, 60, 46}, 50 + 2 + 60 + 3 + 46, 25},
+        {"larger font", false, false, 2, {50, 62, 62}, 50 + 2 + 62 + 3 + 62, 25},
+        {"stack as wide as its widest need", true, false, 1, {46, 46, 46}, 46, 23},
+        // "Save" over "All_Now": the wider line decides, at 12 pixels whatever the style.
+        {"two lines", false, true, 2, {76, 60, 46}, 76 + 2 + 60 + 3 + 46, 38},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonGroupModel row;
+        row.setCaptionWidth(measure);
+        BtnGrpProps block = threeButtons();
+        if (c.vertical)
+            block.BtnWidth[0] = 40;
+        if (c.twoLines)
+            block.Caption[0] = QStringLiteral("Save_All_Now");
+        block.Vertical = c.vertical;
+        block.TwoLineCaptions = c.twoLines;
+        block.Style = c.style;
+        ASSERT_TRUE(row.commit(block, 0));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(row.button(i).Width, c.widths[size_t(i)]) << i;
+        EXPECT_EQ(row.width(), c.rowWidth);
+        EXPECT_EQ(row.button(0).captionCentre, c.firstCentre);
+        // The widened button is where the pointer finds it.
+        EXPECT_EQ(row.hitTest(c.widths[0] - 1, 5, false), 1);
+    }
 }

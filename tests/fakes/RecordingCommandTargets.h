@@ -39,6 +39,8 @@ public:
     void pEditor_ColorSchemeMenu(int menuIndex, int firstCustomIndex) override
     {
         m_log.add(QString("ColorSchemeMenu(%1,%2)").arg(menuIndex).arg(firstCustomIndex));
+        if (applyScheme)
+            applyScheme(menuIndex);
     }
     void pEditor_PopUpMenuEvent(int context, PopUpItemId command) override
     {
@@ -47,6 +49,7 @@ public:
 
     QString filePath;
     std::map<PopUpItemId, bool> enabled;
+    std::function<void(int menuIndex)> applyScheme; // what a scheme choice does besides the log
 
 private:
     CommandLog& m_log;

@@ -13,11 +13,24 @@ namespace {
 constexpr int StateColumn = 15;
 constexpr int TickRow = 102;
 QColor colorOf(int value) { return toQColor(Color(std::uint32_t(value))); }
+
+// Captions are bold Arial, or normal weight when the screen draws text large.
+QFont captionFont(int pixelHeight, bool largeText)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelHeight);
+    font.setWeight(largeText ? QFont::Normal : QFont::Bold);
+    return font;
+}
 } // namespace
 
 ctlButtonGroup::ctlButtonGroup(const art::ArtRegistry& art, bool largeText, QWidget* parent)
     : DrawnControl(parent), m_art(art), m_largeText(largeText)
 {
+    // The layout measures captions in the very font they are drawn in.
+    m_model.setCaptionWidth([largeText](const QString& line, int pixelHeight) {
+        return QFontMetrics(captionFont(pixelHeight, largeText)).horizontalAdvance(line);
+    });
     m_timer.setInterval(250);
     connect(&m_timer, &QTimer::timeout, this, &ctlButtonGroup::Timer1_Timer);
 }
@@ -193,10 +206,8 @@ void ctlButtonGroup::drawButton(QPainter& p, const QImage& sheet, int index, QPo
 void ctlButtonGroup::drawCaption(QPainter& p, const ButtonRec& button, QPoint at, int shift)
 {
     const ButtonStyleMetrics style = m_model.styleMetrics();
-    QFont font(QStringLiteral("Arial"));
     const bool twoLines = m_model.twoLineCaptions();
-    font.setPixelSize(twoLines ? 12 : style.fontPx);
-    font.setWeight(m_largeText ? QFont::Normal : QFont::Bold);
+    const QFont font = captionFont(twoLines ? 12 : style.fontPx, m_largeText);
     p.setFont(font);
     QColor color(Qt::black);
     if (button.disabled)

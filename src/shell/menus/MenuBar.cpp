@@ -80,13 +80,14 @@ MenuBarMenu fileMenu(const MenuBarSources& sources, const ToolServices& tools)
     return file;
 }
 
-MenuBarItem schemeItem(const QString& name, int index, bool checked)
+MenuBarItem schemeItem(const QString& name, int index, int scheme, int current)
 {
     MenuBarItem item;
     item.caption = name;
     item.action = MenuItemAction::ColorScheme;
     item.schemeItem = index;
-    item.checked = checked;
+    item.scheme = scheme;
+    item.checked = scheme == current;
     return item;
 }
 
@@ -98,14 +99,14 @@ MenuBarMenu colorSchemeMenu(const MenuBarSources& sources, MenuBarModel& model)
     const int current = sources.currentColorScheme();
     const QStringList builtIn = sources.builtInSchemeNames();
     for (int i = 0; i < builtIn.size(); ++i)
-        menu.items.push_back(schemeItem(builtIn[i], i, i == current));
+        menu.items.push_back(schemeItem(builtIn[i], i, i, current));
     menu.items.push_back(fixedItem({"-", "", -1, kSeparator}));
 
     const auto custom = sources.customSchemes();
     model.firstCustomItem = custom.empty() ? 0 : int(menu.items.size());
     for (const auto& scheme : custom)
         menu.items.push_back(
-            schemeItem(scheme.name, int(menu.items.size()), current == 5 + scheme.slot));
+            schemeItem(scheme.name, int(menu.items.size()), 5 + scheme.slot, current));
     menu.items.push_back(fixedItem({"-", "", -1, kSeparator}));
 
     model.setupItem = int(menu.items.size());
@@ -174,6 +175,7 @@ MenuBarModel buildMenuBar(const EditorCommands& editor, const MenuBarSources& so
 void MenuBar::load(const MenuBarSources& sources, const ToolServices& tools, bool appQuitting)
 {
     m_model = appQuitting ? MenuBarModel{} : buildMenuBar(m_editor, sources, tools);
+    m_sources = &sources;
     m_shown = false;
     m_awayCount = 0;
     m_focusTaken = false;
@@ -233,9 +235,25 @@ bool MenuBar::choose(int menu, int item, int subItem)
         return true;
     case MenuItemAction::ColorScheme:
         m_editor.pEditor_ColorSchemeMenu(chosen->schemeItem, m_model.firstCustomItem);
+        checkCurrentScheme();
         return false;
     case MenuItemAction::None:
         return false;
     }
     return false;
+}
+
+// The menu stays open after a scheme choice, so its check mark must follow the scheme the editor
+// now uses; the editor may also have refused the choice, and then the mark stays.
+void MenuBar::checkCurrentScheme()
+{
+    if (!m_sources)
+        return;
+    const int current = m_sources->currentColorScheme();
+    for (MenuBarMenu& menu : m_model.menus) {
+        for (MenuBarItem& item : menu.items) {
+            if (item.action == MenuItemAction::ColorScheme)
+                item.checked = item.scheme == current;
+        }
+    }
 }

@@ -39,6 +39,7 @@ struct MenuBarItem {
     MenuCommand command = MenuCommand::FileNew;
     int subIndex = 0;    // the item index passed with the command
     int schemeItem = -1; // index in the Color Scheme list
+    int scheme = -1;     // the scheme a Color Scheme item stands for: 0 to 4 built in, 5 to 7 custom
     std::vector<MenuBarItem> submenu;
 };
 
@@ -85,12 +86,16 @@ public:
     // One tick of the 100 ms timer with the pointer and the window's rectangle on the screen.
     MenuBarTick tick(QPoint pointer, const QRect& window);
     // An item chosen by menu index, item index and, in a submenu, its index. True when the
-    // window is to close: every command item closes it, a colour scheme leaves it open.
+    // window is to close: every command item closes it, a colour scheme leaves it open with
+    // its check mark moved to the scheme now in use.
     bool choose(int menu, int item, int subItem = -1);
 
 private:
+    void checkCurrentScheme();
+
     EditorCommands& m_editor;
     MenuEvents& m_main;
+    const MenuBarSources* m_sources = nullptr; // the lists of the last load
     MenuBarModel m_model;
     bool m_shown = false;
     int m_awayCount = 0;

@@ -4,6 +4,8 @@
 #include "common/IniSectionSaver.h"
 #include "common/modSysFileFunctions.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -195,7 +197,12 @@ bool PreferencesCore::viewSettingsFile() const
 {
     if (modSysFileFunctions::pFileExists(m_iniPath) != 0)
         return false;
-    if (m_hooks.openTextFile)
-        m_hooks.openTextFile(m_iniPath);
+    if (!m_hooks.openTextFile || m_hooks.openTextFile(m_iniPath))
+        return true;
+    if (m_hooks.showAlert)
+        m_hooks.showAlert(QStringLiteral("Alert: View QVCoder.ini"),
+                          QStringLiteral("No program on this desktop opens the settings file. "
+                                         "Open it in a text editor of your own:\r\n") +
+                              QFileInfo(m_iniPath).absoluteFilePath());
     return true;
 }

@@ -25,8 +25,11 @@ struct PreferencesHooks {
     std::function<void(BoardMode)> terminalUpdateMode;
     // The auto-complete loader's status line and its colour.
     std::function<void(QString&, Color&)> autoCompleteStatus;
-    // Opens the settings file, which exists, in the desktop's text editor.
-    std::function<void(const QString&)> openTextFile;
+    // Opens the settings file, which exists, in the desktop's text editor; false when the
+    // desktop has no program that would open it.
+    std::function<bool(const QString&)> openTextFile;
+    // The program's message box, for what the student must be told.
+    std::function<void(const QString& title, const QString& text)> showAlert;
 };
 
 // One check box: its caption, the yes/no field it shows and the section it saves.
@@ -83,7 +86,9 @@ public:
     // The interpreter status line: the file's description in green, or "Not Found" in red.
     QString pathStatus(Color& color) const;
     QString autoCompleteStatus(Color& color) const;
-    // "View QVCoder.ini": opens the file when it exists; false when there is none.
+    // "View QVCoder.ini": opens the file when it exists; false when there is none. A desktop
+    // that cannot open it is told in the message box, with the file's full path, so the
+    // student can open it by hand.
     bool viewSettingsFile() const;
 
 private:

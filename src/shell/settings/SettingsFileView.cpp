@@ -3,7 +3,7 @@
 
 #include "platform/DesktopLauncher.h"
 
-std::function<void(const QString&)> settingsFileViewer(DesktopLauncher& launcher)
+std::function<bool(const QString&)> settingsFileViewer(DesktopLauncher& launcher)
 {
-    return [&launcher](const QString& path) { launcher.openFile(path); };
+    return [&launcher](const QString& path) { return launcher.openFile(path); };
 }

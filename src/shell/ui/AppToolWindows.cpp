@@ -42,5 +42,9 @@ PreferencesHooks AppToolWindows::preferenceHooks(modEditor& editor)
             main->pUpdateMode(int(mode));
     };
     hooks.openTextFile = settingsFileViewer(m_desktop);
+    hooks.showAlert = [this](const QString& title, const QString& text) {
+        if (frmWireDiagram* main = m_mainWindow ? m_mainWindow() : nullptr)
+            main->showAlert(title, text);
+    };
     return hooks;
 }

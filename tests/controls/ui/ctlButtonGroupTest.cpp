@@ -5,6 +5,7 @@
 #include "controls/ui/MouseEvents.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -50,8 +51,39 @@ protected:
 TEST_F(ButtonRowTest, BlockSetsSizeAndPlace)
 {
     commitThree(2);
-    EXPECT_EQ(row->geometry(), QRect(10, 20, 154, 27));
-    EXPECT_EQ(row->image().size(), QSize(154, 27));
+    // In the 16-pixel captions of style 2 "Stop" needs 42 pixels of its 40: the row grows by 2.
+    EXPECT_EQ(row->geometry(), QRect(10, 20, 156, 27));
+    EXPECT_EQ(row->image().size(), QSize(156, 27));
+}
+
+// The caption is the only thing on a button that is not a face cell of the sheet; it must keep
+// the margin from both edges, also where the window asked for a button its caption crowds.
+TEST_F(ButtonRowTest, ACaptionKeepsAMarginFromTheButtonsEdges)
+{
+    const struct {
+        const char* caption;
+        int width;
+    } cases[] = {{"I give up. Give me an F", 134}, {"Give me another chance", 145}, {"OK", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        BtnGrpProps block = singleButtonProps(QString::fromLatin1(c.caption), c.width, 10, 20);
+        block.Style = 1;
+        row->pSetBtnGrpProps(block);
+        const QImage image = row->image();
+        int first = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (registry.probeCellAt(art::sheet::SrcButton, image.pixel(x, y)).isEmpty()) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        }
+        ASSERT_GE(last, 0) << "no caption drawn";
+        EXPECT_GE(first, kCaptionMargin);
+        EXPECT_LT(last, image.width() - kCaptionMargin);
+        EXPECT_GE(image.width(), c.width);
+    }
 }
 
 TEST_F(ButtonRowTest, FacesComeFromTheStateColumns)

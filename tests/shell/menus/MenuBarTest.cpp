@@ -4,6 +4,7 @@
 #include "fakes/RecordingCommandTargets.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -188,6 +189,38 @@ TEST_F(MenuBarTest, ASchemeChoiceLeavesTheMenuOpenWithItsCheckMark)
     EXPECT_TRUE(bar.choose(3, bar.model().setupItem));
     EXPECT_FALSE(bar.shown());
     EXPECT_EQ(log.joined(), "ColorSchemeMenu(4,6)|ColorSchemeMenu(7,6)|MenuEvents(38,0)");
+}
+
+// The menu stays open after a scheme choice, so its check mark moves with each choice to the
+// scheme the editor took; a choice the editor did not take leaves the mark where it was.
+TEST_F(MenuBarTest, TheCheckMarkFollowsEachSchemeChoiceWhileTheMenuStaysOpen)
+{
+    sources.custom = {{0, "Mine"}, {2, "Third"}};
+    sources.scheme = 0;
+    // Menu index -> the scheme the editor takes; missing: the editor keeps its scheme.
+    const std::map<int, int> applied = {{1, 1}, {4, 4}, {6, 5}, {7, 7}};
+    editor.applyScheme = [&](int menuIndex) {
+        if (auto it = applied.find(menuIndex); it != applied.end())
+            sources.scheme = it->second;
+    };
+    bar.load(sources, tools);
+    ASSERT_TRUE(bar.pShowAsChild());
+    const struct {
+        int item;
+        const char* list;
+    } picks[] = {
+        {4, "Dark Mode|Infrared|Vomit|Pastels|Super Blue*|-|Mine|Third|-|Setup Custom Scheme"},
+        {7, "Dark Mode|Infrared|Vomit|Pastels|Super Blue|-|Mine|Third*|-|Setup Custom Scheme"},
+        {6, "Dark Mode|Infrared|Vomit|Pastels|Super Blue|-|Mine*|Third|-|Setup Custom Scheme"},
+        {2, "Dark Mode|Infrared|Vomit|Pastels|Super Blue|-|Mine*|Third|-|Setup Custom Scheme"},
+        {1, "Dark Mode|Infrared*|Vomit|Pastels|Super Blue|-|Mine|Third|-|Setup Custom Scheme"},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.item);
+        EXPECT_FALSE(bar.choose(3, pick.item));
+        EXPECT_TRUE(bar.shown());
+        EXPECT_EQ(captions(menu(3)), pick.list);
+    }
 }
 
 TEST_F(MenuBarTest, ItemsWithoutAnActionKeepTheMenuOpen)

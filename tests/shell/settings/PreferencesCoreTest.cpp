@@ -1,10 +1,14 @@
 // The preferences' rule: every change is stored in its settings field and its section saved at
 // once, and what reaches the settings file.
+#include "fakes/FakeDesktopLauncher.h"
 #include "fakes/FakeIniHost.h"
 #include "fakes/RecordingSectionSaver.h"
 #include "shell/settings/PreferencesCore.h"
+#include "shell/settings/SettingsFileView.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,16 +164,55 @@ TEST_F(PreferencesCoreTest, TheInterpreterStatusNamesAFoundFileInGreenElseNotFou
 
 TEST_F(PreferencesCoreTest, TheSettingsFileOpensOnlyWhenItExists)
 {
-    QStringList opened;
+    FakeDesktopLauncher desktop;
+    QStringList alerts;
     PreferencesHooks hooks;
-    hooks.openTextFile = [&](const QString& path) { opened << path; };
+    hooks.openTextFile = settingsFileViewer(desktop);
+    hooks.showAlert = [&](const QString& title, const QString& text) {
+        alerts << title + "|" + text;
+    };
     PreferencesCore core = makeCore(hooks);
     EXPECT_FALSE(core.viewSettingsFile());
+    EXPECT_TRUE(desktop.requests.isEmpty());
     QFile file(dir.path() + "/QVCoder.ini");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_TRUE(core.viewSettingsFile());
-    EXPECT_EQ(opened, QStringList{dir.path() + "/QVCoder.ini"});
+    EXPECT_EQ(desktop.requests, QStringList{"file " + dir.path() + "/QVCoder.ini"});
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+// A desktop without a program for the file must not leave the button doing nothing: the
+// message box names the file by its full path, so the student can open it by hand.
+TEST(PreferencesSettingsFile, ADesktopThatCannotOpenTheFileIsToldWithItsFullPath)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + "/my code";
+    ASSERT_TRUE(QDir().mkpath(home));
+    QFile file(home + "/QVCoder.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeDesktopLauncher desktop;
+    desktop.answer = false;
+    QStringList alerts;
+    PreferencesHooks hooks;
+    hooks.openTextFile = settingsFileViewer(desktop);
+    hooks.showAlert = [&](const QString& title, const QString& text) {
+        alerts << title + "|" + text;
+    };
+    // A relative path is how a portable copy may name its folder; the message gives it whole.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    PreferencesCore core(settings, saver, "my code/QVCoder.ini", hooks);
+    EXPECT_TRUE(core.viewSettingsFile());
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(desktop.requests, QStringList{"file my code/QVCoder.ini"});
+    EXPECT_EQ(alerts, QStringList{"Alert: View QVCoder.ini|No program on this desktop opens the "
+                                  "settings file. Open it in a text editor of your own:\r\n" +
+                                  QFileInfo(home + "/QVCoder.ini").absoluteFilePath()});
 }
 
 TEST(PreferencesSettingsFile, AChangeLandsInTheSettingsFileAtOnce)

@@ -127,7 +127,10 @@ TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFil
     host.settings().CircuitPython.Baud = 57600;
     host.settings().General.PythonPath = host.home.path() + "/no-python";
     QStringList viewed;
-    tools.preferencesHooks().openTextFile = [&](const QString& path) { viewed << path; };
+    tools.preferencesHooks().openTextFile = [&](const QString& path) {
+        viewed << path;
+        return true;
+    };
     tools.showPreferences(&owner, 0, 0);
     frmPreferences* window = tools.preferences();
     EXPECT_EQ(window->cboValue(2)->currentText(), QStringLiteral("3 Spaces"));

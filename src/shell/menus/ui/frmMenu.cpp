@@ -74,15 +74,16 @@ QAction* frmMenu::addItem(QMenu& menu, const MenuBarItem& item, int menuIdx, int
     return action;
 }
 
-// A scheme choice leaves its check marks as they were at the opening: the menu shows the state it
-// was loaded with until the next opening.
+// A scheme choice keeps the menu open: every check mark of that menu shows the model again, the
+// chosen one included, which Qt has just toggled on its own.
 void frmMenu::chosen(int menu, int item, int subItem)
 {
     const bool close = m_bar.choose(menu, item, subItem);
-    if (QAction* chosenAction = action(menu, item, subItem);
-        chosenAction && chosenAction->isCheckable())
-        chosenAction->setChecked(
-            m_bar.model().menus[std::size_t(menu)].items[std::size_t(item)].checked);
+    const auto& items = m_bar.model().menus[std::size_t(menu)].items;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (QAction* shown = action(menu, i); shown && shown->isCheckable())
+            shown->setChecked(items[std::size_t(i)].checked);
+    }
     if (close)
         pHideMenu();
 }

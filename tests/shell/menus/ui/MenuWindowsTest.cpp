@@ -215,15 +215,20 @@ TEST_F(MenuWindowsTest, ASchemeChoiceAppliesItAndLeavesTheMenuOpen)
     EXPECT_EQ(documents.colorSchemes().colors(), BuiltInSchemes::kColors[1]);
     flushDeletes();
     ASSERT_NE(menus->menuWindow(), nullptr);
-    // The check marks stay as they were at the opening.
-    EXPECT_TRUE(actionNamed(dropDown(3), "Dark Mode")->isChecked());
+    // The open menu's check mark moves to the scheme now in use, and only there.
+    EXPECT_FALSE(actionNamed(dropDown(3), "Dark Mode")->isChecked());
+    EXPECT_TRUE(actionNamed(dropDown(3), "Infrared")->isChecked());
+    clickItem(dropDown(3), "Infrared");
+    EXPECT_TRUE(actionNamed(dropDown(3), "Infrared")->isChecked());
+    clickItem(dropDown(3), "Vomit");
     EXPECT_FALSE(actionNamed(dropDown(3), "Infrared")->isChecked());
+    EXPECT_TRUE(actionNamed(dropDown(3), "Vomit")->isChecked());
 
     menus->pMenuHide();
     flushDeletes();
     EXPECT_EQ(menus->menuWindow(), nullptr);
     menus->MenuShow();
-    EXPECT_TRUE(actionNamed(dropDown(3), "Infrared")->isChecked());
+    EXPECT_TRUE(actionNamed(dropDown(3), "Vomit")->isChecked());
 }
 
 TEST_F(MenuWindowsTest, TheMenuWindowClosesAfterFiftyOneTicksWithThePointerAway)

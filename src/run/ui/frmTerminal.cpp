@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,7 +38,7 @@ QRect desktopRect()
 
 frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_parts(parts),
-      m_core(terminalCharSize), m_owner(owner)
+      m_core(parts.terminals.loadTerminal(*this)), m_owner(owner)
 {
     setWindowTitle(QStringLiteral("Terminal"));
     // Closing unloads the window: its text, counters and zoom go with it; a running program's
@@ -72,7 +73,7 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     connect(&m_repaint, &QTimer::timeout, this, &frmTerminal::repaintIfDue);
 }
 
-frmTerminal::~frmTerminal() = default;
+frmTerminal::~frmTerminal() { m_parts.terminals.unloadTerminal(); }
 
 void frmTerminal::buildFrame()
 {
@@ -95,12 +96,8 @@ void frmTerminal::buildFrame()
     m_frame->pRefresh();
     m_frame->pUpdateSizeLimits(kSizeMin.width(), kSizeMax.width(), kSizeMin.height(),
                                kSizeMax.height());
-    // A resize gives the vertical strip its range of a few lines.
-    connect(m_frame, &ctlFormStyle::ResizeStart, this, [this] {
-        m_core.pContentExtentsSet(TerminalCore::kResizeStartColumns,
-                                  TerminalCore::kResizeStartLines);
-        m_frame->pUpdateObjectExtents(0, 0, 0, 0);
-    });
+    connect(m_frame, &ctlFormStyle::ResizeStart, this,
+            [this] { m_frame->pUpdateObjectExtents(0, 0, 0, 0); });
 }
 
 void frmTerminal::buildControls()
@@ -124,8 +121,10 @@ void frmTerminal::buildControls()
         bar.SmallChange = 10;
         bar.LargeChange = 100;
         const bool vertical = strip == m_vertical;
+        // A press is told to the core before the strip moves its thumb: an arrow steps a line.
+        strip->installEventFilter(this);
         connect(strip, &ctlViewScrollBar::Scroll, this,
-                [this, vertical](int value) { scrollStripMoved(vertical, value); });
+                [this, vertical] { scrollStripMoved(vertical); });
         connect(strip, &ctlViewScrollBar::PointerOver, this, [this] {
             unsetCursor();
             m_tmrViewScrolls.start();
@@ -220,24 +219,28 @@ void frmTerminal::layoutScrollStrips(int eventType)
         return;
     m_status->setGeometry(layout->statusBar);
     statusChanged();
-    const auto place = [eventType](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
+    const auto place = [](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
         strip->setGeometry(from.place);
         ViewScrollBar& bar = strip->bar();
         bar.Max = from.maximum;
         bar.Value = from.value;
         bar.VisibleFraction = from.viewRatio;
-        strip->pViewScrollDraw(eventType != TerminalCore::kLayoutReset);
+        // A thumb under the pointer stays there; otherwise it shows the view's place.
+        if (!bar.ThumbDrag)
+            strip->pViewScrollDraw(false);
     };
     place(m_vertical, layout->vertical);
     place(m_horizontal, layout->horizontal);
 }
 
-void frmTerminal::scrollStripMoved(bool vertical, int value)
+void frmTerminal::showScrollStrips() { layoutScrollStrips(0); }
+
+void frmTerminal::scrollStripMoved(bool vertical)
 {
     ctlViewScrollBar* strip = vertical ? m_vertical : m_horizontal;
-    if (!strip->bar().Pressed)
-        return;
-    m_core.pScrollValueSet(vertical, value);
+    const ViewScrollBar& bar = strip->bar();
+    m_core.pScrollStripMoved(vertical, bar.Value, bar.ThumbDrag);
+    showScrollStrips();
     scheduleRepaint();
 }
 
@@ -278,12 +281,28 @@ void frmTerminal::scheduleRepaint()
 
 void frmTerminal::repaintIfDue()
 {
-    if (m_core.text().pTakeRepaint())
-        update();
+    if (!m_core.text().pTakeRepaint())
+        return;
+    showScrollStrips();
+    update();
+}
+
+void frmTerminal::changed()
+{
+    statusChanged();
+    scheduleRepaint();
 }
 
 bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && (watched == m_vertical || watched == m_horizontal)) {
+        auto* strip = static_cast<ctlViewScrollBar*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_core.pScrollStripPress(strip == m_vertical,
+                                 modViewScroll::pViewScrollHitTest(strip->bar(), at.x(), at.y()));
+    }
     if (watched == m_input && event->type() == QEvent::MouseButtonPress
         && !m_placeholderRemoved) {
         m_placeholderRemoved = true;
@@ -306,6 +325,7 @@ void frmTerminal::paintEvent(QPaintEvent*)
         painter.setPen(toQColor(line.colour));
         painter.drawText(line.x, line.y + ascent, fromSingleBytes(line.text));
     }
+    m_parts.terminals.pTerminalPainted();
 }
 
 void frmTerminal::resizeEvent(QResizeEvent* event)
@@ -323,11 +343,21 @@ void frmTerminal::mouseReleaseEvent(QMouseEvent* event)
 void frmTerminal::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_open = true;
+    m_parts.terminals.setTerminalShown(true);
 }
 
 void frmTerminal::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_open = false;
+    m_parts.terminals.setTerminalShown(false);
+}
+
+void frmTerminal::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the horizontal strip, or a sideways wheel, shifts the text sideways.
+    const QPoint delta = event->angleDelta();
+    const bool sideways =
+        delta.x() != 0 || m_horizontal->geometry().contains(event->position().toPoint());
+    pMouseScrollWheel(delta.x() != 0 ? delta.x() : delta.y(), sideways);
+    event->accept();
 }

@@ -63,9 +63,10 @@ protected:
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;
     modShell shell{children, runTerminal, mainWindow, health, clock};
+    RunTerminals terminals{terminalCharSize, clock, mainWindow}; // outlives the window
     QWidget owner;
     frmTerminal* terminal =
-        new frmTerminal({settings, saver, shell, clipboard, art, clock}, &owner);
+        new frmTerminal({settings, saver, shell, clipboard, art, clock, terminals}, &owner);
 
     bool pollUntil(const std::function<bool()>& done)
     {
@@ -88,8 +89,8 @@ TEST_F(TerminalWindowTest, LoadsAtTheClampedSettingsSizeWithThePlaceholder)
 TEST_F(TerminalWindowTest, OutputIsDrawnGreenAndErrorRedLineByLine)
 {
     terminal->pShow(&owner, 0, 0);
-    terminal->pUpdate("OOOOOOOO\n", TerminalUpdate::OutputGreen);
-    terminal->pUpdate("EEEEEEEE\n", TerminalUpdate::ErrorRed);
+    terminals.pUpdate("OOOOOOOO\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("EEEEEEEE\n", TerminalUpdate::ErrorRed);
     terminal->repaintIfDue();
     const QImage shot = terminal->grab().toImage();
     const std::vector<clsTermText::DrawnLine> lines = terminal->core().text().pVisibleLines();
@@ -151,7 +152,7 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
 
 TEST_F(TerminalWindowTest, ContextMenuItemsCopyAllAndClear)
 {
-    terminal->pUpdate("ab\ncd\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("ab\ncd\n", TerminalUpdate::OutputGreen);
     terminal->pPopUpMenuReturn(3, 20, 0);
     EXPECT_EQ(clipboard.rawText(), "ab\r\ncd\r\n");
     terminal->pPopUpMenuReturn(4, 19, 0); // another menu's answer
@@ -205,7 +206,7 @@ TEST_F(TerminalWindowTest, PropertiesApplyAtOnceAndShowingWritesNothing)
 
 TEST_F(TerminalWindowTest, ARunStartClearsOnlyWhenClearOnRunIsSet)
 {
-    terminal->pUpdate("old\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("old\n", TerminalUpdate::OutputGreen);
     settings.Terminal.ClearOnRun = false;
     terminal->pRunStart();
     EXPECT_EQ(terminal->core().text().pLineCount(), 1);

@@ -28,8 +28,8 @@ public:
     // at a time, so a program that prints without end can never exhaust memory.
     static constexpr std::size_t kMaxBytes = std::size_t(8) << 20;
     static constexpr std::size_t kMaxLines = 500000;
-    // Characters of a line that are drawn; the rest of a longer line is kept but
-    // not shown.
+    // Characters of a line that are drawn from the first column on; the rest of a
+    // longer line shows when the view is shifted sideways.
     static constexpr int kDrawnLineMax = 128;
     static constexpr int kDefaultFontHeight = 13;
     // The input line's top stands this far above the window's bottom; the text shown ends above

@@ -5,6 +5,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ctlViewScrollBar.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,4 +215,34 @@ TEST_F(TerminalWindowTest, ARunStartClearsOnlyWhenClearOnRunIsSet)
     settings.Terminal.ClearOnRun = true;
     terminal->pRunStart();
     EXPECT_EQ(terminal->core().text().pLineCount(), 0);
+}
+
+// The strips and the wheel on the real window: an arrow press steps one line, the wheel three,
+// and the vertical strip's thumb shows where the view stands after each.
+TEST_F(TerminalWindowTest, TheStripsArrowAndTheWheelMoveTheViewAndTheThumbFollows)
+{
+    terminal->pShow(&owner, 0, 0);
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    terminals.pUpdate(text, TerminalUpdate::OutputGreen);
+    terminal->repaintIfDue();
+    const TerminalCore& core = terminal->core();
+    const int end = core.text().pScrollRange(true).maximum;
+    ctlViewScrollBar* strip = terminal->scrollStrip(0);
+    EXPECT_EQ(strip->bar().Max, end);
+    EXPECT_EQ(strip->bar().Value, end);
+
+    mouse::click(strip, QPoint(8, 5)); // the first arrow
+    EXPECT_EQ(core.pVerticalValue(), end - 1);
+    EXPECT_EQ(strip->bar().Value, end - 1);
+
+    QWheelEvent wheel(QPointF(100, 100), QPointF(terminal->mapToGlobal(QPoint(100, 100))),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(terminal, &wheel);
+    EXPECT_EQ(core.pVerticalValue(), end - 4);
+    EXPECT_EQ(strip->bar().Value, end - 4);
+    terminals.pUpdate("more\n", TerminalUpdate::OutputGreen);
+    EXPECT_EQ(core.pVerticalValue(), end - 4) << "scrolled away, the view stays";
 }

@@ -61,6 +61,7 @@ protected:
             connection.tick(clock.nowMs());
         }
     }
+public:
     // The board sends the chunks, one read each.
     void boardSends(const std::vector<std::string>& chunks)
     {
@@ -81,6 +82,7 @@ protected:
         child.running = false;
         shell.pShellPoll();
     }
+protected:
     std::string shown() { return terminals.terminal()->text().pCopyAllText(); }
     void clear() { terminals.terminal()->pClear(); }
 
@@ -125,35 +127,23 @@ const std::vector<RoadCase>& roadCases()
     return cases;
 }
 
-// Every case, whole and cut in two at every byte, read by the board's port: the text after a
-// sequence stays on its line.
-TEST_F(ReceiveRoadTest, TheBoardsSequencesNeverShowWhereverAReadCutsThem)
+// Every case, whole and cut in two at every byte, read by the board's port or by the program's
+// polls: the text after a sequence stays on its line.
+TEST_F(ReceiveRoadTest, SequencesNeverShowWhereverAReadOrAPollCutsThem)
 {
-    for (const RoadCase& c : roadCases()) {
-        for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
-            SCOPED_TRACE(std::string(c.name) + ", cut at " + std::to_string(cut));
-            clear();
-            if (cut == 0)
-                boardSends({c.bytes});
-            else
-                boardSends({c.bytes.substr(0, cut), c.bytes.substr(cut)});
-            EXPECT_EQ(shown(), c.shown);
-        }
-    }
-}
-
-// The same table printed by a program: its output pipe read in two polls.
-TEST_F(ReceiveRoadTest, TheProgramsSequencesNeverShowWhereverAPollCutsThem)
-{
-    for (const RoadCase& c : roadCases()) {
-        for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
-            SCOPED_TRACE(std::string(c.name) + ", cut at " + std::to_string(cut));
-            clear();
-            if (cut == 0)
-                programPrints({c.bytes});
-            else
-                programPrints({c.bytes.substr(0, cut), c.bytes.substr(cut)});
-            EXPECT_EQ(shown(), c.shown);
+    using Feed = void (ReceiveRoadTest::*)(const std::vector<std::string>&);
+    for (const Feed feed : {&ReceiveRoadTest::boardSends, &ReceiveRoadTest::programPrints}) {
+        SCOPED_TRACE(feed == &ReceiveRoadTest::boardSends ? "board" : "program");
+        for (const RoadCase& c : roadCases()) {
+            for (std::size_t cut = 0; cut < c.bytes.size(); ++cut) {
+                SCOPED_TRACE(std::string(c.name) + ", cut at " + std::to_string(cut));
+                clear();
+                if (cut == 0)
+                    (this->*feed)({c.bytes});
+                else
+                    (this->*feed)({c.bytes.substr(0, cut), c.bytes.substr(cut)});
+                EXPECT_EQ(shown(), c.shown);
+            }
         }
     }
 }

@@ -28,6 +28,27 @@ const QColor kInputBackground(0, 64, 0);
 constexpr QSize kSizeMin(250, 150);
 constexpr QSize kSizeMax(1600, 1000);
 
+// Tells of a press on a scroll strip before the strip acts on it.
+class StripPressWatch final : public QObject {
+public:
+    using Pressed = std::function<void(ctlViewScrollBar* strip, QPoint at)>;
+    StripPressWatch(QObject* parent, Pressed pressed) : QObject(parent), m_pressed(pressed) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            m_pressed(static_cast<ctlViewScrollBar*>(watched),
+                      static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
+        return false;
+    }
+
+private:
+    Pressed m_pressed;
+};
+
 QRect desktopRect()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -114,6 +135,11 @@ void frmTerminal::buildControls()
     m_status = new TerminalStatusBar(this);
     m_vertical = new ctlViewScrollBar(m_parts.art, this);
     m_horizontal = new ctlViewScrollBar(m_parts.art, this);
+    // A press is told to the core before the strip moves its thumb: an arrow steps a line.
+    auto* pressWatch = new StripPressWatch(this, [this](ctlViewScrollBar* strip, QPoint at) {
+        m_core.pScrollStripPress(strip == m_vertical,
+                                 modViewScroll::pViewScrollHitTest(strip->bar(), at.x(), at.y()));
+    });
     for (ctlViewScrollBar* strip : {m_vertical, m_horizontal}) {
         ViewScrollBar& bar = strip->bar();
         bar.Skin = 3;
@@ -121,8 +147,7 @@ void frmTerminal::buildControls()
         bar.SmallChange = 10;
         bar.LargeChange = 100;
         const bool vertical = strip == m_vertical;
-        // A press is told to the core before the strip moves its thumb: an arrow steps a line.
-        strip->installEventFilter(this);
+        strip->installEventFilter(pressWatch);
         connect(strip, &ctlViewScrollBar::Scroll, this,
                 [this, vertical] { scrollStripMoved(vertical); });
         connect(strip, &ctlViewScrollBar::PointerOver, this, [this] {
@@ -244,6 +269,12 @@ void frmTerminal::scrollStripMoved(bool vertical)
     scheduleRepaint();
 }
 
+void frmTerminal::changed()
+{
+    statusChanged();
+    scheduleRepaint();
+}
+
 void frmTerminal::hoverEndTick()
 {
     bool hovering = false;
@@ -287,22 +318,8 @@ void frmTerminal::repaintIfDue()
     update();
 }
 
-void frmTerminal::changed()
-{
-    statusChanged();
-    scheduleRepaint();
-}
-
 bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && (watched == m_vertical || watched == m_horizontal)) {
-        auto* strip = static_cast<ctlViewScrollBar*>(watched);
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        m_core.pScrollStripPress(strip == m_vertical,
-                                 modViewScroll::pViewScrollHitTest(strip->bar(), at.x(), at.y()));
-    }
     if (watched == m_input && event->type() == QEvent::MouseButtonPress
         && !m_placeholderRemoved) {
         m_placeholderRemoved = true;

@@ -17,7 +17,6 @@ constexpr std::array<float, 11> kZoomFactors = {0.5f, 0.75f, 0.9f, 1.0f, 1.15f, 
                                                 1.5f, 1.75f, 2.0f, 2.5f, 3.0f};
 
 constexpr int kStatusHeight = 17;
-constexpr int kStripThickness = 17;
 
 QString withNumber(const char* label, int value)
 {
@@ -39,8 +38,14 @@ void TerminalCore::pUpdate(std::string_view text, TerminalUpdate updateType)
         m_text.pAddText(notice, white ? clsTermText::kWhite : clsTermText::kYellow, true);
         break;
     }
-    case TerminalUpdate::ErrorRed: m_text.pAddText(text, clsTermText::kRed, true); break;
-    case TerminalUpdate::OutputGreen: m_text.pAddText(text, clsTermText::kGreen, true); break;
+    case TerminalUpdate::ErrorRed:
+    case TerminalUpdate::OutputGreen: {
+        const bool error = updateType == TerminalUpdate::ErrorRed;
+        m_streamText.clear();
+        m_streamEscapes[error ? 0 : 1].filter(text, m_streamText);
+        m_text.pAddText(m_streamText, error ? clsTermText::kRed : clsTermText::kGreen, true);
+        break;
+    }
     default: m_text.pAddText(text, clsTermText::kKeepColour, true); break;
     }
     ++m_lines;
@@ -56,6 +61,8 @@ void TerminalCore::pClear()
 
 int TerminalCore::pRunStart(bool clearOnRun, int boardMode, int comLast)
 {
+    // A program that ended inside a sequence does not hide the next one's output.
+    m_streamEscapes = {};
     if (clearOnRun)
         pClear();
     if (boardMode != 1)
@@ -138,69 +145,6 @@ void TerminalCore::keepStatusItemsApart(StatusLine& line, const TextMeasure& mea
     for (std::size_t i = 0; i < line.texts.size(); ++i)
         line.texts[i].x = places[i];
     line.iconTarget.setX(places.back());
-}
-
-void TerminalCore::pContentExtentsSet(int columns, int lines)
-{
-    m_contentColumns = columns;
-    m_contentLines = lines;
-}
-
-std::optional<TerminalCore::ScrollLayout> TerminalCore::pViewScrollsLayout(int width, int height,
-                                                                           int eventType)
-{
-    if (eventType == 3 || eventType == 4)
-        return std::nullopt;
-    ScrollLayout layout;
-    layout.vertical.place = QRect(width - 20, 21, kStripThickness, height - 60);
-    layout.horizontal.place = QRect(3, height - 38, width - 23, kStripThickness);
-    layout.statusBar = QRect(3, height - 20, width - 6, kStatusHeight);
-
-    int viewColumns = 0;
-    int viewLines = 0;
-    m_text.pGetViewColsAndLines(viewColumns, viewLines);
-    if (eventType == kLayoutReset) {
-        m_firstColumn = 0;
-        m_verticalValue = 0;
-    }
-    // Without content extents the ranges are just the view: nothing to scroll.
-    int totalColumns = m_contentColumns > 0 ? m_contentColumns + 10 : viewColumns;
-    int totalLines = m_contentColumns > 0 ? m_contentLines + 5 : viewLines;
-    totalColumns = std::min(std::max(totalColumns, viewColumns), kColumnLimit);
-    totalLines = std::min(std::max(totalLines, viewLines), kLineLimit);
-    if (m_firstColumn + viewColumns > totalColumns)
-        m_firstColumn = totalColumns - viewColumns;
-    if (m_verticalValue + viewLines > totalLines)
-        m_verticalValue = totalLines - viewLines;
-
-    const auto fill = [](ScrollBar& bar, int total, int view, int value) {
-        bar.maximum = std::max(0, total - view);
-        bar.value = value;
-        bar.viewRatio = float(view) / float(total == 0 ? 1 : total);
-    };
-    fill(layout.vertical, totalLines, viewLines, m_verticalValue);
-    fill(layout.horizontal, totalColumns, viewColumns, m_firstColumn);
-    m_verticalMaximum = layout.vertical.maximum;
-    return layout;
-}
-
-void TerminalCore::pScrollValueSet(bool vertical, int value)
-{
-    if (!vertical) {
-        m_firstColumn = value;
-        return;
-    }
-    m_verticalValue = value;
-    m_text.pScrollEvent(value, true);
-}
-
-bool TerminalCore::pMouseScrollWheel(int direction)
-{
-    const int next = m_verticalValue + (direction < 1 ? 1 : -1);
-    if (next <= 0 || next >= m_verticalMaximum)
-        return false;
-    m_verticalValue = next;
-    return true;
 }
 
 QRect TerminalCore::pLoadGeometry(int posX, int posY, int width, int height, const QRect& desktop)

@@ -5,6 +5,8 @@
 
 #include "platform/Color.h"
 #include "run/RunHost.h"
+#include "run/TerminalEscapes.h"
+#include "run/Utf8TerminalText.h"
 #include "run/clsTermText.h"
 
 #include <QPoint>
@@ -25,13 +27,10 @@ public:
     static constexpr int kZoomStepMin = -3;
     static constexpr int kZoomStepMax = 7;
     static constexpr int kBaseFontHeight = 13;
-    static constexpr int kColumnLimit = 100;
-    static constexpr int kLineLimit = 10000;
-    // The frame's first resize start sets these content extents (columns, lines).
-    static constexpr int kResizeStartColumns = 80;
-    static constexpr int kResizeStartLines = 20;
     static constexpr int kLayoutReset =
         10; // the scroll layout's event type that resets both values
+    // The wheel moves three lines (or columns) a notch of 120; finer wheels move in steps of 40.
+    static constexpr int kWheelUnitsPerLine = 40;
 
     explicit TerminalCore(clsTermText::Measure measure);
 
@@ -40,6 +39,7 @@ public:
 
     // The run path's text: 0 a white notice and an empty line, 1 the same in yellow, 2 error
     // text (red), 3 output (green), anything else in the colour before. Counts one line per call.
+    // The program's control sequences are dropped from its two streams, each on its own.
     void pUpdate(std::string_view text, TerminalUpdate updateType);
     // Clear (the button and the context menu): the text and the three counters.
     void pClear();
@@ -106,17 +106,23 @@ public:
         ScrollBar horizontal;
         QRect statusBar;
     };
-    // Event types 3 and 4 change nothing (no layout).
+    // The strips' ranges are the text's: every line stored, and the longest line against the
+    // columns drawn. Event types 3 and 4 change nothing (no layout); 10 shows the first line and
+    // column.
     std::optional<ScrollLayout> pViewScrollsLayout(int width, int height, int eventType);
-    void pContentExtentsSet(int columns, int lines);
-    // A new value from dragging a strip: the vertical one moves the text, the horizontal one is
-    // only kept.
-    void pScrollValueSet(bool vertical, int value);
-    // The wheel moves the vertical value by one, only while it stays strictly inside its range;
-    // the text does not move. True when the value changed.
-    bool pMouseScrollWheel(int direction);
-    int pFirstColumn() const { return m_firstColumn; }
-    int pVerticalValue() const { return m_verticalValue; }
+    // A press on a strip's part (1 first arrow, 2 track before the thumb, 3 thumb, 4 track after
+    // it, 5 second arrow), told before the strip acts on it.
+    void pScrollStripPress(bool vertical, int part);
+    // The strip acted: stripValue is where its thumb now stands, thumbDrag while the thumb is
+    // dragged. An arrow steps one line (or column) from the view's place, the track and the
+    // thumb go where the strip says, other moves of the pointer change nothing. The answer is
+    // the view's place afterwards, for the strip to show.
+    int pScrollStripMoved(bool vertical, int stripValue, bool thumbDrag);
+    // The wheel: delta 120 a notch, positive away from the reader (towards the first line or
+    // column). True when the view moved.
+    bool pMouseScrollWheel(int delta, bool horizontal = false);
+    int pFirstColumn() const { return m_text.pFirstColumn(); }
+    int pVerticalValue() const { return m_text.pFirstVisibleLine(); }
 
     // Placement. The window's size and place at load from the settings, clamped to the desktop.
     static QRect pLoadGeometry(int posX, int posY, int width, int height, const QRect& desktop);
@@ -130,11 +136,17 @@ private:
     static constexpr int kRxLineMax = 2048; // the line buffer; a longer line goes out in pieces
 
     // One received line (the buffer's first count bytes) into the store; true for "Traceback".
-    bool pRxLineProcess(int count);
+    // Without lineEnd it is the first piece of a longer line.
+    bool pRxLineProcess(int count, bool lineEnd);
 
     clsTermText m_text;
     std::array<std::uint8_t, kRxLineMax> m_rxLine{}; // the received line so far, without CR
     int m_rxLineCount = 0;
+    TerminalEscapes m_boardEscapes;
+    Utf8TerminalText m_boardText; // the board's UTF-8, one "?" for each character beyond ASCII
+    std::string m_rxFiltered;     // a line without its sequences, reused
+    std::array<TerminalEscapes, 2> m_streamEscapes; // the program's error and output streams
+    std::string m_streamText;                       // a chunk without its sequences, reused
     int m_lines = 0;   // pUpdate calls since the last clear
     int m_rxBytes = 0; // received from the board
     int m_rxLines = 0;
@@ -144,10 +156,7 @@ private:
     QString m_portStatus;
     Color m_portColour;
     int m_baud = 0;
-    int m_contentColumns = 0;
-    int m_contentLines = 0;
-    int m_firstColumn = 0;
-    int m_verticalValue = 0;
-    int m_verticalMaximum = 0;
+    std::array<int, 2> m_pressedPart{}; // the part of each strip (vertical first) just pressed
+    std::array<int, 2> m_wheelRest{};   // wheel units not yet a whole line (vertical first)
     QPoint m_ownerCorner; // the owner's top-left corner at the last show or follow
 };

@@ -37,12 +37,12 @@ int TerminalCore::pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBf
         const std::uint8_t byte = dataBfr[ioBfrPtrOut];
         ioBfrPtrOut = ioBfrPtrOut + 1 >= bfrSize ? 0 : ioBfrPtrOut + 1;
         if (byte == '\n') {
-            tracebacks += pRxLineProcess(m_rxLineCount) ? 1 : 0;
+            tracebacks += pRxLineProcess(m_rxLineCount, true) ? 1 : 0;
             m_rxLineCount = 0;
         } else if (byte != '\r') {
             // A line longer than the buffer goes out in pieces, in order, each a line of its own.
             if (m_rxLineCount == kRxLineMax) {
-                tracebacks += pRxLineProcess(m_rxLineCount) ? 1 : 0;
+                tracebacks += pRxLineProcess(m_rxLineCount, false) ? 1 : 0;
                 m_rxLineCount = 0;
             }
             m_rxLine[std::size_t(m_rxLineCount++)] = byte;
@@ -51,10 +51,10 @@ int TerminalCore::pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBf
     return tracebacks;
 }
 
-bool TerminalCore::pRxLineProcess(int count)
+bool TerminalCore::pRxLineProcess(int count, bool lineEnd)
 {
     std::string line;
-    line.reserve(std::size_t(count) + 2);
+    line.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t byte = m_rxLine[std::size_t(i)];
         // A NUL would end the text early; byte 1 is dropped by the store like every control byte.
@@ -62,7 +62,8 @@ bool TerminalCore::pRxLineProcess(int count)
     }
     if (m_rxLines < kCountMax)
         ++m_rxLines;
-    line += "\r\n";
+    // The board's status lines are read with their title sequences: "code.py | 8.2.0" comes as
+    // a window title, which the terminal does not show.
     const bool traceback = holds(line, "Traceback");
     if (traceback)
         m_colourState = 2;
@@ -77,7 +78,16 @@ bool TerminalCore::pRxLineProcess(int count)
         m_clearOnNextLine = false;
         pClear();
     }
-    m_text.pAddText(line, colour, true);
+    std::string shown;
+    m_boardEscapes.filter(line, m_rxFiltered);
+    m_boardText.decode(m_rxFiltered, shown);
+    m_rxFiltered.clear();
+    if (lineEnd) {
+        m_boardEscapes.reset();
+        m_boardText.flush(shown);
+    }
+    shown += "\r\n";
+    m_text.pAddText(shown, colour, true);
     return traceback;
 }
 

@@ -28,13 +28,58 @@ std::size_t clsTermText::pAddText(std::string_view text, int colorCode, bool scr
     appendCleaned(text, colorCode);
     if (m_text.size() == before)
         return 0;
+    measureLongest(before);
     dropOldest();
-    // The last line, a prompt that has no line end yet included, stands in the last place.
-    const int partial = m_text.back() != kCr ? 1 : 0;
-    if (scroll)
-        m_firstVisible = std::max(0, pLineCount() + partial - m_viewLines);
+    if (scroll && m_follow)
+        followEnd();
     m_repaint = true;
     return m_text.size();
+}
+
+int clsTermText::storedLines() const
+{
+    // The last line, a prompt that has no line end yet included, stands in the last place.
+    const int partial = !m_text.empty() && m_text.back() != kCr ? 1 : 0;
+    return pLineCount() + partial;
+}
+
+void clsTermText::followEnd() { m_firstVisible = pScrollRange(true).maximum; }
+
+void clsTermText::clampView()
+{
+    if (m_follow)
+        followEnd();
+    m_firstVisible = std::clamp(m_firstVisible, 0, pScrollRange(true).maximum);
+    m_firstColumn = std::clamp(m_firstColumn, 0, pScrollRange(false).maximum);
+}
+
+// The lengths of the lines that the bytes from `from` on end or continue.
+void clsTermText::measureLongest(std::size_t from)
+{
+    std::size_t lineStart = 0;
+    if (from > 0) {
+        const std::size_t lastCr = m_text.rfind(kCr, from - 1);
+        lineStart = lastCr == std::string::npos ? 0 : lastCr + 1;
+    }
+    int column = int(from - lineStart);
+    for (std::size_t i = from; i < m_text.size(); ++i) {
+        if (m_text[i] == kCr) {
+            m_longestLine = std::max(m_longestLine, column);
+            column = 0;
+        } else {
+            ++column;
+        }
+    }
+    m_longestLine = std::max(m_longestLine, column);
+}
+
+clsTermText::ScrollRange clsTermText::pScrollRange(bool vertical) const
+{
+    ScrollRange range;
+    range.total = vertical ? storedLines() : m_longestLine;
+    range.view = vertical ? m_viewLines : std::min(m_viewColumns, kDrawnLineMax);
+    range.maximum = std::max(0, range.total - range.view);
+    return range;
 }
 
 void clsTermText::appendCleaned(std::string_view text, int colorCode)
@@ -90,6 +135,10 @@ void clsTermText::dropOldest()
     m_lineEnds.erase(m_lineEnds.begin(), m_lineEnds.begin() + std::ptrdiff_t(lines));
     m_lineColours.erase(m_lineColours.begin(), m_lineColours.begin() + std::ptrdiff_t(lines));
     m_firstVisible = std::max(0, m_firstVisible - int(lines));
+    // The longest line may have gone with them.
+    m_longestLine = 0;
+    measureLongest(0);
+    clampView();
 }
 
 void clsTermText::pClear()
@@ -100,6 +149,8 @@ void clsTermText::pClear()
     m_lineColours.clear();
     m_dropped = 0;
     m_firstVisible = 0;
+    m_firstColumn = 0;
+    m_follow = true;
     m_longestLine = 0;
     m_repaint = true;
 }
@@ -137,6 +188,7 @@ void clsTermText::recomputeMetrics()
     // the input line, the scroll strip and the status line cover the rest of the text area.
     const int room = m_height - kInputLineRise - kTextY - m_char.height;
     m_viewLines = m_char.height > 0 ? std::max(1, room / m_char.height) : 1;
+    clampView();
     m_repaint = true;
 }
 
@@ -154,9 +206,14 @@ void clsTermText::pGetColAndLineCnts(int& columnCount, int& lineCount) const
 
 void clsTermText::pScrollEvent(double value, bool vertical)
 {
-    if (!vertical)
-        return;
-    m_firstVisible = std::max(0, roundHalfEven(value));
+    const ScrollRange range = pScrollRange(vertical);
+    const int first = std::clamp(roundHalfEven(value), 0, range.maximum);
+    if (vertical) {
+        m_firstVisible = first;
+        m_follow = first >= range.maximum;
+    } else {
+        m_firstColumn = first;
+    }
     m_repaint = true;
 }
 
@@ -183,12 +240,12 @@ std::vector<clsTermText::DrawnLine> clsTermText::pVisibleLines()
         if (index > count || (index == count && !hasPartial))
             break;
         const std::string_view text = lineText(index);
-        m_longestLine = std::max(m_longestLine, int(text.size()));
         y += m_char.height;
         if (index < count)
             colour = pColourOfCode(m_lineColours[index], colour);
-        if (!text.empty())
-            drawn.push_back({text.substr(0, kDrawnLineMax), colour, kTextX, y});
+        if (text.size() > std::size_t(m_firstColumn))
+            drawn.push_back({text.substr(std::size_t(m_firstColumn), kDrawnLineMax), colour,
+                             kTextX, y});
     }
     return drawn;
 }

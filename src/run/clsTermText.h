@@ -28,8 +28,8 @@ public:
     // at a time, so a program that prints without end can never exhaust memory.
     static constexpr std::size_t kMaxBytes = std::size_t(8) << 20;
     static constexpr std::size_t kMaxLines = 500000;
-    // Characters of a line that are drawn; the rest of a longer line is kept but
-    // not shown.
+    // Characters of a line that are drawn from the first column on; the rest of a
+    // longer line shows when the view is shifted sideways.
     static constexpr int kDrawnLineMax = 128;
     static constexpr int kDefaultFontHeight = 13;
     // The input line's top stands this far above the window's bottom; the text shown ends above
@@ -59,7 +59,7 @@ public:
     // Appends text of one colour code: CR LF and a lone LF end a line like CR;
     // bytes above 127 and control bytes other than TAB are dropped. The used
     // length afterwards, or 0 when the text added nothing. With scroll the view
-    // jumps to the last lines.
+    // follows to the last lines, unless the reader has scrolled away from the end.
     std::size_t pAddText(std::string_view text, int colorCode, bool scroll);
     void pClear();
     // The whole text with CR LF line ends, for the clipboard; empty when nothing
@@ -70,9 +70,20 @@ public:
     void pGetViewColsAndLines(int& columns, int& lines) const;
     void pGetColAndLineCnts(int& columnCount, int& lineCount) const;
     // Vertical: the first visible line becomes the nearest whole number (halves
-    // to even), at least 0. Horizontal: nothing; the store has no horizontal
-    // offset.
+    // to even) within the scroll range; at the range's end the view follows new
+    // text again, anywhere else it stays. Horizontal: the first column shown.
     void pScrollEvent(double value, bool vertical);
+    // A scroll range: everything there is, the part in view, and the largest
+    // first line (or column) that still fills the view.
+    struct ScrollRange {
+        int total = 0;
+        int view = 0;
+        int maximum = 0;
+    };
+    // Vertical: the lines stored (a last line without its end included). Horizontal: the
+    // longest line, against the columns drawn.
+    ScrollRange pScrollRange(bool vertical) const;
+    bool pFollowsEnd() const { return m_follow; }
 
     // The lines to draw now, first visible first. Also tracks the longest line
     // met.
@@ -91,12 +102,18 @@ public:
     // Facts for the status line and for tests.
     int pLineCount() const { return int(m_lineEnds.size()); }
     int pFirstVisibleLine() const { return m_firstVisible; }
+    int pFirstColumn() const { return m_firstColumn; }
+    int pLongestLine() const { return m_longestLine; }
     std::size_t pUsedLength() const { return m_text.size(); }
 
 private:
     void appendCleaned(std::string_view text, int colorCode);
     void recomputeMetrics();
     void dropOldest();
+    void measureLongest(std::size_t from);
+    void followEnd();
+    void clampView();
+    int storedLines() const;
     std::string_view lineText(std::size_t index) const;
 
     Measure m_measure;
@@ -106,7 +123,9 @@ private:
     std::deque<std::uint8_t> m_lineColours; // the colour code at each CR
     std::uint64_t m_dropped = 0;            // bytes dropped from the front since the last clear
     int m_firstVisible = 0;
-    int m_longestLine = 0;
+    int m_firstColumn = 0;  // the first character of each line that is drawn
+    bool m_follow = true;   // the view shows the end and follows new text
+    int m_longestLine = 0;  // characters of the longest line stored
     int m_fontHeight = kDefaultFontHeight;
     CharSize m_char;
     int m_width = 0; // the window's outer size

@@ -1,5 +1,5 @@
 // The terminal window's rules without widgets: update types, counters, run start, zoom, status
-// line contents, scroll ranges and placement.
+// line contents and placement.
 #include "run/TerminalCore.h"
 #include "fakes/FakeTextMeasure.h"
 
@@ -13,10 +13,6 @@ TerminalCore makeTerminal(int width = 400, int height = 600)
     terminal.text().pFormResize(width, height);
     return terminal;
 }
-
-// Window height that gives this many view lines at the base font (13 pixels a line): the lines
-// start one line below y = 23 and end above the input line.
-int heightForViewLines(int lines) { return 23 + (lines + 1) * 13 + clsTermText::kInputLineRise; }
 
 TEST(TerminalCore, UpdateTypesChooseColourAndNoticesGetAnEmptyLine)
 {
@@ -127,56 +123,6 @@ TEST(TerminalCoreStatus, TheItemsKeepClearOfEachOtherAndOfTheButtons)
         EXPECT_GT(line.iconTarget.x(), end);
         EXPECT_LE(line.iconTarget.x() + line.iconSource.width(), limit);
     }
-}
-
-TEST(TerminalCore, ScrollRangesFollowTheContentExtentsOnlyAfterAResizeStart)
-{
-    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
-    auto layout = terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
-    ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->vertical.maximum, 0) << "before a resize start the range is the view";
-
-    terminal.pContentExtentsSet(TerminalCore::kResizeStartColumns, TerminalCore::kResizeStartLines);
-    layout = terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
-    EXPECT_EQ(layout->vertical.maximum, 5);
-    EXPECT_FLOAT_EQ(layout->vertical.viewRatio, 20.0f / 25.0f);
-    EXPECT_EQ(layout->vertical.place, QRect(380, 21, 17, heightForViewLines(20) - 60));
-
-    terminal.text().pFormResize(400, heightForViewLines(25));
-    layout = terminal.pViewScrollsLayout(400, heightForViewLines(25), 0);
-    EXPECT_EQ(layout->vertical.maximum, 0);
-    EXPECT_FALSE(terminal.pViewScrollsLayout(400, 600, 3));
-}
-
-TEST(TerminalCore, DraggingMovesTheTextUntilTheNextAddAndTheHorizontalValueNever)
-{
-    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
-    terminal.pContentExtentsSet(80, 20);
-    terminal.pViewScrollsLayout(400, heightForViewLines(20), 0);
-    for (int i = 0; i < 40; ++i)
-        terminal.pUpdate("line\r", TerminalUpdate::OutputGreen);
-    terminal.pScrollValueSet(true, 5);
-    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
-    terminal.pScrollValueSet(false, 9);
-    EXPECT_EQ(terminal.pFirstColumn(), 9);
-    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 5);
-    terminal.pUpdate("more\r", TerminalUpdate::OutputGreen);
-    EXPECT_EQ(terminal.text().pFirstVisibleLine(), 41 - 20);
-}
-
-TEST(TerminalCore, TheWheelStaysStrictlyInsideTheRange)
-{
-    TerminalCore terminal = makeTerminal(400, heightForViewLines(20));
-    terminal.pContentExtentsSet(80, 20);
-    terminal.pViewScrollsLayout(400, heightForViewLines(20), 0); // maximum 5
-    int moves = 0;
-    while (terminal.pMouseScrollWheel(0))
-        ++moves;
-    EXPECT_EQ(terminal.pVerticalValue(), 4);
-    EXPECT_EQ(moves, 4);
-    while (terminal.pMouseScrollWheel(1))
-        ;
-    EXPECT_EQ(terminal.pVerticalValue(), 1);
 }
 
 TEST(TerminalCore, LoadGeometryIsClampedToTheDesktopAndSaneSizes)

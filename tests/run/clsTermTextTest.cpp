@@ -206,18 +206,20 @@ TEST(TermText, TheLastLineStandsAboveTheInputLine)
     }
 }
 
-TEST(TermText, VerticalScrollRoundsHalvesToEvenAndNeverGoesBelowZero)
+TEST(TermText, ScrollRoundsHalvesToEvenAndStaysInsideTheRange)
 {
     clsTermText store = makeStore();
-    store.pAddText(linesOf(0, 9), 3, false);
-    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-3.0, 0}, {4.4, 4}};
+    store.pAddText(linesOf(0, 99), 3, false);
+    const int last = store.pScrollRange(true).maximum;
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-3.0, 0}, {4.4, 4}, {1e6, last}};
     for (auto [value, first] : cases) {
         SCOPED_TRACE(value);
         store.pScrollEvent(value, true);
         EXPECT_EQ(store.pFirstVisibleLine(), first);
     }
-    store.pScrollEvent(1.0, false);
-    EXPECT_EQ(store.pFirstVisibleLine(), 4) << "the store has no horizontal offset";
+    store.pScrollEvent(2.0, false);
+    EXPECT_EQ(store.pFirstColumn(), 0) << "every line fits: nothing to shift";
+    EXPECT_EQ(store.pFirstVisibleLine(), last);
 }
 
 TEST(TermText, CopyAllWritesCrLfAndAnEmptyStoreGivesNothing)

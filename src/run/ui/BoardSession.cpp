@@ -4,8 +4,9 @@
 #include "run/ui/frmComm.h"
 #include "run/ui/frmSerialTerm.h"
 
-BoardSession::BoardSession(BoardConnection::Parts parts)
-    : m_parts(std::move(parts)), m_board(std::make_unique<BoardConnection>(m_parts))
+BoardSession::BoardSession(BoardConnection::Parts parts, RunTerminals& terminals)
+    : m_parts(std::move(parts)), m_terminals(terminals),
+      m_board(std::make_unique<BoardConnection>(m_parts))
 {
 }
 
@@ -26,7 +27,7 @@ void BoardSession::pSerialTermShow(QWidget* parent, const art::ArtRegistry& art)
         BoardConnection& board = *m_board;
         m_monitor = new frmSerialTerm(
             {m_parts.settings, m_parts.saver, m_parts.clock, art, board.comm(), board.port(),
-             board.connection(),
+             board.connection(), m_terminals,
              [this, parent, &art](QWidget* monitor) { pShow(parent, art, monitor, 108, 58); },
              [this](QWidget* from, HelpPopupText& help) {
                  if (m_helpShow)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class RunTerminals;
 class frmComm;
 class frmSerialTerm;
 class QWidget;
@@ -22,8 +23,9 @@ class BoardSession {
 public:
     using HelpShow = std::function<void(QWidget* owner, HelpPopupText& help)>;
 
-    // The port numbers that $QVCODER_SERIAL_PORTS adds are read once, here.
-    explicit BoardSession(BoardConnection::Parts parts);
+    // The port numbers that $QVCODER_SERIAL_PORTS adds are read once, here. The serial monitor
+    // shows what reaches terminals.
+    BoardSession(BoardConnection::Parts parts, RunTerminals& terminals);
     ~BoardSession();
 
     BoardConnection& board() { return *m_board; }
@@ -45,6 +47,7 @@ public:
 
 private:
     BoardConnection::Parts m_parts;
+    RunTerminals& m_terminals;
     std::unique_ptr<BoardConnection> m_board;
     QPointer<frmComm> m_window;
     QPointer<frmSerialTerm> m_monitor;

@@ -5,22 +5,25 @@
 #include "controls/art/ControlSheetIds.h"
 #include "controls/art/FrameSheets.h"
 #include "platform/Clock.h"
-#include "platform/FileGate.h"
+#include "run/ui/TerminalStatusBar.h"
 #include "run/ui/frmTerminal.h"
 
 #include <QWidget>
 
 RunSubsystem::RunSubsystem(Parts parts)
-    : m_parts(std::move(parts)),
+    : m_parts(std::move(parts)), m_terminals(terminalCharSize, m_parts.clock, m_mainWindow),
       m_shell(m_processes, *this, m_mainWindow, m_parts.health, m_parts.clock),
       m_command(m_parts.settings, m_parts.programHome,
                 {m_document, *this, m_mainWindow, m_parts.health, m_shell, m_files, m_boardDrive}),
       m_tools({m_parts.clock, m_shell, m_parts.desktop ? *m_parts.desktop : m_systemDesktop,
                m_parts.programHome, [this]() -> const art::ArtRegistry& { return art(); }}),
-      m_dumpPath(qEnvironmentVariable("QVCODER_TERMINAL_DUMP")),
-      m_board({m_parts.settings, m_parts.saver, m_parts.clock, *this,
-               qEnvironmentVariable("QVCODER_SERIAL_PORTS")})
+      m_board({m_parts.settings, m_parts.saver, m_parts.clock, m_terminals.boardTerminal(),
+               qEnvironmentVariable("QVCODER_SERIAL_PORTS")},
+              m_terminals)
 {
+    // Test probes: the terminal's text, and the part of it the window shows.
+    m_terminals.setProbes(qEnvironmentVariable("QVCODER_TERMINAL_DUMP"),
+                          qEnvironmentVariable("QVCODER_TERMINAL_VIEW"));
     QObject::connect(&m_tmrTask, &QTimer::timeout, [this] { m_shell.pShellPoll(); });
 }
 
@@ -80,7 +83,7 @@ frmTerminal& RunSubsystem::terminalWindow()
     if (!m_terminal) {
         // Owned by the main window: it goes with it, and a new main window makes a new one.
         m_terminal = new frmTerminal({m_parts.settings, m_parts.saver, m_shell, m_parts.clipboard,
-                                      art(), m_parts.clock},
+                                      art(), m_parts.clock, m_terminals},
                                      mainWidget());
         m_terminal->setConnectionShow([this](QWidget* terminal) {
             m_board.pShow(mainWidget(), art(), terminal, 77, 23);
@@ -112,16 +115,12 @@ void RunSubsystem::attachTerminalMenu()
                                       [menus] { menus->attachTerminalMenu(nullptr); });
 }
 
-bool RunSubsystem::terminalOpen() const
-{
-    return m_terminal && m_terminal->mblnTerminalOpen();
-}
+bool RunSubsystem::terminalOpen() const { return m_terminals.terminalOpen(); }
 
 void RunSubsystem::pUpdate(std::string_view text, TerminalUpdate updateType)
 {
-    terminalWindow().pUpdate(text, updateType);
-    if (!m_dumpPath.isEmpty())
-        dumpTerminal();
+    terminalWindow();
+    m_terminals.pUpdate(text, updateType);
 }
 
 void RunSubsystem::pRunStart()
@@ -131,34 +130,12 @@ void RunSubsystem::pRunStart()
         m_board.connection().pComConnect(true, port);
 }
 
-void RunSubsystem::pUpdateComStatus(const QString& portStatus, Color colour, int baud)
-{
-    if (m_terminal)
-        m_terminal->pUpdateComStatus(portStatus, int(colour.value()), baud);
-}
-
-void RunSubsystem::pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
-                              int dataCnt)
-{
-    const int tracebacks = terminalWindow().pAddRxData(dataBfr, bfrSize, ioBfrPtrOut, dataCnt);
-    for (int i = 0; i < tracebacks; ++i)
-        m_mainWindow.pShowMessage(QStringLiteral("Error"), true);
-    if (!m_dumpPath.isEmpty())
-        dumpTerminal();
-}
-
-
 void RunSubsystem::pTaskTimerSet(int intervalMs)
 {
     if (intervalMs > 0)
         m_tmrTask.start(intervalMs);
     else
         m_tmrTask.stop();
-}
-
-void RunSubsystem::dumpTerminal() const
-{
-    FileGate::writeReplacing(m_dumpPath, m_terminal->core().text().pCopyAllText());
 }
 
 void RunSubsystem::MainWindowLink::pShowMessage(const QString& text, bool kind)

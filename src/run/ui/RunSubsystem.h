@@ -11,6 +11,7 @@
 #include "run/RunFiles.h"
 #include "run/RunHost.h"
 #include "run/RunServices.h"
+#include "run/RunTerminals.h"
 #include "run/modShell.h"
 #include "run/serial/CommHost.h"
 #include "run/ui/BoardSession.h"
@@ -33,7 +34,7 @@ class ArtRegistry;
 
 class HealthEvents;
 
-class RunSubsystem final : public RunServices, private RunTerminal, private CommTerminal {
+class RunSubsystem final : public RunServices, private RunTerminal {
 public:
     struct Parts {
         AppSettings& settings;
@@ -52,6 +53,8 @@ public:
     RunCommand& command() { return m_command; }
     // The terminal window, or null while it is not loaded.
     frmTerminal* terminal() const { return m_terminal; }
+    // Where the program's output and the board's bytes end, for the terminal and the monitor.
+    RunTerminals& terminals() { return m_terminals; }
 
     // The picture sheets the terminal's frame and controls are drawn from, the program's one
     // set; without it the terminal registers its own.
@@ -103,17 +106,12 @@ private:
         void pTakeFilePath(const QString& path) override;
     };
 
-    // RunTerminal: the terminal window when it is loaded; the poll timer lives here, so a
-    // program's output is drained even while the window is closed.
+    // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives
+    // here, so a program's output is drained even while the window is closed.
     bool terminalOpen() const override;
     void pUpdate(std::string_view text, TerminalUpdate updateType) override;
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
-
-    // CommTerminal: the board's port state and bytes go to the terminal window while it is shown.
-    void pUpdateComStatus(const QString& portStatus, Color colour, int baud) override;
-    void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
-                    int dataCnt) override;
 
     frmTerminal& terminalWindow();
     // The picture sheets attached, or the run's own set made on first use.
@@ -121,7 +119,6 @@ private:
     QWidget* mainWidget() const;
     // The main window's menus answer the terminal, and its right click pops their menu up.
     void attachTerminalMenu();
-    void dumpTerminal() const;
 
     Parts m_parts;
     const art::ArtRegistry* m_art = nullptr;
@@ -130,6 +127,7 @@ private:
     TerminalMenuHost* m_menus = nullptr; // the main window's menus for the terminal
     QWidget* m_owner = nullptr;          // the main window as the owner of the run's windows
     DocumentLink m_document;
+    RunTerminals m_terminals;
     QtChildProcessFactory m_processes;
     DiskRunFiles m_files;
     BoardDrive m_boardDrive;
@@ -140,6 +138,5 @@ private:
     QTimer m_tmrTask; // the 15 ms pipe poll
     QPointer<frmTerminal> m_terminal;
     QMetaObject::Connection m_terminalGone; // tells the menus when the terminal goes
-    QString m_dumpPath; // $QVCODER_TERMINAL_DUMP: the terminal text is written there (tests)
     BoardSession m_board; // last: it reaches the terminal through this object
 };

@@ -104,7 +104,7 @@ private:
 
 frmSerialTerm::frmSerialTerm(Parts parts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_parts(std::move(parts)), m_rx(m_options, m_parts.clock),
+      m_parts(std::move(parts)), m_rx(m_parts.terminals.loadMonitor(m_options, *this)),
       m_tx(m_options, [this](const std::uint8_t* bytes, int count) {
           m_parts.port.pPortWrite(bytes, count);
       })
@@ -132,7 +132,7 @@ frmSerialTerm::frmSerialTerm(Parts parts, QWidget* parent)
     pBaudLabelSet(m_options.BaudValue);
     pStatusLabelsUpdate();
     m_parts.comm.pRxRingReset();
-    m_parts.comm.attachMonitor(this);
+    m_parts.comm.attachMonitor(&m_parts.terminals.monitorLink());
     m_entry->setMaxLength(kEntryMax);
     m_timer1.setInterval(kStatusIntervalMs);
     connect(&m_timer1, &QTimer::timeout, this, &frmSerialTerm::pStatusLabelsUpdate);
@@ -146,6 +146,7 @@ frmSerialTerm::~frmSerialTerm()
 {
     // Closing the monitor closes the board connection, the terminal's included.
     m_parts.comm.attachMonitor(nullptr);
+    m_parts.terminals.unloadMonitor();
     m_parts.connection.pComConnect(false, 0);
 }
 
@@ -343,19 +344,16 @@ void frmSerialTerm::pTxSend()
     scheduleSync();
 }
 
-void frmSerialTerm::pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut,
-                               int DataCnt)
+void frmSerialTerm::changed()
 {
-    m_rx.pAddRxData(DataBfr, BfrSize, ioBfrPtrOut, DataCnt);
-    m_rxBytes->setText(QString::number(m_rx.shownBytes()));
-    m_rxMsgs->setText(QString::number(m_rx.shownMessages()));
+    showCounts();
     scheduleSync();
 }
 
-void frmSerialTerm::pTimerTic()
+void frmSerialTerm::showCounts()
 {
-    m_rx.pTimerTic();
-    scheduleSync();
+    m_rxBytes->setText(QString::number(m_rx.shownBytes()));
+    m_rxMsgs->setText(QString::number(m_rx.shownMessages()));
 }
 
 void frmSerialTerm::pUpdateCommState(bool EnableOpen, bool EnableClose)
@@ -393,8 +391,7 @@ void frmSerialTerm::runRxTest()
         m_rx.pRxTestAsciiTable();
     else
         m_rx.pRxTestAddBytes();
-    m_rxBytes->setText(QString::number(m_rx.shownBytes()));
-    m_rxMsgs->setText(QString::number(m_rx.shownMessages()));
+    showCounts();
     syncPanes();
 }
 

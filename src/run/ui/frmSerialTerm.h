@@ -3,6 +3,7 @@
 // display, the transmit path and the options record; this window translates and shows.
 #pragma once
 
+#include "run/RunTerminals.h"
 #include "run/monitor/SerialMonitorOptions.h"
 #include "run/monitor/SerialMonitorRx.h"
 #include "run/monitor/SerialMonitorTx.h"
@@ -32,7 +33,7 @@ namespace art {
 class ArtRegistry;
 }
 
-class frmSerialTerm final : public QWidget, public SerialMonitorLink {
+class frmSerialTerm final : public QWidget, private RunTerminals::MonitorView {
     Q_OBJECT
 public:
     static constexpr int kWidth = 700;
@@ -47,6 +48,7 @@ public:
         modComm& comm;          // the receive ring it is loaded into
         modSerialComm& port;    // where typed lines go
         CommConnection& connection;
+        RunTerminals& terminals; // where its receive display lives while it is loaded
         // "Select Port": the serial connection window beside the monitor (108, 58).
         std::function<void(QWidget* monitor)> selectPort;
         // The help pop-up.
@@ -62,12 +64,8 @@ public:
     // right of owner's top left, so the owner's title bar stays free.
     void pSerialTermShow(QWidget* owner);
 
-    // SerialMonitorLink.
-    bool mblnSerialTermLoaded() const override { return true; }
-    void pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut,
-                    int DataCnt) override;
+    // The connection's enable states of the Open and Close buttons.
     void pUpdateCommState(bool EnableOpen, bool EnableClose) override;
-    void pTimerTic() override;
 
     // Timer1: the port and baud labels from the connection window.
     void pStatusLabelsUpdate();
@@ -121,10 +119,13 @@ private:
     void pClearAll();
     void runRxTest();
     void scheduleSync();
+    // RunTerminals::MonitorView: bytes arrived or a message ended.
+    void changed() override;
+    void showCounts();
 
     Parts m_parts;
     SerialMonitorOptions m_options;
-    SerialMonitorRx m_rx;
+    SerialMonitorRx& m_rx;
     SerialMonitorTx m_tx;
     ctlFormStyle* m_frame = nullptr;
     ctlButtonGroup* m_row1 = nullptr;    // "Select Port", "Open", "Close"

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,6 +27,27 @@ const QColor kInputBackground(0, 64, 0);
 // The window's minimum and maximum sizes.
 constexpr QSize kSizeMin(250, 150);
 constexpr QSize kSizeMax(1600, 1000);
+
+// Tells of a press on a scroll strip before the strip acts on it.
+class StripPressWatch final : public QObject {
+public:
+    using Pressed = std::function<void(ctlViewScrollBar* strip, QPoint at)>;
+    StripPressWatch(QObject* parent, Pressed pressed) : QObject(parent), m_pressed(pressed) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            m_pressed(static_cast<ctlViewScrollBar*>(watched),
+                      static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
+        return false;
+    }
+
+private:
+    Pressed m_pressed;
+};
 
 QRect desktopRect()
 {
@@ -37,7 +59,7 @@ QRect desktopRect()
 
 frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_parts(parts),
-      m_core(terminalCharSize), m_owner(owner)
+      m_core(parts.terminals.loadTerminal(*this)), m_owner(owner)
 {
     setWindowTitle(QStringLiteral("Terminal"));
     // Closing unloads the window: its text, counters and zoom go with it; a running program's
@@ -72,7 +94,7 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     connect(&m_repaint, &QTimer::timeout, this, &frmTerminal::repaintIfDue);
 }
 
-frmTerminal::~frmTerminal() = default;
+frmTerminal::~frmTerminal() { m_parts.terminals.unloadTerminal(); }
 
 void frmTerminal::buildFrame()
 {
@@ -95,12 +117,8 @@ void frmTerminal::buildFrame()
     m_frame->pRefresh();
     m_frame->pUpdateSizeLimits(kSizeMin.width(), kSizeMax.width(), kSizeMin.height(),
                                kSizeMax.height());
-    // A resize gives the vertical strip its range of a few lines.
-    connect(m_frame, &ctlFormStyle::ResizeStart, this, [this] {
-        m_core.pContentExtentsSet(TerminalCore::kResizeStartColumns,
-                                  TerminalCore::kResizeStartLines);
-        m_frame->pUpdateObjectExtents(0, 0, 0, 0);
-    });
+    connect(m_frame, &ctlFormStyle::ResizeStart, this,
+            [this] { m_frame->pUpdateObjectExtents(0, 0, 0, 0); });
 }
 
 void frmTerminal::buildControls()
@@ -117,6 +135,11 @@ void frmTerminal::buildControls()
     m_status = new TerminalStatusBar(this);
     m_vertical = new ctlViewScrollBar(m_parts.art, this);
     m_horizontal = new ctlViewScrollBar(m_parts.art, this);
+    // A press is told to the core before the strip moves its thumb: an arrow steps a line.
+    auto* pressWatch = new StripPressWatch(this, [this](ctlViewScrollBar* strip, QPoint at) {
+        m_core.pScrollStripPress(strip == m_vertical,
+                                 modViewScroll::pViewScrollHitTest(strip->bar(), at.x(), at.y()));
+    });
     for (ctlViewScrollBar* strip : {m_vertical, m_horizontal}) {
         ViewScrollBar& bar = strip->bar();
         bar.Skin = 3;
@@ -124,8 +147,9 @@ void frmTerminal::buildControls()
         bar.SmallChange = 10;
         bar.LargeChange = 100;
         const bool vertical = strip == m_vertical;
+        strip->installEventFilter(pressWatch);
         connect(strip, &ctlViewScrollBar::Scroll, this,
-                [this, vertical](int value) { scrollStripMoved(vertical, value); });
+                [this, vertical] { scrollStripMoved(vertical); });
         connect(strip, &ctlViewScrollBar::PointerOver, this, [this] {
             unsetCursor();
             m_tmrViewScrolls.start();
@@ -220,24 +244,34 @@ void frmTerminal::layoutScrollStrips(int eventType)
         return;
     m_status->setGeometry(layout->statusBar);
     statusChanged();
-    const auto place = [eventType](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
+    const auto place = [](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
         strip->setGeometry(from.place);
         ViewScrollBar& bar = strip->bar();
         bar.Max = from.maximum;
         bar.Value = from.value;
         bar.VisibleFraction = from.viewRatio;
-        strip->pViewScrollDraw(eventType != TerminalCore::kLayoutReset);
+        // A thumb under the pointer stays there; otherwise it shows the view's place.
+        if (!bar.ThumbDrag)
+            strip->pViewScrollDraw(false);
     };
     place(m_vertical, layout->vertical);
     place(m_horizontal, layout->horizontal);
 }
 
-void frmTerminal::scrollStripMoved(bool vertical, int value)
+void frmTerminal::showScrollStrips() { layoutScrollStrips(0); }
+
+void frmTerminal::scrollStripMoved(bool vertical)
 {
     ctlViewScrollBar* strip = vertical ? m_vertical : m_horizontal;
-    if (!strip->bar().Pressed)
-        return;
-    m_core.pScrollValueSet(vertical, value);
+    const ViewScrollBar& bar = strip->bar();
+    m_core.pScrollStripMoved(vertical, bar.Value, bar.ThumbDrag);
+    showScrollStrips();
+    scheduleRepaint();
+}
+
+void frmTerminal::changed()
+{
+    statusChanged();
     scheduleRepaint();
 }
 
@@ -278,8 +312,10 @@ void frmTerminal::scheduleRepaint()
 
 void frmTerminal::repaintIfDue()
 {
-    if (m_core.text().pTakeRepaint())
-        update();
+    if (!m_core.text().pTakeRepaint())
+        return;
+    showScrollStrips();
+    update();
 }
 
 bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
@@ -306,6 +342,7 @@ void frmTerminal::paintEvent(QPaintEvent*)
         painter.setPen(toQColor(line.colour));
         painter.drawText(line.x, line.y + ascent, fromSingleBytes(line.text));
     }
+    m_parts.terminals.pTerminalPainted();
 }
 
 void frmTerminal::resizeEvent(QResizeEvent* event)
@@ -323,11 +360,21 @@ void frmTerminal::mouseReleaseEvent(QMouseEvent* event)
 void frmTerminal::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_open = true;
+    m_parts.terminals.setTerminalShown(true);
 }
 
 void frmTerminal::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_open = false;
+    m_parts.terminals.setTerminalShown(false);
+}
+
+void frmTerminal::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the horizontal strip, or a sideways wheel, shifts the text sideways.
+    const QPoint delta = event->angleDelta();
+    const bool sideways =
+        delta.x() != 0 || m_horizontal->geometry().contains(event->position().toPoint());
+    pMouseScrollWheel(delta.x() != 0 ? delta.x() : delta.y(), sideways);
+    event->accept();
 }

@@ -5,6 +5,7 @@
 
 #include "common/PopUpMenuReturn.h"
 #include "common/QtTextMeasure.h"
+#include "run/RunTerminals.h"
 #include "run/TerminalCore.h"
 #include "run/ui/frmTerminalProps.h"
 
@@ -29,7 +30,7 @@ namespace art {
 class ArtRegistry;
 }
 
-class frmTerminal final : public QWidget, public PopUpMenuReturn {
+class frmTerminal final : public QWidget, public PopUpMenuReturn, private RunTerminals::View {
     Q_OBJECT
 public:
     static constexpr int kFollowIntervalMs = 100;
@@ -43,14 +44,13 @@ public:
         Clipboard& clipboard;
         const art::ArtRegistry& art;
         const Clock& clock;
+        RunTerminals& terminals; // the text, counters and zoom: loaded with the window
     };
 
     // Loads the window hidden: place and size from [Terminal], clamped to the desktop.
     frmTerminal(Parts parts, QWidget* owner);
     ~frmTerminal() override;
 
-    // The run path's text entry: 0 white notice, 1 yellow notice, 2 error (red), 3 output (green).
-    void pUpdate(std::string_view text, TerminalUpdate UpdateType);
     // Shows the window beside OwnerForm by [Terminal] Docking; Left and Top are not used.
     void pShow(QWidget* OwnerForm, int Left, int Top);
     // The docking setting is read by the follow timer and ClearOnRun by the next run start.
@@ -61,11 +61,8 @@ public:
     // The start of a run; in CircuitPython mode the answer is the port to reopen (0 none).
     int pRunStart();
     void pContentExtentsChange(bool ProjectOpen);
-    void pMouseScrollWheel(int Direction);
-    void pUpdateComStatus(const QString& PortStatus, int Color, int Baud);
-    // The board's bytes: DataCnt bytes of the ring from ioBfrPtrOut on. The answer is the number
-    // of "Traceback" lines, each of which opens the joke message box.
-    int pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut, int DataCnt);
+    // The wheel: Direction 120 a notch, positive away from the reader.
+    void pMouseScrollWheel(int Direction, bool Horizontal = false);
     // The context menu's answer: type 3, item 19 "Clear", item 20 "Copy All".
     void pPopUpMenuReturn(int MenuType, int MenuItem, int Value);
     void pPopUpMenuReturn(PopUpMenuKind MenuType, PopUpItemId MenuItem, int Value) override
@@ -79,7 +76,7 @@ public:
     void pZoomStep(int Step);
 
     // True while the window is shown (mblnTerminalOpen).
-    bool mblnTerminalOpen() const { return m_open; }
+    bool mblnTerminalOpen() const { return m_parts.terminals.terminalOpen(); }
     // Who opens the terminal's context menu (5, 3, 0) on a right-button release; empty: none.
     void setPopUpMenuShow(std::function<void(QWidget* owner)> show) { m_popUpMenuShow = show; }
     // Who opens the serial connection window for "Connect" (frmComm.pShow(terminal, 77, 23, 0)).
@@ -107,6 +104,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -116,7 +114,10 @@ private:
     void buildIconRows();
     void relayout();
     void layoutScrollStrips(int eventType);
-    void scrollStripMoved(bool vertical, int value);
+    void showScrollStrips();
+    void scrollStripMoved(bool vertical);
+    // RunTerminals::View: the text, the counters or the port state changed.
+    void changed() override;
     void hoverEndTick();
     void showProps();
     void sendInput();
@@ -125,10 +126,9 @@ private:
     int boardMode() const;
 
     Parts m_parts;
-    TerminalCore m_core;
+    TerminalCore& m_core;
     QtTextMeasure m_statusMeasure; // the status line's texts, kept clear of the buttons
     int m_mode = 0; // the mode the button row was built for
-    bool m_open = false;
     bool m_placeholderRemoved = false;
     QPointer<QWidget> m_owner;
     std::function<void(QWidget*)> m_popUpMenuShow;

@@ -9,13 +9,6 @@
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
 
-void frmTerminal::pUpdate(std::string_view text, TerminalUpdate UpdateType)
-{
-    m_core.pUpdate(text, UpdateType);
-    statusChanged();
-    scheduleRepaint();
-}
-
 void frmTerminal::pShow(QWidget* OwnerForm, int, int)
 {
     m_owner = OwnerForm;
@@ -25,7 +18,7 @@ void frmTerminal::pShow(QWidget* OwnerForm, int, int)
         m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY));
     show();
     move(at);
-    m_open = true;
+    m_parts.terminals.setTerminalShown(true);
 }
 
 void frmTerminal::tmrFormMove_Timer()
@@ -54,40 +47,24 @@ void frmTerminal::pUpdateMode(int Mode)
 int frmTerminal::pRunStart()
 {
     const AppSettings& settings = m_parts.settings;
-    const int port =
-        m_core.pRunStart(settings.Terminal.ClearOnRun, boardMode(), settings.Com.ComLast);
-    statusChanged();
-    scheduleRepaint();
-    return port;
+    return m_parts.terminals.pRunStart(settings.Terminal.ClearOnRun, boardMode(),
+                                       settings.Com.ComLast);
 }
 
 void frmTerminal::pContentExtentsChange(bool ProjectOpen)
 {
-    if (ProjectOpen)
-        layoutScrollStrips(TerminalCore::kLayoutReset);
-}
-
-void frmTerminal::pMouseScrollWheel(int Direction)
-{
-    if (!m_core.pMouseScrollWheel(Direction))
+    if (!ProjectOpen)
         return;
-    m_vertical->bar().Value = m_core.pVerticalValue();
-    m_vertical->pViewScrollDraw(false);
-}
-
-void frmTerminal::pUpdateComStatus(const QString& PortStatus, int Color, int Baud)
-{
-    m_core.pUpdateComStatus(PortStatus, ::Color(std::uint32_t(Color)), Baud);
-    statusChanged();
-}
-
-int frmTerminal::pAddRxData(const std::uint8_t* DataBfr, int BfrSize, int& ioBfrPtrOut,
-                            int DataCnt)
-{
-    const int tracebacks = m_core.pAddRxData(DataBfr, BfrSize, ioBfrPtrOut, DataCnt);
-    statusChanged();
+    layoutScrollStrips(TerminalCore::kLayoutReset);
     scheduleRepaint();
-    return tracebacks;
+}
+
+void frmTerminal::pMouseScrollWheel(int Direction, bool Horizontal)
+{
+    if (!m_core.pMouseScrollWheel(Direction, Horizontal))
+        return;
+    showScrollStrips();
+    scheduleRepaint();
 }
 
 void frmTerminal::pPopUpMenuReturn(int MenuType, int MenuItem, int)

@@ -187,7 +187,7 @@ TEST_F(RunSubsystemTest, TheTerminalsMenuComesFromTheMainWindowAndAnswersTheTerm
     mouse::release(terminal, QPoint(100, 100), Qt::RightButton);
     EXPECT_EQ(mainWindow.terminalMenus, 1);
     ASSERT_EQ(mainWindow.terminalMenuTarget, terminal);
-    terminal->pUpdate("ab\n", TerminalUpdate::OutputGreen);
+    run.terminals().pUpdate("ab\n", TerminalUpdate::OutputGreen);
     mainWindow.terminalMenuTarget->pPopUpMenuReturn(PopUpMenuKind::Terminal,
                                                     PopUpItemId::TerminalCopyAll, 0);
     EXPECT_EQ(clipboard.rawText(), "ab\r\n");

@@ -6,6 +6,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
+#include "fakes/FakeRunHost.h"
 #include "fakes/ScriptedConnection.h"
 #include "run/serial/CommConnection.h"
 #include "run/serial/PortResolver.h"
@@ -42,6 +43,7 @@ protected:
     void load()
     {
         window = new frmSerialTerm({settings, saver, clock, art, comm, port, connection,
+                                    terminals,
                                     [this](QWidget*) { ++portSelections; },
                                     [this](QWidget*, HelpPopupText& help) { helps.push_back(help); }},
                                    nullptr);
@@ -64,6 +66,9 @@ protected:
     }
 
     art::ArtRegistry art = terminalArt();
+    FakeRunMainWindow mainWindow;
+    RunTerminals terminals{[](int height) { return clsTermText::CharSize{7, height}; }, clock,
+                           mainWindow};
     QPointer<frmSerialTerm> window;
     int portSelections = 0;
     std::vector<HelpPopupText> helps;
@@ -73,7 +78,8 @@ TEST_F(SerialTermTest, LoadsItsOptionsAndJoinsTheRing)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Serial Monitor/Terminal"));
     EXPECT_EQ(window->size(), QSize(700, 476));
-    EXPECT_EQ(comm.monitor(), window.data());
+    EXPECT_EQ(comm.monitor(), &terminals.monitorLink());
+    EXPECT_EQ(terminals.monitor(), &window->rx());
     EXPECT_EQ(window->cboValue(0)->currentText(), QStringLiteral("9600"));
     EXPECT_EQ(settings.SerialMonitor.BaudRate, 9600) << "normalised and written back";
     EXPECT_EQ(window->cboValue(1)->currentText(), QStringLiteral("Hex, ie FF"));

@@ -5,6 +5,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ctlViewScrollBar.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,9 +65,10 @@ protected:
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;
     modShell shell{children, runTerminal, mainWindow, health, clock};
+    RunTerminals terminals{terminalCharSize, clock, mainWindow}; // outlives the window
     QWidget owner;
     frmTerminal* terminal =
-        new frmTerminal({settings, saver, shell, clipboard, art, clock}, &owner);
+        new frmTerminal({settings, saver, shell, clipboard, art, clock, terminals}, &owner);
 
     bool pollUntil(const std::function<bool()>& done)
     {
@@ -88,8 +91,8 @@ TEST_F(TerminalWindowTest, LoadsAtTheClampedSettingsSizeWithThePlaceholder)
 TEST_F(TerminalWindowTest, OutputIsDrawnGreenAndErrorRedLineByLine)
 {
     terminal->pShow(&owner, 0, 0);
-    terminal->pUpdate("OOOOOOOO\n", TerminalUpdate::OutputGreen);
-    terminal->pUpdate("EEEEEEEE\n", TerminalUpdate::ErrorRed);
+    terminals.pUpdate("OOOOOOOO\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("EEEEEEEE\n", TerminalUpdate::ErrorRed);
     terminal->repaintIfDue();
     const QImage shot = terminal->grab().toImage();
     const std::vector<clsTermText::DrawnLine> lines = terminal->core().text().pVisibleLines();
@@ -151,7 +154,7 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
 
 TEST_F(TerminalWindowTest, ContextMenuItemsCopyAllAndClear)
 {
-    terminal->pUpdate("ab\ncd\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("ab\ncd\n", TerminalUpdate::OutputGreen);
     terminal->pPopUpMenuReturn(3, 20, 0);
     EXPECT_EQ(clipboard.rawText(), "ab\r\ncd\r\n");
     terminal->pPopUpMenuReturn(4, 19, 0); // another menu's answer
@@ -205,11 +208,41 @@ TEST_F(TerminalWindowTest, PropertiesApplyAtOnceAndShowingWritesNothing)
 
 TEST_F(TerminalWindowTest, ARunStartClearsOnlyWhenClearOnRunIsSet)
 {
-    terminal->pUpdate("old\n", TerminalUpdate::OutputGreen);
+    terminals.pUpdate("old\n", TerminalUpdate::OutputGreen);
     settings.Terminal.ClearOnRun = false;
     terminal->pRunStart();
     EXPECT_EQ(terminal->core().text().pLineCount(), 1);
     settings.Terminal.ClearOnRun = true;
     terminal->pRunStart();
     EXPECT_EQ(terminal->core().text().pLineCount(), 0);
+}
+
+// The strips and the wheel on the real window: an arrow press steps one line, the wheel three,
+// and the vertical strip's thumb shows where the view stands after each.
+TEST_F(TerminalWindowTest, TheStripsArrowAndTheWheelMoveTheViewAndTheThumbFollows)
+{
+    terminal->pShow(&owner, 0, 0);
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    terminals.pUpdate(text, TerminalUpdate::OutputGreen);
+    terminal->repaintIfDue();
+    const TerminalCore& core = terminal->core();
+    const int end = core.text().pScrollRange(true).maximum;
+    ctlViewScrollBar* strip = terminal->scrollStrip(0);
+    EXPECT_EQ(strip->bar().Max, end);
+    EXPECT_EQ(strip->bar().Value, end);
+
+    mouse::click(strip, QPoint(8, 5)); // the first arrow
+    EXPECT_EQ(core.pVerticalValue(), end - 1);
+    EXPECT_EQ(strip->bar().Value, end - 1);
+
+    QWheelEvent wheel(QPointF(100, 100), QPointF(terminal->mapToGlobal(QPoint(100, 100))),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(terminal, &wheel);
+    EXPECT_EQ(core.pVerticalValue(), end - 4);
+    EXPECT_EQ(strip->bar().Value, end - 4);
+    terminals.pUpdate("more\n", TerminalUpdate::OutputGreen);
+    EXPECT_EQ(core.pVerticalValue(), end - 4) << "scrolled away, the view stays";
 }

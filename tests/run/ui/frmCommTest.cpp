@@ -31,8 +31,9 @@ struct OnePort final : SerialPortLister {
         return {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("CircuitPython CDC control"), {}, {},
                  true, 0x239A, 0x80F4}};
     }
-    SerialNodeFacts node(const QString&) const override { return {true, true, true, "dialout", 0660}; }
+    SerialNodeFacts node(const QString&) const override { return {true, true, true, true, "dialout", 0660}; }
     bool userInGroup(const QString&) const override { return true; }
+    bool superUser() const override { return false; }
     bool processRunning(const QString&) const override { return false; }
 };
 
@@ -120,7 +121,7 @@ TEST_F(CommWindowTest, AListLineOrATypedNumberSelectsAndOpensThePort)
               QStringLiteral(" COM1  USB Serial: CircuitPython CDC control (/dev/ttyACM0)"));
     tick();
     EXPECT_EQ(device.opened, std::vector<std::string>{"/dev/ttyACM0"});
-    EXPECT_TRUE(window.logBox()->toPlainText().startsWith(QStringLiteral("02 09:30:00 Serial Port COM1 Baud:0 Opened OK")));
+    EXPECT_TRUE(window.logBox()->toPlainText().startsWith(QStringLiteral("02 09:30:00 Serial Port COM1 Baud:9600 Opened OK")));
     EXPECT_TRUE(window.connectRow()->model().button(1).disabled) << "Connect";
     EXPECT_FALSE(window.connectRow()->model().button(2).disabled) << "Disconnect";
     tick(10);

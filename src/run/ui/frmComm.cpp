@@ -163,7 +163,11 @@ void frmComm::logChanged() { m_log->setPlainText(forTextBox(m_parts.connection.p
 
 void frmComm::statusChanged()
 {
-    m_status->setText(m_parts.connection.statusText());
+    // A long reason (a device path and the program holding it) is shortened in its middle; the
+    // whole line is the tip.
+    const QString text = m_parts.connection.statusText();
+    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, m_status->width()));
+    m_status->setToolTip(text);
     QPalette colours = m_status->palette();
     colours.setColor(QPalette::WindowText, toQColor(m_parts.connection.statusColour()));
     m_status->setPalette(colours);
@@ -185,9 +189,11 @@ void frmComm::buttonsChanged()
 
 void frmComm::portSelected()
 {
-    m_port->setText(m_parts.connection.portLabelText());
+    portLabelChanged();
     m_panel->hide();
 }
+
+void frmComm::portLabelChanged() { m_port->setText(m_parts.connection.portLabelText()); }
 
 void frmComm::pPortPanelShow()
 {

@@ -43,6 +43,8 @@ public:
     int lastNotSent() const { return m_lastNotSent; }
     // What the status shows after a short Send ("382 bytes not sent"); empty after a whole one.
     QString notSentText() const;
+    // The port opened or closed: an earlier short Send is no longer news.
+    void clearNotSent() { m_lastNotSent = 0; }
 
 private:
     const SerialMonitorOptions& m_options;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNumberedListMax = 64;
@@ -53,6 +55,7 @@ frmComm::frmComm(Parts parts, QWidget* parent)
     statusChanged();
     openCountChanged();
     buttonsChanged();
+    portLabelChanged();
 }
 
 frmComm::~frmComm() { m_parts.connection.attachView(nullptr); }
@@ -166,7 +169,9 @@ void frmComm::statusChanged()
     // A long reason (a device path and the program holding it) is shortened in its middle; the
     // whole line is the tip.
     const QString text = m_parts.connection.statusText();
-    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, m_status->width()));
+    // The label runs on under the log, which the narrow window does not show.
+    const int shown = std::min(m_status->width(), width() - m_status->x() - 4);
+    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, shown));
     m_status->setToolTip(text);
     QPalette colours = m_status->palette();
     colours.setColor(QPalette::WindowText, toQColor(m_parts.connection.statusColour()));
@@ -226,6 +231,7 @@ void frmComm::pLogWidthToggle()
     m_logShown = !m_logShown;
     setFixedSize(m_logShown ? kLogWidth : kWidth, height());
     move(keepOnScreen(pos(), size()));
+    statusChanged();
     m_frame->pRefresh();
 }
 

@@ -366,6 +366,7 @@ void frmSerialTerm::pUpdateCommState(bool EnableOpen, bool EnableClose)
     m_row1->pSetEnableState(2, EnableOpen, false);
     m_row1->pSetEnableState(3, EnableClose, true);
     // The port opened or closed: its name and rate are shown now, not at the next second.
+    m_tx.clearNotSent();
     pStatusLabelsUpdate();
 }
 

@@ -191,6 +191,12 @@ TEST_F(SerialTermTest, ASendTheBoardDoesNotTakeWholeSaysHowMuchWasNotSent)
     device.writeRoom = -1;
     window->sendRow()->BtnClick(0);
     EXPECT_EQ(window->portLabel()->toolTip(), QStringLiteral("COM5  /fake5"));
+    device.writeRoom = 0;
+    window->sendRow()->BtnClick(0);
+    connection.disconnectClicked();
+    tick();
+    EXPECT_EQ(window->portLabel()->toolTip(), QStringLiteral("COM5  /fake5"))
+        << "a closed port ends the notice";
 }
 
 TEST_F(SerialTermTest, LayoutsPlaceThePanesAndFollowTheSize)

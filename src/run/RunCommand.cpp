@@ -72,8 +72,13 @@ bool RunCommand::pEditor_Upload(const QString& boardRoot)
     if (!reason.isEmpty()) {
         m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  **Upload Error**"), true);
         m_parts.mainWindow.pShowMessageForUpload(reason);
+        // The terminal does not wrap: the reason's details ("No space left on device: 6300
+        // bytes are needed, 4096 are free.") go on a line of their own.
+        QString lines = reason;
+        if (const qsizetype colon = lines.indexOf(QLatin1String(": ")); colon >= 0)
+            lines.replace(colon, 2, QStringLiteral("\r\n "));
         m_parts.terminal.pUpdate(toSingleBytes(QStringLiteral("Upload Error: ") + path
-                                               + QStringLiteral("\r\n ") + reason),
+                                               + QStringLiteral("\r\n ") + lines),
                                  TerminalUpdate::NoticeYellow);
         return false;
     }

@@ -322,7 +322,7 @@ TEST_F(RunCommandTest, AFullDriveSaysWhyAndLeavesTheTerminalAsItWas)
     EXPECT_EQ(terminal.updates[0].type, int(TerminalUpdate::NoticeYellow));
     EXPECT_EQ(terminal.updates[0].text,
               "Upload Error: " + codePy.toStdString()
-                  + "\r\n No space left on device: 6300 bytes are needed, 4096 are free.");
+                  + "\r\n No space left on device\r\n 6300 bytes are needed, 4096 are free.");
     EXPECT_EQ(mainWindow.terminalShows, 1);
     EXPECT_EQ(mainWindow.uploadBalloons, 1);
     EXPECT_EQ(contents(codePy), program);

@@ -6,15 +6,7 @@
 # program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-drive=$(mktemp -d)
-smoke_home "[Circuit Python]\r\nEnabled=y\r\nDrive=$drive\r\n[Com]\r\nComLast=5\r\n[Startup]\r\nFast=y\r\n"
-python3 "$(dirname "$0")/pty_board.py" "$home/ttyQV5" "$drive" &
-board=$!
-trap 'kill "${pid:-}" "$board" "${holder:-}" 2>/dev/null || true; rm -rf "$home" "$drive"' EXIT
-for _ in $(seq 50); do
-  [ -L "$home/ttyQV5" ] && break
-  sleep 0.1
-done
+smoke_board_home
 sleep 600 <>"$home/ttyQV5" &
 holder=$!
 log="$home/connection.txt"
@@ -48,13 +40,5 @@ holder=
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key F5
 wait_for "$log" "Opened OK"
-for _ in $(seq 100); do
-  grep -qx $'hello from the board\r' "$dump" 2>/dev/null && break
-  sleep 0.1
-done
-if ! grep -qx $'hello from the board\r' "$dump" 2>/dev/null; then
-  echo "the board's reply did not reach the terminal; it holds:" >&2
-  cat "$dump" >&2 2>/dev/null || echo "(nothing)" >&2
-  exit 1
-fi
+smoke_wait_board_reply "$dump"
 echo "the held port was refused with its holder's name, and opened once it had gone"

@@ -49,7 +49,8 @@ bool servedByTtyDriver(dev_t device)
     while (lines.readLineInto(&line)) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         if (fields.size() < 5 || fields[2].toUInt() != major
-            || fields[4].startsWith(QLatin1String("system")) || fields[4] == QLatin1String("pty:master"))
+            || fields[4].startsWith(QLatin1String("system"))
+            || fields[4] == QLatin1String("pty:master"))
             continue;
         const QStringList range = fields[3].split(QLatin1Char('-'));
         const unsigned first = range[0].toUInt();

@@ -100,6 +100,6 @@ QString SerialMonitorTx::notSentText() const
 {
     if (m_lastNotSent <= 0)
         return QString();
-    return QString::number(m_lastNotSent) + (m_lastNotSent == 1 ? QStringLiteral(" byte not sent")
-                                                                : QStringLiteral(" bytes not sent"));
+    const QString unit = m_lastNotSent == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes");
+    return QString::number(m_lastNotSent) + unit + QStringLiteral(" not sent");
 }

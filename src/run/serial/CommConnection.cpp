@@ -182,15 +182,18 @@ void CommConnection::openFailed()
     m_failureReason = m_parts.port.pPortErrorReason();
     // Another program holding the board is named where the student looks: the terminal.
     const QString holder = m_parts.port.pPortHolder();
-    terminalStatus(holder.isEmpty() ? QStringLiteral(" Error") : QStringLiteral(" in use by ") + holder,
-                   kRed, m_parts.port.baud());
+    const QString state =
+        holder.isEmpty() ? QStringLiteral(" Error") : QStringLiteral(" in use by ") + holder;
+    terminalStatus(state, kRed, m_parts.port.baud());
 }
 
 QString CommConnection::portWithPath() const
 {
     const QString name = QStringLiteral("COM") + QString::number(m_selectedPort);
     // The path is known for the port last opened (or tried) only.
-    return m_portPath.isEmpty() || name != m_portName ? name : name + QStringLiteral("  ") + m_portPath;
+    if (m_portPath.isEmpty() || name != m_portName)
+        return name;
+    return name + QStringLiteral("  ") + m_portPath;
 }
 
 void CommConnection::readingStep()

@@ -95,11 +95,12 @@ HelpPopupText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& l
     if (lister.superUser()) {
         report.pHelpAddLine(QStringLiteral("You run as root: group dialout does not matter."));
     } else {
-        report.pHelpAddLine(QStringLiteral("You are ") + (dialout ? QString() : QStringLiteral("not "))
+        report.pHelpAddLine(QStringLiteral("You are ")
+                            + (dialout ? QString() : QStringLiteral("not "))
                             + QStringLiteral("in group dialout."));
         if (!dialout)
-            report.pHelpAddLine(
-                QStringLiteral("   To join it: sudo usermod -aG dialout $USER, then log out and in."));
+            report.pHelpAddLine(QStringLiteral(
+                "   To join it: sudo usermod -aG dialout $USER, then log out and in."));
     }
     if (lister.processRunning(QStringLiteral("ModemManager"))) {
         report.pHelpAddLine(QStringLiteral("ModemManager is running: it may hold a new /dev/ttyACM* port for a few"));

@@ -167,7 +167,8 @@ TEST_F(SerialPortTest, APortAnotherProgramHoldsIsRefusedWithItsNameUntilItLetsGo
     const QString named = board.path() + QStringLiteral(" is in use by sleep (PID ")
                           + QString::number(holder.pid()) + QStringLiteral(")");
     EXPECT_EQ(port.pPortErrorText(), QStringLiteral("Create: 16 ") + named);
-    EXPECT_EQ(port.pPortHolder(), QStringLiteral("sleep (PID ") + QString::number(holder.pid()) + ')');
+    EXPECT_EQ(port.pPortHolder(),
+              QStringLiteral("sleep (PID ") + QString::number(holder.pid()) + ')');
     EXPECT_EQ(port.pPortHandle(), 0) << "nothing stays open";
     holder.exit();
     ASSERT_EQ(port.OpenPort(5, 0), 0) << port.pPortErrorText().toStdString();

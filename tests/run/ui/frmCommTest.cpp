@@ -31,7 +31,10 @@ struct OnePort final : SerialPortLister {
         return {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("CircuitPython CDC control"), {}, {},
                  true, 0x239A, 0x80F4}};
     }
-    SerialNodeFacts node(const QString&) const override { return {true, true, true, true, "dialout", 0660}; }
+    SerialNodeFacts node(const QString&) const override
+    {
+        return {true, true, true, true, "dialout", 0660};
+    }
     bool userInGroup(const QString&) const override { return true; }
     bool superUser() const override { return false; }
     bool processRunning(const QString&) const override { return false; }
@@ -135,9 +138,10 @@ TEST_F(CommWindowTest, AnOpenRefusedForAnotherProgramNamesItWithinTheWindow)
     connection.pComConnect(true, 5);
     tick(10);
     const QLabel* status = window.statusLabel();
-    EXPECT_EQ(status->toolTip(),
-              QStringLiteral(" Open Failed: ") + path + QStringLiteral(" is in use by screen (PID 4242)"));
-    EXPECT_TRUE(status->text().endsWith(QStringLiteral("(PID 4242)"))) << status->text().toStdString();
+    EXPECT_EQ(status->toolTip(), QStringLiteral(" Open Failed: ") + path
+                                     + QStringLiteral(" is in use by screen (PID 4242)"));
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("(PID 4242)")))
+        << status->text().toStdString();
     EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()),
               window.width() - status->x() - 4);
 }

@@ -1,6 +1,9 @@
 // Linux serial device through termios, poll and flock.
 #include "platform/PosixSerialDevice.h"
 
+#include "platform/DeviceHolders.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -37,6 +40,16 @@ constexpr std::array<BaudSpeed, 22> kSpeeds = {{{50, B50},         {75, B75},
 // A device that has no modem lines (a pseudo-terminal, some virtual ports) answers these.
 bool lineNotSupported(int code) { return code == ENOTTY || code == EINVAL; }
 
+// Polls for room to write; the time spent, measured, so that the caller's budget stays true.
+int pollForRoom(int fd, int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    pollfd room{fd, POLLOUT, 0};
+    ::poll(&room, 1, timeoutMs);
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
 } // namespace
 
 std::string systemErrorText(int code)
@@ -45,6 +58,11 @@ std::string systemErrorText(int code)
     // The GNU strerror_r may return a static text instead of filling the buffer.
     const char* text = strerror_r(code, buffer.data(), buffer.size());
     return text ? std::string(text) : std::string("Unknown error ") + std::to_string(code);
+}
+
+PosixSerialDevice::PosixSerialDevice(RoomWait roomWait)
+    : m_roomWait(roomWait ? std::move(roomWait) : RoomWait(pollForRoom))
+{
 }
 
 PosixSerialDevice::~PosixSerialDevice() { close(); }
@@ -82,25 +100,54 @@ bool PosixSerialDevice::open(const std::string& path, const SerialOpenOptions& o
     if (::stat(path.c_str(), &node) != 0)
         return fail(failure, "Create: ", errno);
     if (!S_ISCHR(node.st_mode))
-        return fail(failure, "Create: ", ENOTTY);
+        return failNotAPort(failure);
     m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0 && errno == EBUSY)
+        return failInUse(failure, findDeviceHolder(path)); // another took it for itself
     if (m_fd < 0)
         return fail(failure, "Create: ", errno);
     struct stat opened {};
     if (::fstat(m_fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || opened.st_rdev != node.st_rdev
         || !::isatty(m_fd))
-        return fail(failure, "Create: ", ENOTTY);
-    // No sharing: TIOCEXCL keeps out other users' opens, the lock another copy of this program
-    // (TIOCEXCL does not stop root).
-    ::ioctl(m_fd, TIOCEXCL);
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
-        return fail(failure, "Create: ", errno == EWOULDBLOCK ? EBUSY : errno);
+        return failNotAPort(failure);
+    if (!takeExclusively(path, failure))
+        return false;
     if (!configureLine(options.baud))
         return fail(failure, "DCB: ", errno);
     int code = 0;
     if (!setModemLines(options.dtr, code))
         return fail(failure, "EscComm: ", code);
     return true;
+}
+
+bool PosixSerialDevice::failNotAPort(SerialFailure& failure)
+{
+    // "Inappropriate ioctl for device" would not tell a student that the file is the wrong one.
+    failure.reason = "not a serial port";
+    return fail(failure, "Create: ", ENOTTY);
+}
+
+bool PosixSerialDevice::failInUse(SerialFailure& failure, const DeviceHolder& holder)
+{
+    if (holder.pid != 0)
+        failure.holder = holder.name + " (PID " + std::to_string(holder.pid) + ")";
+    return fail(failure, "Create: ", EBUSY);
+}
+
+bool PosixSerialDevice::takeExclusively(const std::string& path, SerialFailure& failure)
+{
+    // TIOCEXCL makes every later open fail but root's; the lock keeps out another copy of this
+    // program, root's too. A reader that opened the device before us without either would still
+    // split the board's bytes with us, so one that is seen refuses the open.
+    if (::ioctl(m_fd, TIOCEXCL) != 0 && errno == EBUSY)
+        return failInUse(failure, findDeviceHolder(path));
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return fail(failure, "Create: ", errno);
+        return failInUse(failure, findDeviceHolder(path));
+    }
+    const DeviceHolder holder = findDeviceHolder(path);
+    return holder.pid == 0 || failInUse(failure, holder);
 }
 
 bool PosixSerialDevice::configureLine(int baud)
@@ -165,8 +212,8 @@ int PosixSerialDevice::write(const std::uint8_t* data, int count, int waitMs)
 {
     if (m_fd < 0)
         return -1;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    // One budget for the whole write: a board that stops reading holds the caller at most waitMs.
+    int budgetMs = waitMs;
     int written = 0;
     while (written < count) {
         const ssize_t n = ::write(m_fd, data + written, std::size_t(count - written));
@@ -176,13 +223,9 @@ int PosixSerialDevice::write(const std::uint8_t* data, int count, int waitMs)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return -1;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return -1;
-        pollfd room{m_fd, POLLOUT, 0};
-        if (::poll(&room, 1, int(left.count())) < 0 && errno != EINTR)
-            return -1;
+        if (budgetMs <= 0)
+            break;
+        budgetMs -= std::max(1, m_roomWait(m_fd, budgetMs));
     }
     return written;
 }

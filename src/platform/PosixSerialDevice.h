@@ -1,11 +1,21 @@
 // The serial device on Linux through termios: only character devices that are terminals are
-// opened; the open is exclusive (TIOCEXCL and an advisory lock), raw, 8N1, without flow control.
+// opened; the open is exclusive (TIOCEXCL and an advisory lock) and refused while another process
+// has the device open; raw, 8N1, without flow control.
 #pragma once
 
 #include "platform/SerialDevice.h"
 
+#include <functional>
+
+struct DeviceHolder;
+
 class PosixSerialDevice final : public SerialDevice {
 public:
+    // Waits up to timeoutMs for room to write on fd; answers the milliseconds it spent.
+    using RoomWait = std::function<int(int fd, int timeoutMs)>;
+
+    // Without a wait the device polls the descriptor; tests stand in a wait that records.
+    explicit PosixSerialDevice(RoomWait roomWait = nullptr);
     ~PosixSerialDevice() override;
 
     bool open(const std::string& path, const SerialOpenOptions& options,
@@ -22,9 +32,13 @@ public:
 
 private:
     bool fail(SerialFailure& failure, const char* step, int code);
+    bool failNotAPort(SerialFailure& failure);
+    bool failInUse(SerialFailure& failure, const DeviceHolder& holder);
+    bool takeExclusively(const std::string& path, SerialFailure& failure);
     bool configureLine(int baud);
     bool setModemLines(bool dtr, int& code);
 
+    RoomWait m_roomWait;
     int m_fd = -1;
     std::string m_notes;
 };

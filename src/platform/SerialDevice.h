@@ -15,6 +15,8 @@ struct SerialOpenOptions {
 struct SerialFailure {
     const char* step = "";
     int code = 0;
+    std::string reason; // in words, where the errno's text would mislead; else empty
+    std::string holder; // "screen (PID 4242)" when another process has the device open
 };
 
 class SerialDevice {
@@ -26,8 +28,9 @@ public:
     // Takes what has arrived, at most max bytes; 0 when nothing has, -1 when the device failed or
     // went away (unplugged, or the other side of a pseudo-terminal closed).
     virtual int read(std::uint8_t* buffer, int max) = 0;
-    // Writes count bytes, waiting at most waitMs for the device to take them all; the number
-    // written, or -1 when they were not all taken in time or the write failed.
+    // Writes count bytes, waiting at most waitMs in all for the device to take them; the number
+    // taken (fewer than count when the device would not take more in time), or -1 when the
+    // write failed.
     virtual int write(const std::uint8_t* data, int count, int waitMs) = 0;
     // Closes the device; false when the close itself failed. Closing nothing is a success.
     virtual bool close() = 0;

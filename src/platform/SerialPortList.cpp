@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QSerialPortInfo>
 
+#include <QTextStream>
+
 #include <grp.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +32,37 @@ std::vector<SerialPortRecord> SystemSerialPortLister::ports() const
     return records;
 }
 
+namespace {
+
+// Whether the kernel's tty drivers (/proc/tty/drivers: name, node, major, minors, type) serve
+// this device. The system entries (/dev/tty, the console, /dev/ptmx) and pty masters are no
+// ports. The device is never opened to ask: opening a board's port may reset it.
+bool servedByTtyDriver(dev_t device)
+{
+    QFile drivers(QStringLiteral("/proc/tty/drivers"));
+    if (!drivers.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const unsigned major = ::major(device);
+    const unsigned minor = ::minor(device);
+    QTextStream lines(&drivers);
+    QString line;
+    while (lines.readLineInto(&line)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() < 5 || fields[2].toUInt() != major
+            || fields[4].startsWith(QLatin1String("system"))
+            || fields[4] == QLatin1String("pty:master"))
+            continue;
+        const QStringList range = fields[3].split(QLatin1Char('-'));
+        const unsigned first = range[0].toUInt();
+        const unsigned last = range.size() > 1 ? range[1].toUInt() : first;
+        if (minor >= first && minor <= last)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 SerialNodeFacts SystemSerialPortLister::node(const QString& path) const
 {
     SerialNodeFacts facts;
@@ -38,6 +72,7 @@ SerialNodeFacts SystemSerialPortLister::node(const QString& path) const
         return facts;
     facts.exists = true;
     facts.characterDevice = S_ISCHR(status.st_mode);
+    facts.terminal = facts.characterDevice && servedByTtyDriver(status.st_rdev);
     facts.readWrite = ::access(native.constData(), R_OK | W_OK) == 0;
     facts.mode = int(status.st_mode & 07777);
     if (const group* entry = ::getgrgid(status.st_gid))
@@ -65,6 +100,8 @@ bool SystemSerialPortLister::userInGroup(const QString& name) const
     }
     return false;
 }
+
+bool SystemSerialPortLister::superUser() const { return ::geteuid() == 0; }
 
 bool SystemSerialPortLister::processRunning(const QString& name) const
 {

@@ -20,6 +20,7 @@ struct SerialPortRecord {
 struct SerialNodeFacts {
     bool exists = false;
     bool characterDevice = false;
+    bool terminal = false;  // a character device the kernel's tty drivers serve: a serial port
     bool readWrite = false; // this user may open it for reading and writing
     QString group;          // the file's group, "dialout"
     int mode = 0;           // permission bits, 0660
@@ -32,6 +33,8 @@ public:
     virtual std::vector<SerialPortRecord> ports() const = 0;
     virtual SerialNodeFacts node(const QString& path) const = 0;
     virtual bool userInGroup(const QString& group) const = 0;
+    // Root opens every port whatever its group.
+    virtual bool superUser() const = 0;
     // True when a process of that name runs (ModemManager probes new modems and holds them).
     virtual bool processRunning(const QString& name) const = 0;
 };
@@ -42,5 +45,6 @@ public:
     std::vector<SerialPortRecord> ports() const override;
     SerialNodeFacts node(const QString& path) const override;
     bool userInGroup(const QString& group) const override;
+    bool superUser() const override;
     bool processRunning(const QString& name) const override;
 };

@@ -30,8 +30,10 @@ QString RunCommand::pRunFilePath() const { return m_programHome + QLatin1Char('/
 void RunCommand::pEditor_Run()
 {
     if (m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON) {
-        pEditor_Upload(m_parts.boardDrive.pBoardRoot(m_settings.CircuitPython.Drive));
-        m_parts.terminal.pRunStart();
+        // A failed upload leaves the board's program running: the terminal keeps what it shows
+        // and gets the reason below it.
+        if (pEditor_Upload(m_parts.boardDrive.pBoardRoot(m_settings.CircuitPython.Drive)))
+            m_parts.terminal.pRunStart();
     } else {
         pEditor_RunLocal();
     }
@@ -53,20 +55,36 @@ void RunCommand::pEditor_RunLocal()
     m_runState = saved ? RunState::Armed : RunState::Idle;
 }
 
-void RunCommand::pEditor_Upload(const QString& boardRoot)
+bool RunCommand::pEditor_Upload(const QString& boardRoot)
 {
     // Without a board drive the caption still names the file that was meant.
     const QString folder =
         boardRoot.isEmpty() ? QString::fromLatin1(BoardDrive::kBoardLabel) : boardRoot;
     const QString path = folder + QLatin1Char('/') + kBoardFileName;
     const std::string text = m_parts.document.pSaveText();
-    if (boardRoot.isEmpty() || text.empty() || !m_parts.files.pWriteInPlaceSynced(path, text)) {
+    QString reason;
+    if (boardRoot.isEmpty())
+        reason = QStringLiteral("No board drive: no volume labelled CIRCUITPY is mounted.");
+    else if (text.empty())
+        reason = QStringLiteral("The program is empty: nothing was written.");
+    else
+        reason = m_parts.files.pWriteInPlaceSynced(path, text);
+    if (!reason.isEmpty()) {
         m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  **Upload Error**"), true);
-        m_parts.mainWindow.pShowMessageForUpload(QString());
-        return;
+        m_parts.mainWindow.pShowMessageForUpload(reason);
+        // The terminal does not wrap: the reason's details ("No space left on device: 6300
+        // bytes are needed, 4096 are free.") go on a line of their own.
+        QString lines = reason;
+        if (const qsizetype colon = lines.indexOf(QLatin1String(": ")); colon >= 0)
+            lines.replace(colon, 2, QStringLiteral("\r\n "));
+        m_parts.terminal.pUpdate(toSingleBytes(QStringLiteral("Upload Error: ") + path
+                                               + QStringLiteral("\r\n ") + lines),
+                                 TerminalUpdate::NoticeYellow);
+        return false;
     }
     m_parts.document.pTakeFilePath(path);
     m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  Upload OK"), true);
+    return true;
 }
 
 void RunCommand::pEditor_EvalTick(std::int64_t nowMs)

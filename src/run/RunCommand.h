@@ -46,7 +46,8 @@ public:
 
 private:
     void pEditor_RunLocal();
-    void pEditor_Upload(const QString& boardRoot);
+    // False when nothing was written; the reason is then in the terminal.
+    bool pEditor_Upload(const QString& boardRoot);
     void pEditor_RunLaunch();
 
     const AppSettings& m_settings;

@@ -9,9 +9,8 @@ bool DiskRunFiles::pWriteReplacing(const QString& path, std::string_view bytes)
         .ok();
 }
 
-bool DiskRunFiles::pWriteInPlaceSynced(const QString& path, std::string_view bytes)
+QString DiskRunFiles::pWriteInPlaceSynced(const QString& path, std::string_view bytes)
 {
-    return FileGate::writeInPlaceSynced(path, bytes,
-                                        m_calls ? *m_calls : FileGate::systemCalls())
-        .ok();
+    return FileGate::writeInPlaceSynced(path, bytes, m_calls ? *m_calls : FileGate::systemCalls())
+        .message;
 }

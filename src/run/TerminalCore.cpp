@@ -113,7 +113,7 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
     if (boardMode == 1) {
         line.texts = {{QStringLiteral("Port: ") + m_portStatus, 8, QStringLiteral("Arial"), true,
                        m_portColour},
-                      {withNumber("Baud:", baud), 50, narrow, false, white},
+                      {withNumber("Baud:", m_baud > 0 ? m_baud : baud), 50, narrow, false, white},
                       {withNumber("RxBytes:", m_rxBytes), 115, narrow, false, white},
                       {withNumber("Lines:", m_rxLines), 195, narrow, false, white},
                       {QStringLiteral("Mode:Circuit Py"), 260, narrow, false, white}};

@@ -85,7 +85,8 @@ public:
         QPoint iconTarget;
     };
     // With a measure, the items keep apart and clear of the P, + and - buttons that lie over the
-    // status bar's right end (the 90 pixels of the window's right edge).
+    // status bar's right end (the 90 pixels of the window's right edge). baud is shown until the
+    // port tells the rate it runs at.
     StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud,
                               const TextMeasure* measure = nullptr) const;
 
@@ -155,7 +156,7 @@ private:
     int m_zoomStep = 0;
     QString m_portStatus;
     Color m_portColour;
-    int m_baud = 0;
+    int m_baud = 0; // the rate the board's port runs at, 0 until it was told
     std::array<int, 2> m_pressedPart{}; // the part of each strip (vertical first) just pressed
     std::array<int, 2> m_wheelRest{};   // wheel units not yet a whole line (vertical first)
     QPoint m_ownerCorner; // the owner's top-left corner at the last show or follow

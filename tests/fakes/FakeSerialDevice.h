@@ -16,6 +16,7 @@ public:
     // The next opens fail at this step with this code; an empty step lets them succeed.
     const char* failStep = "";
     int failCode = 0;
+    std::string failHolder; // the other program holding the device, "screen (PID 4242)"
     // Each read takes the next answer: bytes, or failure when failed is set. Without answers a
     // read finds nothing (or fails while unplugged).
     struct Answer {
@@ -27,12 +28,13 @@ public:
     std::vector<std::string> opened; // paths of the successful opens
     std::vector<SerialOpenOptions> options;
     std::string written;
+    int writeRoom = -1; // the bytes the device still takes; -1: as many as come
     int closes = 0;
 
     bool open(const std::string& path, const SerialOpenOptions& how, SerialFailure& failure) override
     {
         if (*failStep) {
-            failure = {failStep, failCode};
+            failure = {failStep, failCode, {}, failHolder};
             return false;
         }
         m_open = true;
@@ -54,8 +56,11 @@ public:
     }
     int write(const std::uint8_t* data, int count, int) override
     {
-        written.append(reinterpret_cast<const char*>(data), std::size_t(count));
-        return count;
+        const int taken = writeRoom < 0 ? count : std::min(count, writeRoom);
+        if (writeRoom >= 0)
+            writeRoom -= taken;
+        written.append(reinterpret_cast<const char*>(data), std::size_t(taken));
+        return taken;
     }
     bool close() override
     {

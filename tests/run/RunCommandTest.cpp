@@ -229,12 +229,14 @@ TEST_F(RunCommandTest, AnUploadWithoutABoardOrTextIsAnUploadError)
         QString drive;
         std::string text;
         QString caption;
+        std::string reason;
     };
     const Case cases[] = {
-        {"D", "x\r\n", "CIRCUITPY/code.py  **Upload Error**"},
-        {"", "x\r\n", "CIRCUITPY/code.py  **Upload Error**"},
-        {board.path() + "/missing", "x\r\n", board.path() + "/missing/code.py  **Upload Error**"},
-        {board.path(), "", board.path() + "/code.py  **Upload Error**"}};
+        {"D", "x\r\n", "CIRCUITPY/code.py  **Upload Error**", "no volume labelled CIRCUITPY"},
+        {"", "x\r\n", "CIRCUITPY/code.py  **Upload Error**", "no volume labelled CIRCUITPY"},
+        {board.path() + "/missing", "x\r\n", board.path() + "/missing/code.py  **Upload Error**",
+         "No such file or directory"},
+        {board.path(), "", board.path() + "/code.py  **Upload Error**", "The program is empty"}};
     settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive.toStdString());
@@ -244,12 +246,17 @@ TEST_F(RunCommandTest, AnUploadWithoutABoardOrTextIsAnUploadError)
             settings, home.path(),
             RunCommand::Parts{document, terminal, window, health, shell, files, boardDrive}};
         document.text = c.text;
+        terminal.updates.clear();
         upload.pEditor_Run();
         EXPECT_EQ(window.captions, std::vector<QString>{c.caption});
         EXPECT_EQ(window.uploadBalloons, 1);
         EXPECT_EQ(window.terminalShows, 1);
         EXPECT_TRUE(document.takenPaths.empty());
+        ASSERT_EQ(terminal.updates.size(), 1u);
+        EXPECT_NE(terminal.updates[0].text.find(c.reason), std::string::npos)
+            << terminal.updates[0].text;
     }
+    EXPECT_EQ(terminal.runStarts, 0) << "nothing was uploaded: the terminal is left as it was";
     EXPECT_FALSE(QFile::exists(board.path() + "/code.py"));
 }
 
@@ -289,6 +296,36 @@ TEST_F(RunCommandTest, AFailedUploadLeavesTheBoardsProgramWhole)
         EXPECT_EQ(contents(codePy), program);
         EXPECT_TRUE(document.takenPaths.empty());
     }
+}
+
+// The student's case: 6,300 bytes onto a drive with 4,096 bytes free. The terminal is not
+// cleared, and the reason below what it shows says how much room was needed and was there.
+TEST_F(RunCommandTest, AFullDriveSaysWhyAndLeavesTheTerminalAsItWas)
+{
+    const QByteArray program = "print('old')\r\n";
+    const QString codePy = board.path() + "/code.py";
+    QFile file(codePy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(program);
+    file.close();
+    FakeSmallDevice device(4096 - program.size());
+    DiskRunFiles boardFiles(&device);
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    settings.CircuitPython.Drive = board.path();
+    document.text = std::string(6300, '#');
+    RunCommand upload{
+        settings, home.path(),
+        RunCommand::Parts{document, terminal, mainWindow, health, shell, boardFiles, boardDrive}};
+    upload.pEditor_Run();
+    EXPECT_EQ(terminal.runStarts, 0);
+    ASSERT_EQ(terminal.updates.size(), 1u);
+    EXPECT_EQ(terminal.updates[0].type, int(TerminalUpdate::NoticeYellow));
+    EXPECT_EQ(terminal.updates[0].text,
+              "Upload Error: " + codePy.toStdString()
+                  + "\r\n No space left on device\r\n 6300 bytes are needed, 4096 are free.");
+    EXPECT_EQ(mainWindow.terminalShows, 1);
+    EXPECT_EQ(mainWindow.uploadBalloons, 1);
+    EXPECT_EQ(contents(codePy), program);
 }
 
 } // namespace

@@ -96,6 +96,10 @@ TEST(TerminalCore, StatusLineShowsLinesInPythonModeAndPortCountersInBoardMode)
     EXPECT_EQ(board.texts[0].colour, Color(0x00FF00));
     EXPECT_EQ(board.texts[1].text, "Baud:115200");
 
+    terminal.pUpdateComStatus("Open", Color(0x00FF00), 9600);
+    EXPECT_EQ(terminal.pStatusBarLine(400, 1, 115200).texts[1].text, "Baud:9600")
+        << "the rate the port runs at, once the port told it";
+
     const auto other = terminal.pStatusBarLine(400, 2, 115200);
     EXPECT_TRUE(other.texts.empty());
     EXPECT_TRUE(other.iconSource.isEmpty());

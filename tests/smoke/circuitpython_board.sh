@@ -6,15 +6,7 @@
 # then open the "Serial Connection" window. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-drive=$(mktemp -d)
-smoke_home "[Circuit Python]\r\nEnabled=y\r\nDrive=$drive\r\n[Com]\r\nComLast=5\r\n[Startup]\r\nFast=y\r\n"
-python3 "$(dirname "$0")/pty_board.py" "$home/ttyQV5" "$drive" &
-board=$!
-trap 'kill "${pid:-}" "$board" 2>/dev/null || true; rm -rf "$home" "$drive"' EXIT
-for _ in $(seq 50); do
-  [ -L "$home/ttyQV5" ] && break
-  sleep 0.1
-done
+smoke_board_home
 dump="$home/terminal.txt"
 smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump" QVCODER_SERIAL_PORTS="5=$home/ttyQV5"
 smoke_open_main
@@ -23,15 +15,7 @@ xdotool type --delay 30 'print("hi")'
 xdotool key F5
 
 terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
-for _ in $(seq 100); do
-  [ -f "$dump" ] && grep -qx $'hello from the board\r' "$dump" && break
-  sleep 0.1
-done
-if ! grep -qx $'hello from the board\r' "$dump" 2>/dev/null; then
-  echo "the board's reply did not reach the terminal; it holds:" >&2
-  cat "$dump" >&2 2>/dev/null || echo "(nothing)" >&2
-  exit 1
-fi
+smoke_wait_board_reply "$dump"
 [ "$(cat "$drive/code.py")" = 'print("hi")' ] || { echo "code.py differs" >&2; exit 1; }
 
 # "Connect" is the second button of the row at (30, 1): "Clear" is 45 wide, one pixel apart. The

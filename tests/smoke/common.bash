@@ -141,3 +141,29 @@ smoke_two_edited_documents() {
   smoke_focus_editor 600
   xdotool type '#A'
 }
+
+# A pretend CircuitPython board (pty_board.py) in CircuitPython mode: a fresh home whose settings
+# name a temporary drive folder ($drive) and [Com] ComLast 5, the board's port linked at
+# $home/ttyQV5, its process in $board. Everything goes at exit.
+smoke_board_home() {
+  drive=$(mktemp -d)
+  smoke_home "[Circuit Python]\r\nEnabled=y\r\nDrive=$drive\r\n[Com]\r\nComLast=5\r\n[Startup]\r\nFast=y\r\n"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/pty_board.py" "$home/ttyQV5" "$drive" &
+  board=$!
+  trap 'kill "${pid:-}" "$board" "${holder:-}" 2>/dev/null || true; rm -rf "$home" "$drive"' EXIT
+  for _ in $(seq 50); do
+    [ -L "$home/ttyQV5" ] && break
+    sleep 0.1
+  done
+}
+
+# Waits up to ten seconds for the board's reply in the terminal dump $1; fails showing the dump.
+smoke_wait_board_reply() {
+  for _ in $(seq 100); do
+    grep -qx $'hello from the board\r' "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the board's reply did not reach the terminal; it holds:" >&2
+  cat "$1" >&2 2>/dev/null || echo "(nothing)" >&2
+  exit 1
+}

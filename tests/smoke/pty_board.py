@@ -16,6 +16,9 @@ tty.setraw(slave)
 if os.path.lexists(link):
     os.unlink(link)
 os.symlink(os.ttyname(slave), link)
+# A board's port is held by nobody until the program opens it: the program refuses a port that
+# another process has open. The slave stays while the master is open.
+os.close(slave)
 
 code = os.path.join(drive, "code.py")
 seen = None
@@ -38,6 +41,8 @@ while True:
         try:
             data = os.read(master, 4096)
         except OSError:
+            # Nobody has the slave open (the program has not opened it, or closed it again).
             data = b""
+            time.sleep(0.05)
         if data:
             os.write(master, data)

@@ -13,7 +13,7 @@ class IniSectionSaver;
 struct SerialMonitorOptions {
     int Layout = 0;           // window layout 0..3
     int BaudIndex = 4;        // index into the baud table
-    int BaudValue = 9600;     // bits/s; shown only, it drives no port
+    int BaudValue = 9600;     // bits/s; a change asks the connection to reopen at it
     QString BaudText = QStringLiteral("9600");
     int DataFormat = 0;       // receive data format 0..5
     int RxMsgTerm = 0;        // message termination 0..10

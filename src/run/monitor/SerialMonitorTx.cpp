@@ -90,6 +90,16 @@ void SerialMonitorTx::pTxWrite(const std::string& bytes)
     static constexpr std::array<const char*, 4> kEndings = {"", "\r\n", "\r", "\n"};
     const int term = m_options.TxMsgTerm;
     const std::string buffer = bytes + (term >= 0 && term < 4 ? kEndings[std::size_t(term)] : "");
+    m_lastCount = int(buffer.size());
+    m_lastNotSent = 0;
     if (!buffer.empty() && m_write)
-        m_write(reinterpret_cast<const std::uint8_t*>(buffer.data()), int(buffer.size()));
+        m_lastNotSent = m_write(reinterpret_cast<const std::uint8_t*>(buffer.data()), m_lastCount);
+}
+
+QString SerialMonitorTx::notSentText() const
+{
+    if (m_lastNotSent <= 0)
+        return QString();
+    const QString unit = m_lastNotSent == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes");
+    return QString::number(m_lastNotSent) + unit + QStringLiteral(" not sent");
 }

@@ -25,8 +25,9 @@ TranslateResult pTxValueTranslate(std::string_view data);
 
 class SerialMonitorTx {
 public:
-    // The port write (modSerialComm.pPortWrite): nothing for 0 bytes, no answer.
-    using PortWrite = std::function<void(const std::uint8_t* bytes, int count)>;
+    // The port write (modSerialComm.pPortWrite): nothing for 0 bytes; answers how many of the
+    // bytes were not sent (a board that stops reading takes only what its buffer holds).
+    using PortWrite = std::function<int(const std::uint8_t* bytes, int count)>;
 
     SerialMonitorTx(const SerialMonitorOptions& options, PortWrite write);
 
@@ -37,9 +38,18 @@ public:
     void pTxWrite(const std::string& bytes);
 
     MonitorPane& pane() { return m_pane; }
+    // The last Send: the bytes it meant to write, and how many of them did not go.
+    int lastCount() const { return m_lastCount; }
+    int lastNotSent() const { return m_lastNotSent; }
+    // What the status shows after a short Send ("382 bytes not sent"); empty after a whole one.
+    QString notSentText() const;
+    // The port opened or closed: an earlier short Send is no longer news.
+    void clearNotSent() { m_lastNotSent = 0; }
 
 private:
     const SerialMonitorOptions& m_options;
     PortWrite m_write;
     MonitorPane m_pane{false};
+    int m_lastCount = 0;
+    int m_lastNotSent = 0;
 };

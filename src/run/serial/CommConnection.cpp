@@ -130,9 +130,9 @@ void CommConnection::closeNow()
     pLogWrite(QStringLiteral("Serial Port ") + m_portName
               + (closed ? QStringLiteral(" Closed OK") : QStringLiteral(" Close Error")));
     if (closed)
-        terminalStatus(" Closed", kWhite, 0);
+        terminalStatus(QStringLiteral(" Closed"), kWhite, 0);
     else
-        terminalStatus(" Close Err", kRed, 0);
+        terminalStatus(QStringLiteral(" Close Err"), kRed, 0);
     m_status = CommStatus::Closed;
     m_state = PortState::Closed;
     pButtonsSet(true, false);
@@ -142,6 +142,7 @@ void CommConnection::openFromClosed()
 {
     m_portName = QStringLiteral("COM") + QString::number(m_selectedPort);
     const int result = m_parts.port.pPortOpen(m_selectedPort, m_requestedBaud);
+    m_portPath = m_parts.port.portPath();
     if (result == -1)
         pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Open Failed\r\n")
                   + QStringLiteral("             Err:") + m_parts.port.pPortErrorText());
@@ -149,22 +150,50 @@ void CommConnection::openFromClosed()
     if (m_view)
         m_view->openCountChanged();
     if (result != 0) {
-        m_status = CommStatus::OpenFailed;
-        terminalStatus(" Error", kRed, m_requestedBaud);
+        openFailed();
         return;
     }
+    // The rate the port runs at: a request of 0 opens at 9600.
+    const int baud = m_parts.port.baud();
     pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Baud:")
-              + QString::number(m_requestedBaud) + QStringLiteral(" Opened OK"));
+              + QString::number(baud) + QStringLiteral(" Opened OK"));
     m_status = CommStatus::Listening;
+    m_failureReason.clear();
     m_state = PortState::Settling;
     m_secondQuiet = 0;
     m_firstRead = false;
     m_readFailures = 0;
     pButtonsSet(false, true);
-    terminalStatus(" Open", kGreen, m_requestedBaud);
+    terminalStatus(QStringLiteral(" Open"), kGreen, baud);
     m_parts.settings.Com.ComLast = m_selectedPort;
     m_parts.settings.Com.LastHnd = m_parts.port.pPortHandle();
     m_parts.saver.pIniFile_SaveSections(isecCOM);
+    // A port named by number (a Run opening [Com] ComLast) has no list line for the label.
+    if (modDevInfo::pComNumber(m_portLabelText) != m_selectedPort) {
+        m_portLabelText = QStringLiteral(" ") + portWithPath();
+        if (m_view)
+            m_view->portLabelChanged();
+    }
+}
+
+void CommConnection::openFailed()
+{
+    m_status = CommStatus::OpenFailed;
+    m_failureReason = m_parts.port.pPortErrorReason();
+    // Another program holding the board is named where the student looks: the terminal.
+    const QString holder = m_parts.port.pPortHolder();
+    const QString state =
+        holder.isEmpty() ? QStringLiteral(" Error") : QStringLiteral(" in use by ") + holder;
+    terminalStatus(state, kRed, m_parts.port.baud());
+}
+
+QString CommConnection::portWithPath() const
+{
+    const QString name = QStringLiteral("COM") + QString::number(m_selectedPort);
+    // The path is known for the port last opened (or tried) only.
+    if (m_portPath.isEmpty() || name != m_portName)
+        return name;
+    return name + QStringLiteral("  ") + m_portPath;
 }
 
 void CommConnection::readingStep()
@@ -204,7 +233,7 @@ void CommConnection::deviceLost()
     m_status = CommStatus::Lost;
     pLogWrite(QStringLiteral("Hardware Lost on ") + m_portName);
     // The terminal's status line must not go on saying "Open" while the board is unplugged.
-    terminalStatus(" Lost", kRed, 0);
+    terminalStatus(QStringLiteral(" Lost"), kRed, 0);
     m_reopenCount = 0;
     m_state = PortState::ReopenWait;
 }
@@ -220,7 +249,7 @@ void CommConnection::reopenWaitStep()
         m_readFailures = 0;
         m_status = CommStatus::Listening;
         pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Reopened"));
-        terminalStatus(" Open", kGreen, m_requestedBaud);
+        terminalStatus(QStringLiteral(" Open"), kGreen, m_parts.port.baud());
     }
     m_firstRead = false;
     m_secondQuiet = 0;
@@ -229,10 +258,28 @@ void CommConnection::reopenWaitStep()
         m_view->openCountChanged();
 }
 
-void CommConnection::terminalStatus(const char* what, Color colour, int baud)
+void CommConnection::terminalStatus(const QString& what, Color colour, int baud)
 {
+    // Kept for a terminal that opens later.
+    m_terminalText = comName() + what;
+    m_terminalColour = colour;
+    if (baud != 0)
+        m_terminalBaud = baud;
     if (m_parts.terminal.terminalOpen())
-        m_parts.terminal.pUpdateComStatus(comName() + QString::fromLatin1(what), colour, baud);
+        m_parts.terminal.pUpdateComStatus(m_terminalText, colour, baud);
+}
+
+void CommConnection::pTerminalStatusResend()
+{
+    if (!m_terminalText.isEmpty() && m_parts.terminal.terminalOpen())
+        m_parts.terminal.pUpdateComStatus(m_terminalText, m_terminalColour, m_terminalBaud);
+}
+
+void CommConnection::pSendShort(int notSent, int count)
+{
+    pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Send: ")
+              + QString::number(notSent) + QStringLiteral(" of ") + QString::number(count)
+              + QStringLiteral(" bytes not sent"));
 }
 
 QString CommConnection::comName() const
@@ -253,10 +300,11 @@ void CommConnection::pButtonsSet(bool openEnabled, bool closeEnabled)
 
 void CommConnection::pStatusShow()
 {
-    if (m_statusShownOnce && m_status == m_statusShown)
+    if (m_statusShownOnce && m_status == m_statusShown && m_failureReason == m_failureShown)
         return;
     m_statusShownOnce = true;
     m_statusShown = m_status;
+    m_failureShown = m_failureReason;
     switch (m_status) {
     case CommStatus::Closed:
         m_statusText = QStringLiteral(" Connection Port Closed");
@@ -271,7 +319,9 @@ void CommConnection::pStatusShow()
         m_statusColour = kRed;
         break;
     case CommStatus::OpenFailed:
-        m_statusText = QStringLiteral(" Connection Port Open Failed");
+        m_statusText = m_failureReason.isEmpty()
+                           ? QStringLiteral(" Connection Port Open Failed")
+                           : QStringLiteral(" Open Failed: ") + m_failureReason;
         m_statusColour = kRed;
         break;
     }
@@ -281,8 +331,11 @@ void CommConnection::pStatusShow()
 
 void CommConnection::pComConnect(bool Connect, int Port)
 {
-    if (Port > 0)
+    if (Port > 0 && Port != m_selectedPort) {
+        // The list line of another port no longer describes the selection.
+        m_selectedPortText.clear();
         m_selectedPort = Port;
+    }
     if (Connect)
         m_openRequest = true;
     else
@@ -302,7 +355,12 @@ void CommConnection::pComGetPortStatus(int& oComPort, QString& oPortFullName, in
 {
     oComPort = m_selectedPort;
     oPortFullName = m_selectedPortText;
-    oBaudRate = m_requestedBaud;
+    if (oPortFullName.isEmpty() && m_selectedPort > 0)
+        oPortFullName = portWithPath();
+    if (m_parts.port.isOpen())
+        oBaudRate = m_parts.port.baud();
+    else
+        oBaudRate = m_requestedBaud == 0 ? modSerialComm::kDefaultBaud : m_requestedBaud;
 }
 
 void CommConnection::pComGetBtnsState(bool& oOpenEnabled, bool& oCloseEnabled) const
@@ -340,13 +398,19 @@ void CommConnection::pLogWrite(const QString& Text)
 {
     const QString stamp = m_parts.clock.localNow().toString(QStringLiteral("HH:mm:ss"));
     modTextBuffer::pTextBufferAdd(m_log, stamp + QStringLiteral(" ") + Text + QStringLiteral("\r\n"));
-    if (m_view)
-        m_view->logChanged();
+    logChanged();
 }
 
 void CommConnection::pLogClear()
 {
     modTextBuffer::pTextBufferClear(m_log);
+    logChanged();
+}
+
+void CommConnection::logChanged()
+{
     if (m_view)
         m_view->logChanged();
+    if (m_logWatcher)
+        m_logWatcher();
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 struct AppSettings;
 class Clock;
@@ -54,6 +55,8 @@ public:
 
     // The window that shows the connection; null when it goes.
     void attachView(CommView* view) { m_view = view; }
+    // Told after every change of the log (the smoke tests keep a copy of it in a file).
+    void setLogWatcher(std::function<void()> watcher) { m_logWatcher = std::move(watcher); }
 
     // tmrFast_Timer: the window's start-up sequence, one step of the machine, and every 100 ms the
     // status line. nowMs is a monotonic millisecond count.
@@ -65,10 +68,16 @@ public:
     void pComConnect(bool Connect, int Port);
     // No caller in the program: raises the baud-change request when the rate differs.
     void pComBaudChange(int BaudValue);
+    // The selected port, its text (the list line, or "COM5  /dev/ttyACM0" for a port named by
+    // number) and the rate: the one the open port runs at, else the one the next open will use.
     void pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const;
     void pComGetBtnsState(bool& oOpenEnabled, bool& oCloseEnabled) const;
     // The program's end: closes the port, with no log line and no change of state.
     void pCommClose();
+    // A terminal that has just opened is told the port state it missed while it was closed.
+    void pTerminalStatusResend();
+    // The serial monitor's Send could not deliver notSent of its count bytes: logged.
+    void pSendShort(int notSent, int count);
 
     // The window's controls.
     void connectClicked() { m_openRequest = true; }
@@ -105,13 +114,17 @@ private:
     void reopenWaitStep();
     void deviceLost();
     void pButtonsSet(bool openEnabled, bool closeEnabled);
+    void logChanged();
     void pStatusShow();
-    void terminalStatus(const char* what, Color colour, int baud);
+    void terminalStatus(const QString& what, Color colour, int baud);
+    void openFailed();
+    QString portWithPath() const;
     void startUpTick();
     QString comName() const;
 
     Parts m_parts;
     CommView* m_view = nullptr;
+    std::function<void()> m_logWatcher;
     PortState m_state = PortState::Closed;
     PortAction m_action = PortAction::None;
     CommStatus m_status = CommStatus::Closed;
@@ -126,6 +139,7 @@ private:
     int m_requestedBaud = 0;       // passed to every open; the port layer makes 0 into 9600
     int m_lastRequestedBaud = 0;
     QString m_portName;            // "COM" and the number of the last open from Closed
+    QString m_portPath;            // the device file of that open
     int m_openCount = 0;           // open and reopen attempts
     int m_readFailures = 0;        // consecutive failed reads while Reading
     int m_reopenCount = 0;         // ticks in ReopenWait since the last attempt
@@ -140,6 +154,11 @@ private:
     CommStatus m_statusShown = CommStatus::Closed;
     QString m_statusText;
     Color m_statusColour;
+    QString m_failureReason;       // why the last open failed, when the port layer could tell
+    QString m_failureShown;        // the reason the status line shows
+    QString m_terminalText;        // the port state last meant for the terminal, and its colour
+    Color m_terminalColour;
+    int m_terminalBaud = 0;
     int m_startUpStep = 2;         // 0 panel, 1 list, 2 done
     int m_startUpCount = 0;
     TextLineBuffer m_log;

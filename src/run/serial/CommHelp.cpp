@@ -47,6 +47,9 @@ QString permissionText(const SerialNodeFacts& node, bool inGroup)
 {
     if (!node.exists)
         return QStringLiteral("the device file is missing");
+    // A file, a FIFO or /dev/null named as a port would be refused at the open.
+    if (!node.terminal)
+        return QStringLiteral("not a serial port");
     const QString owner = QStringLiteral("group ") + node.group + QStringLiteral(", mode ")
                           + QString::number(node.mode, 8).rightJustified(4, '0');
     if (node.readWrite)
@@ -89,10 +92,15 @@ HelpPopupText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& l
         report.pHelpAddLine(QStringLiteral("No serial port is present. Plug the board in and press Refresh."));
     report.pHelpAddLine(QString());
     const bool dialout = lister.userInGroup(QStringLiteral("dialout"));
-    report.pHelpAddLine(QStringLiteral("You are ") + (dialout ? QString() : QStringLiteral("not "))
-                        + QStringLiteral("in group dialout."));
-    if (!dialout) {
-        report.pHelpAddLine(QStringLiteral("   To join it: sudo usermod -aG dialout $USER, then log out and in."));
+    if (lister.superUser()) {
+        report.pHelpAddLine(QStringLiteral("You run as root: group dialout does not matter."));
+    } else {
+        report.pHelpAddLine(QStringLiteral("You are ")
+                            + (dialout ? QString() : QStringLiteral("not "))
+                            + QStringLiteral("in group dialout."));
+        if (!dialout)
+            report.pHelpAddLine(QStringLiteral(
+                "   To join it: sudo usermod -aG dialout $USER, then log out and in."));
     }
     if (lister.processRunning(QStringLiteral("ModemManager"))) {
         report.pHelpAddLine(QStringLiteral("ModemManager is running: it may hold a new /dev/ttyACM* port for a few"));

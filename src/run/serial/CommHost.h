@@ -50,4 +50,6 @@ public:
     virtual void buttonsChanged() = 0;
     // A port was selected: its text for the port label.
     virtual void portSelected() = 0;
+    // The port label took a new text without a selection (an open of a port named by number).
+    virtual void portLabelChanged() = 0;
 };

@@ -35,15 +35,18 @@ int modSerialComm::OpenPort(int port, int baud)
     m_portNumber = port;
     m_portName = QStringLiteral("COM") + QString::number(port);
     const QString path = m_resolver.pathOf(port);
+    m_path = path;
     // The host has no driver queues to size; the sizes are still worked out for the stage text.
     const QueueSizes queues = pQueueSizes(m_settings.Com.QueueIn, m_settings.Com.QueueOut);
     SerialFailure failure;
     bool opened = false;
-    if (path.isEmpty())
-        failure = {"Create: ", ENOENT};
-    else
+    if (path.isEmpty()) {
+        failure.step = "Create: ";
+        failure.code = ENOENT;
+    } else {
         opened = m_device.open(QFile::encodeName(path).toStdString(),
                                {m_baud, m_settings.Com.DTREnable}, failure);
+    }
     if (m_debug) {
         m_stage = m_portName + QStringLiteral(" ") + path + QStringLiteral(" Queues:")
                   + QString::number(queues.in) + QStringLiteral("/") + QString::number(queues.out)
@@ -53,9 +56,20 @@ int modSerialComm::OpenPort(int port, int baud)
     if (opened)
         return 0;
     m_portName.clear();
+    m_holder = QString::fromStdString(failure.holder);
+    m_errorReason = failureReason(path, failure);
     m_errorText = QString::fromLatin1(failure.step) + QString::number(failure.code)
-                  + QStringLiteral(" ") + pWinApiErrorText(failure.code);
+                  + QStringLiteral(" ") + m_errorReason;
     return -1;
+}
+
+QString modSerialComm::failureReason(const QString& path, const SerialFailure& failure)
+{
+    if (!failure.holder.empty())
+        return path + QStringLiteral(" is in use by ") + QString::fromStdString(failure.holder);
+    if (!failure.reason.empty())
+        return path + QStringLiteral(" is ") + QString::fromStdString(failure.reason);
+    return pWinApiErrorText(failure.code);
 }
 
 int modSerialComm::ClosePort()
@@ -80,10 +94,11 @@ int modSerialComm::WritePort(const std::uint8_t* buffer, int count)
     return m_device.write(buffer, count, kWriteWaitMs);
 }
 
-void modSerialComm::pPortWrite(const std::uint8_t* buffer, int count)
+int modSerialComm::pPortWrite(const std::uint8_t* buffer, int count)
 {
-    if (count != 0)
-        WritePort(buffer, count);
+    if (count <= 0)
+        return 0;
+    return count - std::max(0, WritePort(buffer, count));
 }
 
 int modSerialComm::pPortHandle() const { return m_device.handle(); }

@@ -11,6 +11,7 @@
 struct AppSettings;
 class PortResolver;
 class SerialDevice;
+struct SerialFailure;
 
 class modSerialComm {
 public:
@@ -35,12 +36,20 @@ public:
     int ClosePort();
     // Never waits: the bytes received (0 to 256), 0 when none or no port is open, -1 on failure.
     int ReadPort(std::array<std::uint8_t, kReadMax>& buffer);
-    // The bytes written, or -1 (also when they were not all taken within 100 ms).
+    // The bytes the port took within 100 ms (fewer than count when the board stopped reading),
+    // or -1 when no port is open or the write failed.
     int WritePort(const std::uint8_t* buffer, int count);
-    // The serial monitor's send: WritePort when there is something to send; the result is dropped.
-    void pPortWrite(const std::uint8_t* buffer, int count);
+    // The serial monitor's send: WritePort when there is something to send; answers how many of
+    // the bytes were not sent (0 when all went).
+    int pPortWrite(const std::uint8_t* buffer, int count);
     int pPortHandle() const;
     QString pPortErrorText() const { return m_errorText; }
+    // The other program that held the port at the last failed open, "screen (PID 4242)"; empty
+    // when none was seen.
+    QString pPortHolder() const { return m_holder; }
+    // The last failed open's reason alone, without its step and code: "/dev/null is not a
+    // serial port", "No such file or directory".
+    QString pPortErrorReason() const { return m_errorReason; }
     // The system's message for an errno value, without a line end.
     static QString pWinApiErrorText(int code);
     // While set, each open records its stage text (kept, never shown).
@@ -53,16 +62,23 @@ public:
     QString portName() const { return m_portName; }
     int portNumber() const { return m_portNumber; }
     int baud() const { return m_baud; }
+    // The device file of the last open, "/dev/ttyACM0".
+    QString portPath() const { return m_path; }
     bool isOpen() const;
 
 private:
+    static QString failureReason(const QString& path, const SerialFailure& failure);
+
     SerialDevice& m_device;
     const PortResolver& m_resolver;
     const AppSettings& m_settings;
     QString m_portName;   // "COM" and the number while a port is open
     int m_portNumber = 0; // the number last given to OpenPort
     int m_baud = 0;       // the rate last opened with
+    QString m_path;       // the device file of the last open
     QString m_errorText;  // of the last failed open
+    QString m_errorReason;
+    QString m_holder;     // the program holding the port at the last failed open
     bool m_debug = false;
     QString m_stage;      // what the last open did, while debugging
 };

@@ -4,10 +4,26 @@
 #include "run/ui/frmComm.h"
 #include "run/ui/frmSerialTerm.h"
 
+#include "platform/FileGate.h"
+
 BoardSession::BoardSession(BoardConnection::Parts parts, RunTerminals& terminals)
     : m_parts(std::move(parts)), m_terminals(terminals),
       m_board(std::make_unique<BoardConnection>(m_parts))
 {
+    watchLog();
+}
+
+void BoardSession::watchLog()
+{
+    const QString path = qEnvironmentVariable("QVCODER_CONNECTION_LOG");
+    if (path.isEmpty())
+        return;
+    CommConnection& connection = m_board->connection();
+    const auto copy = [path, &connection] {
+        FileGate::writeReplacing(path, FileGate::bytesOf(connection.pLogText().toUtf8()));
+    };
+    copy();
+    connection.setLogWatcher(copy);
 }
 
 BoardSession::~BoardSession()
@@ -58,4 +74,5 @@ void BoardSession::restart()
     delete m_window.data();
     m_board.reset();
     m_board = std::make_unique<BoardConnection>(m_parts);
+    watchLog();
 }

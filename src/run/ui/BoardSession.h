@@ -46,6 +46,10 @@ public:
     void restart();
 
 private:
+    // With $QVCODER_CONNECTION_LOG set, the connection log is copied to that file at every
+    // change, newest line first (the smoke tests read it).
+    void watchLog();
+
     BoardConnection::Parts m_parts;
     RunTerminals& m_terminals;
     std::unique_ptr<BoardConnection> m_board;

@@ -48,6 +48,7 @@ void RunSubsystem::attachMainWindow(const RunWindowParts& window)
 void RunSubsystem::showTerminal(int left, int top)
 {
     terminalWindow().pShow(mainWidget(), left, top);
+    m_board.connection().pTerminalStatusResend();
 }
 
 void RunSubsystem::showCompilerSearch(int left, int top)

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNumberedListMax = 64;
@@ -53,6 +55,7 @@ frmComm::frmComm(Parts parts, QWidget* parent)
     statusChanged();
     openCountChanged();
     buttonsChanged();
+    portLabelChanged();
 }
 
 frmComm::~frmComm() { m_parts.connection.attachView(nullptr); }
@@ -163,7 +166,13 @@ void frmComm::logChanged() { m_log->setPlainText(forTextBox(m_parts.connection.p
 
 void frmComm::statusChanged()
 {
-    m_status->setText(m_parts.connection.statusText());
+    // A long reason (a device path and the program holding it) is shortened in its middle; the
+    // whole line is the tip.
+    const QString text = m_parts.connection.statusText();
+    // The label runs on under the log, which the narrow window does not show.
+    const int shown = std::min(m_status->width(), width() - m_status->x() - 4);
+    m_status->setText(m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, shown));
+    m_status->setToolTip(text);
     QPalette colours = m_status->palette();
     colours.setColor(QPalette::WindowText, toQColor(m_parts.connection.statusColour()));
     m_status->setPalette(colours);
@@ -185,9 +194,11 @@ void frmComm::buttonsChanged()
 
 void frmComm::portSelected()
 {
-    m_port->setText(m_parts.connection.portLabelText());
+    portLabelChanged();
     m_panel->hide();
 }
+
+void frmComm::portLabelChanged() { m_port->setText(m_parts.connection.portLabelText()); }
 
 void frmComm::pPortPanelShow()
 {
@@ -220,6 +231,7 @@ void frmComm::pLogWidthToggle()
     m_logShown = !m_logShown;
     setFixedSize(m_logShown ? kLogWidth : kWidth, height());
     move(keepOnScreen(pos(), size()));
+    statusChanged();
     m_frame->pRefresh();
 }
 

@@ -60,6 +60,7 @@ public:
     void openCountChanged() override;
     void buttonsChanged() override;
     void portSelected() override;
+    void portLabelChanged() override;
 
     // For tests.
     CommPortPanel* portPanel() const { return m_panel; }

@@ -106,7 +106,7 @@ frmSerialTerm::frmSerialTerm(Parts parts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_parts(std::move(parts)), m_rx(m_parts.terminals.loadMonitor(m_options, *this)),
       m_tx(m_options, [this](const std::uint8_t* bytes, int count) {
-          m_parts.port.pPortWrite(bytes, count);
+          return m_parts.port.pPortWrite(bytes, count);
       })
 {
     setWindowTitle(QStringLiteral("Serial Monitor/Terminal"));
@@ -341,6 +341,9 @@ bool frmSerialTerm::eventFilter(QObject* watched, QEvent* event)
 void frmSerialTerm::pTxSend()
 {
     m_tx.pTxSend(m_entry->text());
+    if (m_tx.lastNotSent() > 0)
+        m_parts.connection.pSendShort(m_tx.lastNotSent(), m_tx.lastCount());
+    pStatusLabelsUpdate();
     scheduleSync();
 }
 
@@ -360,6 +363,9 @@ void frmSerialTerm::pUpdateCommState(bool EnableOpen, bool EnableClose)
 {
     m_row1->pSetEnableState(2, EnableOpen, false);
     m_row1->pSetEnableState(3, EnableClose, true);
+    // The port opened or closed: its name and rate are shown now, not at the next second.
+    m_tx.clearNotSent();
+    pStatusLabelsUpdate();
 }
 
 void frmSerialTerm::pStatusLabelsUpdate()
@@ -368,9 +374,13 @@ void frmSerialTerm::pStatusLabelsUpdate()
     QString text;
     int baud = 0;
     m_parts.connection.pComGetPortStatus(port, text, baud);
+    // A Send that could not deliver every byte says so in red until a Send delivers all.
+    const QString notSent = m_tx.notSentText();
+    const QString shown = notSent.isEmpty() ? text : notSent;
     // A long port line is shortened with "..." rather than cut; the whole line is its tip.
-    m_port->setText(m_port->fontMetrics().elidedText(text, Qt::ElideRight, m_port->width()));
-    m_port->setToolTip(text);
+    m_port->setText(m_port->fontMetrics().elidedText(shown, Qt::ElideRight, m_port->width()));
+    m_port->setStyleSheet(notSent.isEmpty() ? QString() : QStringLiteral("color: red;"));
+    m_port->setToolTip(notSent.isEmpty() ? text : text + QStringLiteral(": ") + notSent);
     pBaudLabelSet(baud);
 }
 

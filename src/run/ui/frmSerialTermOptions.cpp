@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "platform/QtColor.h"
+#include "run/serial/CommConnection.h"
 #include "run/serial/modComm.h"
 #include "run/ui/SerialTermConfigPanel.h"
 
@@ -107,7 +108,9 @@ void frmSerialTerm::cboValue_Click(int Index)
     case 0:
         m_options.BaudIndex = value;
         m_options.BaudText = modComm::pBaudFromIndex(value, m_options.BaudValue, true);
-        pBaudLabelSet(m_options.BaudValue);
+        // As the panel says: a new rate closes the port and opens it again at that rate.
+        m_parts.connection.pComBaudChange(m_options.BaudValue);
+        pStatusLabelsUpdate();
         break;
     case 1:
         m_options.DataFormat = value;

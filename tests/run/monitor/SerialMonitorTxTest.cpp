@@ -60,6 +60,7 @@ TEST(MonitorTransmit, TheLineItsBlankAndTheEndingAreSentAndEchoed)
         SerialMonitorTx tx(options, [&](const std::uint8_t* bytes, int count) {
             sent.append(reinterpret_cast<const char*>(bytes), std::size_t(count));
             ++writes;
+            return 0;
         });
         tx.pTxSend(QString::fromUtf8(c.typed));
         EXPECT_EQ(sent, c.sent);
@@ -71,6 +72,28 @@ TEST(MonitorTransmit, TheLineItsBlankAndTheEndingAreSentAndEchoed)
     tx.pTxSend(QStringLiteral("41 42"));
     tx.pTxSend(QStringLiteral("hi"));
     EXPECT_EQ(tx.pane().bytes(), "\r\n41 42 \r\nhi ") << "the echo is the line as typed";
+}
+
+// A board that stops reading takes part of a line: the Send says how much did not go, and the
+// next whole Send clears it.
+TEST(MonitorTransmit, AShortSendSaysHowManyBytesWereNotSent)
+{
+    SerialMonitorOptions options;
+    options.TxMsgTerm = 1;
+    int notSent = 0;
+    SerialMonitorTx tx(options, [&](const std::uint8_t*, int) { return notSent; });
+    const struct {
+        int notSent;
+        const char* text;
+    } cases[] = {{382, "382 bytes not sent"}, {1, "1 byte not sent"}, {0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notSent);
+        notSent = c.notSent;
+        tx.pTxSend(QString(399, 'x'));
+        EXPECT_EQ(tx.lastCount(), 402) << "the line, its blank and CR LF";
+        EXPECT_EQ(tx.lastNotSent(), c.notSent);
+        EXPECT_EQ(tx.notSentText(), QString::fromLatin1(c.text));
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@ struct NoPorts final : SerialPortLister {
     std::vector<SerialPortRecord> ports() const override { return {}; }
     SerialNodeFacts node(const QString&) const override { return {}; }
     bool userInGroup(const QString&) const override { return true; }
+    bool superUser() const override { return false; }
     bool processRunning(const QString&) const override { return false; }
 };
 

@@ -23,6 +23,7 @@ struct RecordingView final : CommView {
     void openCountChanged() override {}
     void buttonsChanged() override {}
     void portSelected() override {}
+    void portLabelChanged() override {}
 };
 
 struct RecordingMonitor final : SerialMonitorLink {
@@ -78,7 +79,7 @@ TEST_F(ConnectionTest, ConnectRightAfterCreationOpensThePort)
     EXPECT_TRUE(connection.pLogText().startsWith(QStringLiteral("01 09:30:00 Program Startup")));
     connection.pComConnect(true, 5);
     tick();
-    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:0 Opened OK");
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:9600 Opened OK");
     EXPECT_EQ(connection.mlngPortState(), State::Settling);
     EXPECT_EQ(device.opened, std::vector<std::string>{"/fake5"});
     EXPECT_EQ(device.options.back().baud, 9600);
@@ -126,7 +127,7 @@ TEST_F(ConnectionTest, AnotherPortClosesAtOnceAndOpens64TicksLater)
     tick(63);
     EXPECT_EQ(device.opened.size(), 1u);
     tick();
-    EXPECT_EQ(lastLog(), "Serial Port COM7 Baud:0 Opened OK");
+    EXPECT_EQ(lastLog(), "Serial Port COM7 Baud:9600 Opened OK");
     tick();
     EXPECT_EQ(lastLog(), "Serial Port COM7 Closed OK") << "the held request came next";
 }
@@ -165,7 +166,7 @@ TEST_F(ConnectionTest, AFailedOpenIsLoggedAndConnectTriesAgain)
     device.failStep = "";
     connection.connectClicked();
     tick();
-    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:0 Opened OK");
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:9600 Opened OK");
     EXPECT_EQ(connection.openCount(), 2);
 }
 
@@ -241,8 +242,66 @@ TEST_F(ConnectionTest, TheStatusLineTellsThePortsStateWithin100Ms)
     connection.disconnectClicked();
     EXPECT_EQ(shown(), " Connection Port Closed");
     device.failStep = "Create: ";
+    device.failCode = 2;
     connection.connectClicked();
-    EXPECT_EQ(shown(), " Connection Port Open Failed");
+    EXPECT_EQ(shown(), " Open Failed: No such file or directory");
+}
+
+// Another program reading the board's port would split its bytes with us: the open is refused,
+// and the log, the status line and the terminal (also one opened later) name that program.
+TEST_F(ConnectionTest, APortHeldByAnotherProgramIsRefusedWithItsName)
+{
+    device.failStep = "Create: ";
+    device.failCode = 16;
+    device.failHolder = "screen (PID 4242)";
+    terminal.open = false;
+    connection.pComConnect(true, 5);
+    tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Open Failed\r\n             Err:Create: 16 /fake5 is in "
+                         "use by screen (PID 4242)");
+    EXPECT_EQ(connection.statusText(), " Open Failed: /fake5 is in use by screen (PID 4242)");
+    EXPECT_TRUE(terminal.statuses.empty());
+    terminal.open = true;
+    connection.pTerminalStatusResend();
+    ASSERT_EQ(terminal.statuses.size(), 1u);
+    EXPECT_EQ(terminal.statuses[0].text, QStringLiteral("Com5 in use by screen (PID 4242)"));
+    EXPECT_EQ(terminal.statuses[0].colour, Color::fromRgb(255, 0, 0));
+
+    device.failStep = "";
+    connection.connectClicked();
+    tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
+    EXPECT_EQ(connection.statusText(), " Connection Port Open") << "the holder has gone";
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+}
+
+// A Run opens [Com] ComLast by number: the port, its device file and the rate it runs at are
+// shown at once, also to a terminal that opens afterwards, and a new rate reopens the port.
+TEST_F(ConnectionTest, APortOpenedByNumberShowsItsNameAndRate)
+{
+    terminal.open = false;
+    connection.pComConnect(true, 5);
+    tick();
+    EXPECT_EQ(connection.portLabelText(), QStringLiteral(" COM5  /fake5"));
+    int number = 0;
+    QString text;
+    int baud = 0;
+    connection.pComGetPortStatus(number, text, baud);
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(text, QStringLiteral("COM5  /fake5"));
+    EXPECT_EQ(baud, 9600);
+    terminal.open = true;
+    connection.pTerminalStatusResend();
+    ASSERT_EQ(terminal.statuses.size(), 1u);
+    EXPECT_EQ(terminal.statuses[0].text, QStringLiteral("Com5 Open"));
+    EXPECT_EQ(terminal.statuses[0].baud, 9600);
+
+    connection.pComBaudChange(115200);
+    tick(1 + CommConnection::kReopenDelayTicks);
+    EXPECT_EQ(device.options.back().baud, 115200);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:115200 Opened OK");
+    connection.pComGetPortStatus(number, text, baud);
+    EXPECT_EQ(baud, 115200);
+    EXPECT_EQ(terminal.statuses.back().baud, 115200);
 }
 
 TEST_F(ConnectionTest, PortSelectionFromTheListOrTheEntryBox)
@@ -270,7 +329,7 @@ TEST_F(ConnectionTest, PortSelectionFromTheListOrTheEntryBox)
         int baud = -1;
         connection.pComGetPortStatus(number, kept, baud);
         EXPECT_EQ(kept, QString::fromLatin1(c.kept));
-        EXPECT_EQ(baud, 0);
+        EXPECT_EQ(baud, 9600) << "the rate the next open will use";
         tick();
         EXPECT_EQ(connection.mlngPortState(), c.port > 0 ? State::Settling : State::Closed)
             << "a selection without a number requests nothing";

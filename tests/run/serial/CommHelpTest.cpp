@@ -16,6 +16,7 @@ struct FakeHost final : SerialPortLister {
     std::vector<SerialPortRecord> records;
     SerialNodeFacts facts;
     bool dialout = false;
+    bool root = false;
     bool modemManager = false;
     std::vector<SerialPortRecord> ports() const override { return records; }
     SerialNodeFacts node(const QString&) const override { return facts; }
@@ -23,6 +24,7 @@ struct FakeHost final : SerialPortLister {
     {
         return dialout && group == QStringLiteral("dialout");
     }
+    bool superUser() const override { return root; }
     bool processRunning(const QString& name) const override
     {
         return modemManager && name == QStringLiteral("ModemManager");
@@ -53,7 +55,7 @@ TEST(CommHelp, TheDeviceReportSaysWhyAPortCannotBeOpened)
     FakeHost host;
     host.records = {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("CircuitPython CDC control"),
                      QStringLiteral("Adafruit"), QStringLiteral("DE61"), true, 0x239A, 0x80F4}};
-    host.facts = {true, true, false, QStringLiteral("dialout"), 0660};
+    host.facts = {true, true, true, false, QStringLiteral("dialout"), 0660};
     host.modemManager = true;
     PortResolver resolver;
     modDevInfo devices(host, resolver);
@@ -77,6 +79,33 @@ TEST(CommHelp, TheDeviceReportSaysWhyAPortCannotBeOpened)
 
     host.records.clear();
     EXPECT_TRUE(pSerialDeviceReport(devices, host).text.contains(QStringLiteral("No serial port is present")));
+}
+
+// Root is never told to join dialout, and a node that is no terminal is no port, whoever asks.
+TEST(CommHelp, TheDeviceReportTellsRootNothingOfDialoutAndNamesWhatIsNoPort)
+{
+    FakeHost host;
+    host.root = true;
+    PortResolver resolver;
+    resolver.setEntries({{5, QStringLiteral("/dev/null")}});
+    modDevInfo devices(host, resolver);
+    const struct {
+        bool characterDevice;
+        bool terminal;
+        const char* says;
+    } cases[] = {{false, false, "not a serial port"}, // a regular file or a FIFO
+                 {true, false, "not a serial port"},  // /dev/null
+                 {true, true, "mode 0660: you may open it"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        host.facts = {true, c.characterDevice, c.terminal, true, QStringLiteral("dialout"), 0660};
+        const QString text = pSerialDeviceReport(devices, host).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("COM5"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("you may open it")), c.terminal);
+        EXPECT_FALSE(text.contains(QStringLiteral("usermod")));
+        EXPECT_FALSE(text.contains(QStringLiteral("not in group dialout")));
+    }
 }
 
 } // namespace

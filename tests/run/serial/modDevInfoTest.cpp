@@ -14,6 +14,7 @@ struct FakeLister final : SerialPortLister {
     std::vector<SerialPortRecord> ports() const override { return records; }
     SerialNodeFacts node(const QString&) const override { return {}; }
     bool userInGroup(const QString&) const override { return false; }
+    bool superUser() const override { return false; }
     bool processRunning(const QString&) const override { return false; }
 };
 

@@ -11,9 +11,53 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+// Another program with the port open and no lock: "sleep" with the device as its standard input,
+// as a shell's "sleep 60 <>port &" would hold it.
+class PortHolder {
+public:
+    explicit PortHolder(const QString& path)
+    {
+        const QByteArray device = QFile::encodeName(path);
+        int ready[2] = {-1, -1};
+        if (::pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY);
+            if (fd < 0 || ::dup2(fd, 0) < 0)
+                ::_exit(1);
+            ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+            ::_exit(1);
+        }
+        // The pipe closes at the exec: from then on the child is "sleep" and holds the port.
+        ::close(ready[1]);
+        char byte = 0;
+        while (::read(ready[0], &byte, 1) > 0) {
+        }
+        ::close(ready[0]);
+    }
+    ~PortHolder() { exit(); }
+    int pid() const { return m_pid; }
+    void exit()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    int m_pid = -1;
+};
 
 class SerialPortTest : public testing::Test {
 protected:
@@ -89,14 +133,15 @@ TEST_F(SerialPortTest, FailedOpensNameTheirStepAndTheSystemsReason)
         int baud;
         const char* text;
     } cases[] = {{6, 0, "Create: 2 No such file or directory"},
-                 {7, 0, "Create: 25 Inappropriate ioctl for device"},
-                 {8, 0, "Create: 25 Inappropriate ioctl for device"},
+                 {7, 0, "Create: 25 %1 is not a serial port"},
+                 {8, 0, "Create: 25 /dev/null is not a serial port"},
                  {3000, 0, "Create: 2 No such file or directory"},
                  {5, 14400, "DCB: 22 Invalid argument"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port);
         EXPECT_EQ(port.OpenPort(c.port, c.baud), -1);
-        EXPECT_EQ(port.pPortErrorText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(port.pPortErrorText(),
+                  QString::fromLatin1(c.text).replace(QStringLiteral("%1"), plain.fileName()));
         EXPECT_EQ(port.pPortHandle(), 0) << "a failed open leaves nothing open";
     }
     // The open that failed at the line settings let the device go: the next one succeeds.
@@ -112,6 +157,67 @@ TEST_F(SerialPortTest, ASecondOpenOfTheSamePortIsRefusedUntilTheFirstCloses)
     EXPECT_EQ(other.pPortErrorText(), QStringLiteral("Create: 16 Device or resource busy"));
     port.ClosePort();
     EXPECT_EQ(other.OpenPort(5, 0), 0);
+}
+
+TEST_F(SerialPortTest, APortAnotherProgramHoldsIsRefusedWithItsNameUntilItLetsGo)
+{
+    PortHolder holder(board.path());
+    ASSERT_GT(holder.pid(), 0);
+    EXPECT_EQ(port.OpenPort(5, 0), -1);
+    const QString named = board.path() + QStringLiteral(" is in use by sleep (PID ")
+                          + QString::number(holder.pid()) + QStringLiteral(")");
+    EXPECT_EQ(port.pPortErrorText(), QStringLiteral("Create: 16 ") + named);
+    EXPECT_EQ(port.pPortHolder(),
+              QStringLiteral("sleep (PID ") + QString::number(holder.pid()) + ')');
+    EXPECT_EQ(port.pPortHandle(), 0) << "nothing stays open";
+    holder.exit();
+    ASSERT_EQ(port.OpenPort(5, 0), 0) << port.pPortErrorText().toStdString();
+    // Our own descriptors are no other program's.
+    EXPECT_EQ(port.ClosePort(), 0);
+}
+
+// A board that stops reading: each Send waits once, at most the bounded time, and tells exactly
+// how many bytes did not go; what the board reads later is all that went.
+TEST(SerialPortWrites, ABoardThatDoesNotReadGetsWhatFitsAndEachWriteWaitsOnce)
+{
+    PtyBoard board;
+    AppSettings settings;
+    PortResolver resolver;
+    resolver.setEntries(PortResolver::parseEntries(board.entry(5)));
+    std::vector<int> waits; // asked of the wait, for the current write
+    PosixSerialDevice device([&waits](int, int timeoutMs) {
+        waits.push_back(timeoutMs);
+        return timeoutMs; // as if the whole time passed without room
+    });
+    modSerialComm port(device, resolver, settings);
+    ASSERT_EQ(port.OpenPort(5, 0), 0);
+    const std::string line(400, 'x');
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
+    int notSent = 0;
+    int shortSends = 0;
+    for (int send = 0; send < 300; ++send) {
+        waits.clear();
+        const int missing = port.pPortWrite(bytes, int(line.size()));
+        ASSERT_GE(missing, 0);
+        ASSERT_LE(missing, int(line.size()));
+        int waited = 0;
+        for (int ms : waits)
+            waited += ms;
+        ASSERT_LE(waited, modSerialComm::kWriteWaitMs) << "send " << send;
+        ASSERT_LE(waits.size(), 1u) << "send " << send;
+        notSent += missing;
+        shortSends += missing > 0 ? 1 : 0;
+    }
+    EXPECT_GT(shortSends, 200) << "the board's buffer holds only a few lines";
+    std::string arrived;
+    for (pollfd ready{board.masterFd(), POLLIN, 0}; ::poll(&ready, 1, 200) > 0;) {
+        char chunk[4096];
+        const ssize_t n = ::read(board.masterFd(), chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        arrived.append(chunk, std::size_t(n));
+    }
+    EXPECT_EQ(int(arrived.size()), 300 * int(line.size()) - notSent);
 }
 
 TEST(SerialPortQueues, SizesAreDefaultedAndClamped)

@@ -120,6 +120,9 @@ TEST_F(RunBoardTest, ABoardRunReopensTheLastPortAndTheBoardsReplyReachesTheTermi
     EXPECT_EQ(lines.back().colour, Color(0x0000FF));
     EXPECT_EQ(run.terminal()->core().pStatusBarLine(400, 1, 115200).texts[0].text,
               QStringLiteral("Port: Com5 Open"));
+    EXPECT_EQ(run.terminal()->core().pStatusBarLine(400, 1, 115200).texts[1].text,
+              QStringLiteral("Baud:9600"))
+        << "the rate the port runs at, not the setting";
     EXPECT_EQ(settings.Com.ComLast, 5);
     // The port state is wider than the 42 pixels before "Baud:": the texts after it move right
     // instead of running into it.

@@ -31,8 +31,12 @@ struct OnePort final : SerialPortLister {
         return {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("CircuitPython CDC control"), {}, {},
                  true, 0x239A, 0x80F4}};
     }
-    SerialNodeFacts node(const QString&) const override { return {true, true, true, "dialout", 0660}; }
+    SerialNodeFacts node(const QString&) const override
+    {
+        return {true, true, true, true, "dialout", 0660};
+    }
     bool userInGroup(const QString&) const override { return true; }
+    bool superUser() const override { return false; }
     bool processRunning(const QString&) const override { return false; }
 };
 
@@ -109,6 +113,39 @@ TEST_F(CommWindowTest, EveryShowingOpensThePortPanelOnTheSixthTick)
     EXPECT_TRUE(window.portPanel()->isVisible()) << "a second showing opens it again";
 }
 
+// A Run opens [Com] ComLast by number: the window shows that port and its device file, whether
+// it was made before the open or after it.
+TEST_F(CommWindowTest, APortARunOpenedIsShownInTheWindowMadeBeforeOrAfter)
+{
+    resolver.setEntries({{5, QStringLiteral("/fake5")}});
+    connection.pComConnect(true, 5);
+    tick(10);
+    EXPECT_EQ(window.portLabel()->text(), QStringLiteral(" COM5  /fake5"));
+    frmComm later{{connection, devices, lister, settings, art, {}}, nullptr};
+    EXPECT_EQ(later.portLabel()->text(), QStringLiteral(" COM5  /fake5"));
+    EXPECT_EQ(later.statusLabel()->text(), QStringLiteral(" Connection Port Open"));
+}
+
+// The reason for a refused open can be longer than the narrow window: its middle gives way, so
+// the holder's name and PID stay in sight, and the whole line is the tip.
+TEST_F(CommWindowTest, AnOpenRefusedForAnotherProgramNamesItWithinTheWindow)
+{
+    const QString path = QStringLiteral("/dev/serial/by-id/usb-Adafruit_Feather_RP2040_DF6050-if00");
+    resolver.setEntries({{5, path}});
+    device.failStep = "Create: ";
+    device.failCode = 16;
+    device.failHolder = "screen (PID 4242)";
+    connection.pComConnect(true, 5);
+    tick(10);
+    const QLabel* status = window.statusLabel();
+    EXPECT_EQ(status->toolTip(), QStringLiteral(" Open Failed: ") + path
+                                     + QStringLiteral(" is in use by screen (PID 4242)"));
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("(PID 4242)")))
+        << status->text().toStdString();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()),
+              window.width() - status->x() - 4);
+}
+
 TEST_F(CommWindowTest, AListLineOrATypedNumberSelectsAndOpensThePort)
 {
     window.pShow(nullptr, 0, 0, false);
@@ -120,7 +157,7 @@ TEST_F(CommWindowTest, AListLineOrATypedNumberSelectsAndOpensThePort)
               QStringLiteral(" COM1  USB Serial: CircuitPython CDC control (/dev/ttyACM0)"));
     tick();
     EXPECT_EQ(device.opened, std::vector<std::string>{"/dev/ttyACM0"});
-    EXPECT_TRUE(window.logBox()->toPlainText().startsWith(QStringLiteral("02 09:30:00 Serial Port COM1 Baud:0 Opened OK")));
+    EXPECT_TRUE(window.logBox()->toPlainText().startsWith(QStringLiteral("02 09:30:00 Serial Port COM1 Baud:9600 Opened OK")));
     EXPECT_TRUE(window.connectRow()->model().button(1).disabled) << "Connect";
     EXPECT_FALSE(window.connectRow()->model().button(2).disabled) << "Disconnect";
     tick(10);

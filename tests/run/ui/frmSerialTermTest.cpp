@@ -86,7 +86,7 @@ TEST_F(SerialTermTest, LoadsItsOptionsAndJoinsTheRing)
     EXPECT_EQ(window->cboValue(2)->count(), 11);
     EXPECT_EQ(window->cboValue(9)->currentText(), QStringLiteral("Receive with Send line"));
     EXPECT_TRUE(window->chkValue()->isChecked());
-    EXPECT_EQ(window->baudLabel()->text(), QStringLiteral("0")) << "the connection's baud";
+    EXPECT_EQ(window->baudLabel()->text(), QStringLiteral("9600")) << "the rate the port opens at";
     EXPECT_EQ(window->headerText(), QStringLiteral(" data shown as Hexidecimal"));
     EXPECT_EQ(window->entry()->maxLength(), 1024);
     EXPECT_EQ(saver.masks, std::vector<std::int32_t>{isecSERIAL_MONITOR});
@@ -167,6 +167,42 @@ TEST_F(SerialTermTest, ALineTypedIsSentWithItsEndingAndEchoed)
     pressEnter();
     EXPECT_EQ(device.written, "hello \r\nagain \r\n") << "Enter only empties the box";
     EXPECT_EQ(window->entry()->text(), QString());
+}
+
+// A Run opens the port by its number: the monitor names it and its rate as soon as it is open,
+// and a rate chosen in the options reopens the port at that rate.
+TEST_F(SerialTermTest, APortOpenedByNumberIsShownAtOnceWithItsRate)
+{
+    openPort();
+    EXPECT_EQ(window->portLabel()->toolTip(), QStringLiteral("COM5  /fake5"));
+    EXPECT_EQ(window->baudLabel()->text(), QStringLiteral("9600"));
+    choose(0, 10);
+    tick(2 + CommConnection::kReopenDelayTicks);
+    EXPECT_EQ(device.options.back().baud, 115200);
+    EXPECT_EQ(window->baudLabel()->text(), QStringLiteral("115200"));
+}
+
+// A board that stops reading takes part of a line: the monitor's status and the connection log
+// say how many bytes were not sent, until a Send delivers all again.
+TEST_F(SerialTermTest, ASendTheBoardDoesNotTakeWholeSaysHowMuchWasNotSent)
+{
+    openPort();
+    device.writeRoom = 20;
+    window->entry()->setText(QString(399, 'x'));
+    window->sendRow()->BtnClick(0);
+    EXPECT_EQ(device.written.size(), 20u);
+    EXPECT_EQ(window->portLabel()->text(), QStringLiteral("382 bytes not sent"));
+    EXPECT_TRUE(connection.pLogText().contains(
+        QStringLiteral("Serial Port COM5 Send: 382 of 402 bytes not sent")));
+    device.writeRoom = -1;
+    window->sendRow()->BtnClick(0);
+    EXPECT_EQ(window->portLabel()->toolTip(), QStringLiteral("COM5  /fake5"));
+    device.writeRoom = 0;
+    window->sendRow()->BtnClick(0);
+    connection.disconnectClicked();
+    tick();
+    EXPECT_EQ(window->portLabel()->toolTip(), QStringLiteral("COM5  /fake5"))
+        << "a closed port ends the notice";
 }
 
 TEST_F(SerialTermTest, LayoutsPlaceThePanesAndFollowTheSize)

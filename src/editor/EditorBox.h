@@ -145,7 +145,9 @@ public:
     void pDeleteMenuEvent();
     void pRefreshCaretPos();
     void pClipboardCopyCut(int ClipboardId, bool Cut);
-    void pClipboardPaste(int ClipboardId);
+    // Returns how many characters of the clipboard's text the document could not hold and left
+    // out, 0 when the paste did not happen.
+    int pClipboardPaste(int ClipboardId);
     void pUndo_ProjErased() { m_undo.reset(); }
     void pUndo();
     int pUndo_BfrGetLen() const { return m_undo.sizeAtWriteIndex(); }
@@ -156,7 +158,8 @@ public:
     const GapBuffer& buffer() const { return m_bfr; }
     const EditorUndoRing& undoRing() const { return m_undo; }
     std::string text() const { return m_bfr.text(); }
-    // Text from Qt as document bytes: printable ASCII kept, anything else dropped on insertion.
+    // Text from Qt as document bytes, one per character: printable ASCII kept, anything else a
+    // byte that the insertion drops.
     static std::string textBytes(const QString& text);
     // The pointer of the first byte of a line (a line past the text gives the last line's start);
     // reached is set to the line that pointer begins.

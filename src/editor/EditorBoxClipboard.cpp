@@ -15,13 +15,16 @@ constexpr int kSelectedTextMax = 100;
 } // namespace
 
 // Printable ASCII stays, every other character becomes a byte that the clean-up drops (never a
-// stand-in like "?", which would look like typed text).
+// stand-in like "?", which would look like typed text). A character outside the basic plane is
+// one byte, not two, so the count of what was dropped counts characters.
 std::string clsEditorBox::textBytes(const QString& text)
 {
     std::string bytes;
     bytes.reserve(std::size_t(text.size()));
-    for (QChar ch : text)
-        bytes.push_back(ch.unicode() < 128 ? char(ch.unicode()) : char(0x80));
+    for (QChar ch : text) {
+        if (!ch.isLowSurrogate())
+            bytes.push_back(ch.unicode() < 128 ? char(ch.unicode()) : char(0x80));
+    }
     return bytes;
 }
 
@@ -84,31 +87,35 @@ void clsEditorBox::pClipboardCopyCut(int ClipboardId, bool Cut)
     showEdit();
 }
 
-// A paste over a selection stores two snapshots (the deletion's and the insertion's).
-void clsEditorBox::pClipboardPaste(int ClipboardId)
+// A paste over a selection stores two snapshots (the deletion's and the insertion's). Text of
+// nothing but characters the document cannot hold pastes nothing, yet still counts them.
+int clsEditorBox::pClipboardPaste(int ClipboardId)
 {
     std::string work;
     if (ClipboardId == kSystemClipboard) {
         if (!m_services.clipboard)
-            return;
+            return 0;
         const QString text = m_services.clipboard->text();
         if (text.isEmpty() || text.size() > f.PasteLenMax)
-            return;
+            return 0;
         work = textBytes(text);
     } else {
         work = m_services.notices->pEditor_LocalClipboardGet(ClipboardId);
         if (work.empty() || int(work.size()) > f.PasteLenMax)
-            return;
+            return 0;
     }
     const int length = BufferText::BfrTextClean(work, int(work.size()), f.CleanCounts);
+    const int leftOut = f.CleanCounts[BufferText::kCleanDropped];
     if (length == 0)
-        return;
+        return leftOut;
     if (hasSelection())
         EditCmd(EditCommand::DeleteSelection, 0, 0);
     ++f.EditCnt;
     UndoSnapshot();
-    BfrTextInsert(std::string_view(work).substr(0, std::size_t(length)));
+    const bool inserted =
+        BfrTextInsert(std::string_view(work).substr(0, std::size_t(length))) > 0;
     showEdit();
+    return inserted ? leftOut : 0;
 }
 
 std::string clsEditorBox::pGetSelectedText() const
@@ -162,10 +169,19 @@ std::string clsEditorBox::pGetOutlineItem(int ItemIndex) const
 }
 
 // The word at the caret may hold full stops ("math.sq"): the library keeps the text before the
-// first one.
+// first one. A caret right behind a word (at the line's end, before a blank or a bracket) takes
+// that word, as it does when it stands at the gap after typing, so the word found never depends
+// on where the gap lies.
 int clsEditorBox::LibWordAtCaret()
 {
-    const BufferText::Bounds word = BufferText::BfrWordBounds(bytes(), f.CaretPtr);
+    const auto inGap = [this](int p) { return p >= m_bfr.GapPtr && p < m_bfr.PstGapPtr; };
+    int ptr = f.CaretPtr;
+    const int after = inGap(ptr) ? m_bfr.PstGapPtr : ptr;
+    if (after >= m_bfr.BfrSize || !BufferText::isWordByte(m_bfr.TextBfr[std::size_t(after)])) {
+        const int before = inGap(ptr - 1) ? m_bfr.GapPtr - 1 : ptr - 1;
+        ptr = std::max(before, 0);
+    }
+    const BufferText::Bounds word = BufferText::BfrWordBounds(bytes(), ptr);
     const std::string text = BufferText::BfrTextGetTextUsingPtrs(bytes(), word.start, word.end);
     return std::max(m_services.autoComplete->pFindLibrary(text), 0);
 }

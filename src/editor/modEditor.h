@@ -227,6 +227,9 @@ private:
     bool saveTo(clsEditorBox& doc, const QString& path);
     QString saveAsPath();
     void tellDroppedBytes(const clsEditorBox& doc, const QString& path);
+    // "3 bytes that the editor cannot hold were left out of": the start of the message that
+    // tells what a file or a paste lost, with unit in the singular.
+    static QString leftOutOf(int count, const char* unit);
     void requestRows(int firstLine, int lastLine);
     bool rowsWanted(int y, int height) const { return m_paintArea.intersects(QRect(0, y, m_layout.clientWidth, height)); }
     void drawRuler(DrawSurface& surface);

@@ -15,7 +15,6 @@ QString asFolder(const QString& folder)
 
 constexpr int kFolderForSaving = 2;
 constexpr int kFolderForOpening = 3;
-constexpr int kDroppedIdx = 4; // the dropped bytes among the clean-up counts
 
 } // namespace
 
@@ -36,17 +35,21 @@ bool modEditor::openIsRefused(const QString& Path)
     return false;
 }
 
+QString modEditor::leftOutOf(int count, const char* unit)
+{
+    return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(unit) +
+           (count == 1 ? QStringLiteral(" that the editor cannot hold was left out of")
+                       : QStringLiteral("s that the editor cannot hold were left out of"));
+}
+
 void modEditor::tellDroppedBytes(const clsEditorBox& doc, const QString& path)
 {
     // The read hands the clean-up one 0 byte past the file's end, which it counts as dropped.
-    const int dropped = doc.fields().CleanCounts[kDroppedIdx] - 1;
+    const int dropped = doc.fields().CleanCounts[BufferText::kCleanDropped] - 1;
     if (dropped <= 0)
         return;
-    const char* what = dropped == 1 ? " byte that the editor cannot hold was"
-                                    : " bytes that the editor cannot hold were";
     m_host.showAlert(QStringLiteral("Open File"),
-                     QString::number(dropped) + QString::fromLatin1(what) +
-                         QStringLiteral(" left out of\r\n") + path +
+                     leftOutOf(dropped, "byte") + QStringLiteral("\r\n") + path +
                          QStringLiteral("\r\nSaving the document writes the file without them."));
 }
 

@@ -121,10 +121,17 @@ void modEditor::pEditor_ClipboardCopyCut(int ClipboardId, bool Cut)
         doc->pClipboardCopyCut(ClipboardId, Cut);
 }
 
+// A paste that left characters out says how many, once for the whole paste, as opening a file
+// does: curly quotes or accents from a web page otherwise vanish without a word.
 void modEditor::pEditor_ClipboardPaste(int ClipboardId)
 {
-    if (clsEditorBox* doc = active())
-        doc->pClipboardPaste(ClipboardId);
+    clsEditorBox* doc = active();
+    if (!doc)
+        return;
+    const int leftOut = doc->pClipboardPaste(ClipboardId);
+    if (leftOut > 0)
+        m_host.showAlert(QStringLiteral("Paste"),
+                         leftOutOf(leftOut, "character") + QStringLiteral(" the pasted text."));
 }
 
 void modEditor::pEditor_MenuCopyPaste(int Cmd)

@@ -143,11 +143,13 @@ TEST(BufferText, WordBeforeCaretKeepsTheTenNearestLetters)
     EXPECT_EQ(WordBeforeCaret(db, 6), "lib") << "the underscore ends the word";
 }
 
-TEST(BufferText, TextBetweenPointersIsEmptyAtTheBuffersEnd)
+// A word that ends the buffer is read whole: only bounds outside the buffer give nothing.
+TEST(BufferText, TextBetweenPointersReachesTheBuffersEnd)
 {
     const auto b = withGap("import math", 2, 2);
     EXPECT_EQ(BfrTextGetTextUsingPtrs(b, 0, 8), "import");
-    EXPECT_EQ(BfrTextGetTextUsingPtrs(b, 9, 12), "");
+    EXPECT_EQ(BfrTextGetTextUsingPtrs(b, 9, 13), "math");
+    EXPECT_EQ(BfrTextGetTextUsingPtrs(b, 9, 14), "");
     EXPECT_EQ(BfrTextGetTextUsingPtrs(b, 5, 5), "");
 }
 

@@ -108,6 +108,34 @@ TEST_F(EditorInputTest, MenuCopyAndPasteUseTheSystemClipboard)
     EXPECT_EQ(activeText(), "pasted");
 }
 
+// A paste tells how many characters it left out, in one message for the whole paste.
+TEST_F(EditorInputTest, APasteThatLeavesCharactersOutSaysHowMany)
+{
+    struct Case {
+        const char* clipboard; // UTF-8
+        const char* pasted;
+        const char* alert; // "" for none
+    };
+    const Case cases[] = {
+        {"print(\u201chi\u201d, \"caf\u00e9\")", "print(hi, \"caf\")",
+         "Paste: 3 characters that the editor cannot hold were left out of the pasted text."},
+        {"x = 1\r\n\ty", "x = 1\r    y", ""},
+        {"\U0001F600 ok", " ok",
+         "Paste: 1 character that the editor cannot hold was left out of the pasted text."},
+        {"\u201c\u201d", "",
+         "Paste: 2 characters that the editor cannot hold were left out of the pasted text."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        editor.pEditor_FileNew();
+        host.alerts.clear();
+        clipboard.setText(QString::fromUtf8(c.clipboard));
+        ctrlKey('V');
+        EXPECT_EQ(activeText(), c.pasted);
+        EXPECT_EQ(host.alerts, *c.alert ? QStringList{QString::fromUtf8(c.alert)} : QStringList());
+    }
+}
+
 TEST_F(EditorInputTest, OutlineEntriesJumpToTheirLineNumber)
 {
     editor.pEditor_OpenSample("a\rb\rc\rd\re\r", "Outline.py");

@@ -207,4 +207,40 @@ TEST_F(EditorUndoClipboardTest, LibraryInfoForTheWordAtTheCaret)
     EXPECT_EQ(autoComplete.shown.size(), 1u);
 }
 
+// With the caret right behind a word, and the gap elsewhere (the typing was on another line),
+// the word before the caret is looked up as with the caret inside it.
+TEST_F(EditorUndoClipboardTest, LibraryInfoForTheWordBeforeTheCaretWhereverTheGapIs)
+{
+    struct Case {
+        int column;
+        int line;
+        const char* word; // the word looked up
+        int library;
+    };
+    const Case cases[] = {{9, 0, "math", 4},        {2, 0, "xq", 0},
+                          {10, 1, "math.f", 4},     {6, 1, "math.f", 4},
+                          {11, 2, "math", 4},       {6, 3, "", 0},
+                          {13, 4, "os.getcwd", 7}};
+    autoComplete.libraries["math"] = 4;
+    autoComplete.libraries["os"] = 7;
+    load("q = math\rz = math.f\rimport math\rx  =  \rp = os.getcwd()\rimport math");
+    click(0, 0);
+    type("x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.line));
+        click(c.column, c.line);
+        autoComplete.shown.clear();
+        box->pShowLibInfo();
+        EXPECT_EQ(autoComplete.lookups.back(), c.word);
+        EXPECT_EQ(autoComplete.shown.size(), c.library > 0 ? 1u : 0u);
+        if (!autoComplete.shown.empty()) {
+            EXPECT_EQ(autoComplete.shown[0][2], c.library);
+        }
+    }
+    // The document's very last word, at the buffer's end.
+    click(11, 5);
+    box->pShowLibInfo();
+    EXPECT_EQ(autoComplete.lookups.back(), "math");
+}
+
 } // namespace

@@ -399,6 +399,37 @@ TEST_F(EditorViewTest, AKeyAsksForItsOwnRowsAndTheStatusStrip)
     }
 }
 
+// A long line hands the surface only the characters in view, one more on each side, wherever
+// the view stands across it; the characters keep their cells.
+TEST_F(EditorViewTest, ALongLineDrawsOnlyTheColumnsInView)
+{
+    std::string line;
+    for (int i = 0; i < 100'000; ++i)
+        line.push_back(char('a' + i % 26));
+    editor.pEditor_OpenSample("x = " + line + "\rnext", "Long.py");
+    for (int viewColumn : {0, 5, 50'000, 99'990}) {
+        SCOPED_TRACE(viewColumn);
+        editor.pEditor_ScrollEvent(viewColumn, false);
+        const EditorBoxFields& f = editor.activeDocument()->fields();
+        const int cellLeft = textX(0) - viewColumn * kCellWidth; // where column 0 stands
+        int drawn = 0;
+        const QRect area(f.Left, f.Top, f.Width, f.Height + 3);
+        const std::string whole = "x = " + line;
+        for (const Op& op : redraw().texts()) {
+            if (op.y != textY(0) || op.clip != area)
+                continue;
+            const int first = (op.x - cellLeft) / kCellWidth; // the op's first column
+            // The column before the view shows in the text margin, and one more is drawn.
+            EXPECT_GE(first, std::max(viewColumn - 2, 0));
+            EXPECT_LE(first + op.text.size(), viewColumn + f.ColsInView + 3);
+            EXPECT_EQ(op.text.toStdString(),
+                      whole.substr(std::size_t(first), std::size_t(op.text.size())));
+            drawn += int(op.text.size());
+        }
+        EXPECT_GE(drawn, std::min(f.ColsInView, 100'004 - viewColumn));
+    }
+}
+
 // Painting a part of the view draws only the rows that reach into it.
 TEST_F(EditorViewTest, APaintOfOneRowDrawsOnlyThatRowsText)
 {

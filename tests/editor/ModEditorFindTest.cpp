@@ -18,9 +18,9 @@ TEST_F(ModEditorFindTest, SearchesRunOnTheActiveDocumentAndReportToTheFindWindow
     EXPECT_EQ(host.findStatus.back(), "Ptr=9 Line=1 of 1 matches");
     EXPECT_EQ(editor.statusCaretText(), "Col:05  Line:002") << "the status strip follows";
     editor.pEditor_Find(2);
-    EXPECT_EQ(host.findStatus.back(), "Ptr=9 Line=1 of 1 matches") << "back over the same one";
+    EXPECT_EQ(host.findStatus.back(), "Ptr=0 Line=0 of 1 matches") << "back to the one before";
     editor.pEditor_Find(2);
-    EXPECT_EQ(host.findStatus.back(), "Ptr=0 Line=0 of 1 matches");
+    EXPECT_EQ(host.findStatus.back(), "Ptr=9 Line=1 of 1 matches") << "wrapping round";
     const int reports = int(host.findStatus.size());
     editor.pEditor_Find(3);
     editor.pEditor_Find(-1);

@@ -228,7 +228,7 @@ std::string BfrTextGetTextUsingPtrs(Bytes bfr, int start, int end)
 {
     const int size = sizeOf(bfr);
     std::string out;
-    if (end <= start || start < 0 || start + 1 >= size || end + 1 >= size)
+    if (end <= start || start < 0 || end > size)
         return out;
     for (int i = start; i < end && int(out.size()) < kTextMax; ++i) {
         if (bfr[std::size_t(i)] != 0)

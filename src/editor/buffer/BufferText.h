@@ -21,6 +21,7 @@ bool isWordByte(std::uint8_t byte);
 
 // What one clean-up met: index 0 is always 0, then CRs, LFs, TABs, dropped bytes, cleaned length.
 using CleanCounts = std::array<int, 6>;
+constexpr int kCleanDropped = 4; // the index of the dropped bytes
 
 // Cleans bytes in place: CR LF and a lone LF become CR, bytes above 127 and unprintable bytes
 // are dropped, TABs stay. Returns the cleaned length; the bytes past it are left as they were.
@@ -49,7 +50,7 @@ Bounds BfrWordBounds(Bytes bfr, int ptr);
 // The line around ptr, at most 100 bytes each way, its ending CR included. A ptr on a CR, or at
 // the buffer's end, stands at the end of the line before it.
 Bounds BfrLineBounds(Bytes bfr, int ptr);
-// The text bytes from start to end - 1, at most 100; "" for bounds at the buffer's end.
+// The text bytes from start to end - 1, at most 100; "" for bounds outside the buffer.
 std::string BfrTextGetTextUsingPtrs(Bytes bfr, int start, int end);
 // For word-wise Backspace: the spaces before ptr plus the word before them, at most 100.
 int BfrWordBackLen(Bytes bfr, int ptr);

@@ -148,16 +148,30 @@ int TextSearch::BfrTextSearch(const std::uint8_t* Bfr, int Size, EditorFindState
     return State.MatchCntRun;
 }
 
+namespace {
+
+// Where a step in the state's direction goes on from the match it leaves: just after the match
+// forwards, just before it backwards, so turning round goes to the neighbouring match instead of
+// meeting the selected one again. A start past either end of the buffer wraps round.
+int stepStart(const EditorFindState& State, int Size)
+{
+    const int start = State.Backwards ? State.MatchPtr - 1 : State.MatchEndPtr;
+    if (start < 0 || start >= Size)
+        return State.Backwards ? Size - 1 : 0;
+    return start;
+}
+
+} // namespace
+
 int TextSearch::search(const std::uint8_t* Bfr, int Size, EditorFindState& State)
 {
+    // MatchCnt counts the last run's matches: one of them is selected, and the step leaves it.
+    if (State.Continue && State.MatchCnt >= 1)
+        State.NextStart = stepStart(State, Size);
     const int found = BfrTextSearch(Bfr, Size, State);
     if (found < 1)
         return found;
-    State.NextStart = State.Backwards ? State.MatchPtr : State.MatchEndPtr;
-    // A match that ends on the buffer's last position: the next step starts over at 0, which
-    // is where a start at the end would wrap to anyway.
-    if (State.NextStart >= Size)
-        State.NextStart = 0;
+    State.NextStart = stepStart(State, Size);
     return found;
 }
 

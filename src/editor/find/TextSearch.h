@@ -35,9 +35,10 @@ void prepareFind(EditorFindState& State, bool FindNext, bool FindPrevious);
 // The neighbours of a whole-word test are the nearest text bytes, wherever the gap lies.
 int BfrTextSearch(const std::uint8_t* Bfr, int Size, EditorFindState& State);
 
-// BfrTextSearch, and on a match the step's NextStart: after the match forwards, at its start
-// backwards (so Find Previous then Find Next finds the same match again). A NextStart that
-// would lie at the buffer's end becomes 0, so a Find Next wraps instead of failing.
+// BfrTextSearch for a new search or a step. A step goes on from the match the last run selected:
+// from just after it forwards, from just before it backwards, so Find Previous right after Find
+// Next goes to the match before, and the other way round. On a match NextStart is left where
+// the next step the same way starts; a start past either end of the buffer wraps round.
 int search(const std::uint8_t* Bfr, int Size, EditorFindState& State);
 
 // pFind's last steps: records the search text in the history after the first Find Next or

@@ -95,12 +95,34 @@ void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font,
 {
     if (!run.bytes.empty() && rowWanted(y)) {
         const QPoint at = runPlace(run.x, y, int(run.bytes.size()));
-        m_surface.text(at.x(), at.y(), fromSingleBytes(run.bytes), font, color);
+        drawVisiblePart(run.bytes, at, color, font, charWidth);
     } else if (!run.bytes.empty() && m_placedRuns) {
         ++m_runIndex; // a run outside the painted part keeps its number for the effects
     }
     run.x += charWidth * int(run.bytes.size());
     run.bytes.clear();
+}
+
+// Only the characters of a run whose cells reach into the area go to the surface, with one more
+// on each side for glyphs that overhang their cells. A line of millions of characters would
+// otherwise be laid out whole in every paint, and a text layout wraps a line that wide onto the
+// empty rows below it.
+void EditorPainter::drawVisiblePart(const std::string& bytes, QPoint at, Color color,
+                                    const SurfaceFont& font, int charWidth)
+{
+    const int count = int(bytes.size());
+    int first = 0;
+    int end = count;
+    if (charWidth > 0) {
+        if (at.x() < m_left)
+            first = std::min(count, (m_left - at.x()) / charWidth - 1);
+        end = at.x() < m_right ? std::min(count, (m_right - at.x()) / charWidth + 2) : 0;
+        first = std::max(first, 0);
+    }
+    if (first >= end)
+        return;
+    const std::string seen = bytes.substr(std::size_t(first), std::size_t(end - first));
+    m_surface.text(at.x() + first * charWidth, at.y(), fromSingleBytes(seen), font, color);
 }
 
 // A selected character is a run of its own, drawn on its own background wherever it goes.
@@ -110,6 +132,8 @@ void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceF
     if (!rowWanted(y))
         return;
     const QPoint at = runPlace(x, y, 1);
+    if (!cellSeen(at.x(), f.CharWidth))
+        return;
     m_surface.fillRect(QRect(at.x(), at.y(), f.CharWidth, f.LineVertSpacing),
                        colorAt(m_colors, EditorColorIndex::SelectedBack));
     m_surface.text(at.x(), at.y(), fromSingleBytes(std::string(1, char(byte))), font,
@@ -127,6 +151,8 @@ void EditorPainter::drawText(const clsEditorBox& box)
     const GapBuffer& bfr = box.buffer();
     startEffectPass(f);
     m_surface.setClip(areaOf(f));
+    m_left = f.Left;
+    m_right = f.Left + f.Width;
     const int bandY = (f.CaretPosLine - f.ViewLineStart) * f.LineVertSpacing + f.Top +
                       f.TextMarginY;
     m_surface.fillRect(QRect(f.Left, bandY, f.Width, f.LineVertSpacing), m_currentLine);

@@ -42,6 +42,9 @@ private:
         int x = 0;
     };
     void flush(Run& run, int y, Color color, const SurfaceFont& font, int charWidth);
+    void drawVisiblePart(const std::string& bytes, QPoint at, Color color, const SurfaceFont& font,
+                         int charWidth);
+    bool cellSeen(int x, int charWidth) const { return x + charWidth > m_left && x < m_right; }
     void drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
                       const EditorBoxFields& f);
     Color colorAtOrAfter(const GapBuffer& bfr, int ptr) const;
@@ -62,4 +65,6 @@ private:
     Color m_currentLine;
     QRect m_area;
     int m_rowHeight = 0; // the line spacing of the document being drawn
+    int m_left = 0;      // the document's area across, from m_left to just before m_right
+    int m_right = 0;
 };

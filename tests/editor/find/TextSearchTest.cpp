@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -129,13 +130,48 @@ TEST(TextSearch, FindNextAndPreviousStepAndWrap)
     EXPECT_EQ(state.MatchCnt, 1);
     EXPECT_EQ(step(true, false), std::pair(1, 18));
     EXPECT_EQ(step(true, false), std::pair(1, 0)); // wraps to the first
-    // A backward step starts where the forward one stopped, after the match, so it meets that
-    // match first; from there it wraps the other way.
-    EXPECT_EQ(step(false, true), std::pair(1, 0));
+    // A backward step leaves the selected match behind: from the first it wraps to the last.
     EXPECT_EQ(step(false, true), std::pair(1, 18));
     EXPECT_EQ(step(false, true), std::pair(1, 8));
-    EXPECT_EQ(step(true, false), std::pair(1, 8)); // Previous then Next: the same match
-    EXPECT_EQ(state.Step, 8);
+    EXPECT_EQ(step(true, false), std::pair(1, 18)); // Previous then Next: the next match
+    EXPECT_EQ(state.Step, 7);
+}
+
+// Turning round goes to the neighbouring match, wherever the gap lies and however long the
+// search text is (one letter, or a word whose ends are the same letter).
+TEST(TextSearch, TurningRoundGoesToTheNeighbouringMatch)
+{
+    struct Case {
+        const char* text;
+        const char* what;
+        std::vector<int> matches; // text indexes of the matches, in order
+    };
+    const Case cases[] = {{"a-b-a-b-a", "a", {0, 4, 8}},
+                          {"abca abca abca", "abca", {0, 5, 10}},
+                          {"one two one three one", "one", {0, 8, 18}}};
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        for (int gapAt = 0; gapAt <= int(text.size()); ++gapAt) {
+            SCOPED_TRACE(std::string(c.what) + " gap at " + std::to_string(gapAt));
+            const TestGapBuffer buffer(text, gapAt, 3);
+            EditorFindState state;
+            state.SearchText = c.what;
+            const auto step = [&](bool next, bool previous) {
+                TextSearch::prepareFind(state, next, previous);
+                EXPECT_GE(TextSearch::search(buffer.bytes.data(), buffer.size(), state), 1);
+                return textIndex(buffer, state.MatchPtr);
+            };
+            const std::vector<int>& m = c.matches;
+            EXPECT_EQ(step(false, false), m[0]);
+            EXPECT_EQ(step(true, false), m[1]);
+            EXPECT_EQ(step(false, true), m[0]) << "Find Previous right after Find Next";
+            EXPECT_EQ(step(true, false), m[1]) << "Find Next right after Find Previous";
+            EXPECT_EQ(step(true, false), m[2]);
+            EXPECT_EQ(step(true, false), m[0]) << "wraps forwards";
+            EXPECT_EQ(step(false, true), m[2]) << "wraps backwards";
+            EXPECT_EQ(step(false, true), m[1]);
+        }
+    }
 }
 
 // A partial match never spans the wrap: the end "a" and the start "b" are not "ab".

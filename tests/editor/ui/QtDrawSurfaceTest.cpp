@@ -44,13 +44,14 @@ protected:
         const clsEditorBox& doc = *editor.activeDocument();
         return doc.fields().Top + 2 + line * doc.fields().LineVertSpacing;
     }
-    // Whether some pixel of the cells from column to column + count of a line has this colour.
-    bool cellsHold(int column, int count, int line, Color color) const
+    // Whether some pixel of the cells from column to column + count of a line has this colour,
+    // or with otherThan, another colour.
+    bool cellsHold(int column, int count, int line, Color color, bool otherThan = false) const
     {
         const EditorBoxFields& f = editor.activeDocument()->fields();
         for (int y = cellY(line); y < cellY(line) + f.LineVertSpacing; ++y)
             for (int x = cellX(column); x < cellX(column + count); ++x)
-                if (pixel(x, y) == color)
+                if ((pixel(x, y) == color) != otherThan)
                     return true;
         return false;
     }
@@ -100,6 +101,25 @@ TEST_F(QtDrawSurfaceTest, SelectionBandGuideAndGutterAreWhereTheyBelong)
     EXPECT_EQ(pixel(cellX(80), cellY(3) + 1), band);
     // The gutter's own background, and nothing of the text drawn over it.
     EXPECT_EQ(pixel(5, cellY(2) + 1), Color::fromRgb(25, 25, 30));
+}
+
+// A line of two million characters draws only on its own row: a text layout given the whole
+// line wraps it onto the empty rows below, more of them the larger the zoom.
+TEST_F(QtDrawSurfaceTest, AHugeLineLeavesTheEmptyLinesBelowItEmpty)
+{
+    editor.pEditor_OpenSample("x=\"" + std::string(2'000'000, 'a') + "\"\r\r\r\rend", "Wide.py");
+    const Color background = scheme(EditorColorIndex::Background);
+    for (int zoom : {0, 1, 1}) {
+        SCOPED_TRACE(zoom);
+        editor.pEditor_Zoom(zoom);
+        paint();
+        // The columns in view, short of the guide line at column 80.
+        const int columns = std::min(editor.activeDocument()->fields().ColsInView, 70);
+        EXPECT_TRUE(cellsHold(3, columns - 3, 0, background, true));
+        for (int line = 1; line <= 3; ++line)
+            EXPECT_FALSE(cellsHold(0, columns, line, background, true)) << "line " << line;
+        EXPECT_TRUE(cellsHold(0, 3, 4, background, true));
+    }
 }
 
 // The rows a text's glyphs cover within columns [left, left + 60) of the picture.

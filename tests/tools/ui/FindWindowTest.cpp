@@ -58,8 +58,8 @@ TEST_F(FindWindowTest, SelectionBecomesTheSearchAndItsFirstMatchIsSelected)
     clickStacked(find->buttons(), 0);
     EXPECT_EQ(find->statusBox()->text(), "Ptr=4 Line=0 of 1 matches") << "round to the first";
     clickStacked(find->buttons(), 1);
-    EXPECT_EQ(find->statusBox()->text(), "Ptr=4 Line=0 of 1 matches")
-        << "Find Previous from a match's end finds that match again";
+    EXPECT_EQ(find->statusBox()->text(), "Ptr=18 Line=1 of 1 matches")
+        << "Find Previous right after Find Next goes on to the match before, round to the last";
 
     typeSearch(find, QStringLiteral("   "));
     EXPECT_EQ(editor.findState().SearchText, "math") << "blanks only are ignored";

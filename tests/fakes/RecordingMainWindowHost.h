@@ -74,7 +74,11 @@ public:
     }
     void showAboutBox() override { m_log.add("About"); }
     void raiseAboutBox() override { m_log.add("AboutRaise"); }
-    void pShowUploadBalloon(int kind) override { m_log.add(QString("Balloon(%1)").arg(kind)); }
+    void pShowUploadBalloon(int kind, const QString& reason) override
+    {
+        m_log.add(reason.isEmpty() ? QString("Balloon(%1)").arg(kind)
+                                   : QString("Balloon(%1,%2)").arg(kind).arg(reason));
+    }
     void showMessageBox() override { m_log.add("MessageBox"); }
     void unloadMainWindow() override { m_log.add("UnloadMain"); }
     void bringToFront() override { m_log.add("Front"); }

@@ -108,15 +108,14 @@ void MainWindowCore::uploadBalloonStep()
     if (pending.Kind == 0)
         return;
     if (++pending.TickCnt >= pending.TickLimit) {
-        m_parts.view.pShowUploadBalloon(pending.Kind);
-        pending.TickCnt = 0;
-        pending.Kind = 0;
+        m_parts.view.pShowUploadBalloon(pending.Kind, pending.Reason);
+        pending = {};
     }
 }
 
-void MainWindowCore::pShowMessageForUpload(const QString&)
+void MainWindowCore::pShowMessageForUpload(const QString& text)
 {
-    UploadBalloonPending = {1, 0, 2};
+    UploadBalloonPending = {1, 0, 2, text};
 }
 
 void MainWindowCore::pHealthBarTask(int task, int shieldPercent, int healthPercent)

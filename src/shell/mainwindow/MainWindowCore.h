@@ -82,6 +82,7 @@ private:
         int Kind = 0;
         int TickCnt = 0;
         int TickLimit = 0;
+        QString Reason; // why the upload failed, shown in the balloon
     };
 
     MainWindowParts m_parts;

@@ -27,7 +27,9 @@ public:
     // The about box brought to the front when it is still open; one the student has closed
     // stays closed.
     virtual void raiseAboutBox() = 0;
-    virtual void pShowUploadBalloon(int kind) = 0;
+    // The queued upload notice; reason is the system's word on why the upload failed (empty when
+    // none was given).
+    virtual void pShowUploadBalloon(int kind, const QString& reason) = 0;
     // frmMessage.pUpdate(the main window, 100, 80) for the request just filled.
     virtual void showMessageBox() = 0;
     // Unloads the main window: its close sequence runs once the current event has returned.

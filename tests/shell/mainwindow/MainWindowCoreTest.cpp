@@ -131,18 +131,22 @@ TEST_F(MainWindowCoreTest, UploadBalloonShowsOnTheSecondTickAndANewRequestRestar
 {
     fast = true;
     core->load(0);
-    core->pShowMessageForUpload("ignored");
-    auto balloonsAfterTick = [this] {
+    core->pShowMessageForUpload("No board drive");
+    auto balloonsAfterTick = [this](const char* balloon) {
         log.clear();
         clock.advance(kTickMs);
         core->tick(clock.nowMs());
-        return log.lines.count("Balloon(1)");
+        return log.lines.count(balloon);
     };
-    EXPECT_EQ(balloonsAfterTick(), 0);
-    core->pShowMessageForUpload("again");
-    EXPECT_EQ(balloonsAfterTick(), 0);
-    EXPECT_EQ(balloonsAfterTick(), 1);
-    EXPECT_EQ(balloonsAfterTick(), 0);
+    const char* full = "Balloon(1,No space left on device: 6300 bytes are needed, 4096 are free.)";
+    EXPECT_EQ(balloonsAfterTick(full), 0);
+    core->pShowMessageForUpload("No space left on device: 6300 bytes are needed, 4096 are free.");
+    EXPECT_EQ(balloonsAfterTick(full), 0);
+    EXPECT_EQ(balloonsAfterTick(full), 1) << "the balloon tells the latest reason";
+    EXPECT_EQ(balloonsAfterTick(full), 0);
+    core->pShowMessageForUpload("");
+    balloonsAfterTick("Balloon(1)");
+    EXPECT_EQ(balloonsAfterTick("Balloon(1)"), 1) << "without a reason, the usual words";
 }
 
 TEST_F(MainWindowCoreTest, HealthBarUpdatesOnlyWhileShown)

@@ -60,25 +60,40 @@ TEST_F(ShellPopUpsTest, OpenersReuseOneWindowEachAndTheCloseSequenceChains)
     EXPECT_TRUE(balloon->isLoaded()) << "the balloon is not in the close sequence";
 }
 
-TEST_F(ShellPopUpsTest, FailedUploadShowsTheUploadErrorBalloonOnTheSecondTick)
+TEST_F(ShellPopUpsTest, FailedUploadShowsTheUploadErrorBalloonWithItsReasonOnTheSecondTick)
 {
+    struct Case {
+        const char* reason;
+        const char* message;
+        QSize size;
+    };
+    const char* full = "No space left on device: 6300 bytes are needed, 4096 are free.";
+    const Case cases[] = {
+        {"", "Ensure that board is\r\nconnected", QSize(250, 90)},
+        {full, full, QSize(300, 120)},
+    };
     frmMain launcher(context);
     frmWireDiagram* main = launcher.loadedMainWindow();
     ASSERT_NE(main, nullptr);
     main->setGeometry(300, 200, 800, 600);
     main->show();
-    main->pShowMessageForUpload("  **Upload Error**");
-    clock.setMs(100);
-    main->tmrEval_Timer();
-    EXPECT_FALSE(popUps.balloon().isLoaded());
-    clock.setMs(200);
-    main->tmrEval_Timer();
-    const frmPopUpBalloon& balloon = popUps.balloon();
-    ASSERT_TRUE(balloon.isLoaded());
-    EXPECT_EQ(balloon.model().title(), "Upload Error");
-    EXPECT_EQ(balloon.model().message(), "Ensure that board is\r\nconnected");
-    EXPECT_EQ(balloon.model().timeoutTicks(), 0);
-    EXPECT_EQ(balloon.model().fillColor(), 255);
-    EXPECT_EQ(balloon.geometry(), QRect(main->frameGeometry().topLeft() + QPoint(100, 50),
-                                        QSize(250, 90)));
+    std::int64_t now = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        popUps.balloon().hide();
+        main->pShowMessageForUpload(c.reason);
+        clock.setMs(now += 100);
+        main->tmrEval_Timer();
+        EXPECT_FALSE(popUps.balloon().isVisible());
+        clock.setMs(now += 100);
+        main->tmrEval_Timer();
+        const frmPopUpBalloon& balloon = popUps.balloon();
+        ASSERT_TRUE(balloon.isLoaded());
+        EXPECT_EQ(balloon.model().title(), "Upload Error");
+        EXPECT_EQ(balloon.model().message(), c.message);
+        EXPECT_EQ(balloon.model().timeoutTicks(), 0);
+        EXPECT_EQ(balloon.model().fillColor(), 255);
+        EXPECT_EQ(balloon.geometry(),
+                  QRect(main->frameGeometry().topLeft() + QPoint(100, 50), c.size));
+    }
 }

@@ -259,14 +259,19 @@ void frmWireDiagram::showMessageBox()
 }
 
 // A queued upload failure: kind 1 shows "Upload Error" near the window's top left until it is
-// clicked; other kinds show nothing.
-void frmWireDiagram::pShowUploadBalloon(int kind)
+// clicked, with the system's reason when there is one (a full drive is no loose cable); other
+// kinds show nothing.
+void frmWireDiagram::pShowUploadBalloon(int kind, const QString& reason)
 {
     if (kind != 1 || !m_context.windows.showBalloon)
         return;
     const QRect frame = frameGeometry();
-    m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
-                                  "Ensure that board is\r\nconnected", 0, 250, 90, 3);
+    if (reason.isEmpty())
+        m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
+                                      "Ensure that board is\r\nconnected", 0, 250, 90, 3);
+    else
+        m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
+                                      reason, 0, 300, 120, 3);
 }
 
 void frmWireDiagram::unloadMainWindow()

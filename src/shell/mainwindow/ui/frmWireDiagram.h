@@ -108,7 +108,7 @@ public:
     void pCaretUpdate(bool show, bool recreate) override;
     void showAboutBox() override;
     void raiseAboutBox() override;
-    void pShowUploadBalloon(int kind) override;
+    void pShowUploadBalloon(int kind, const QString& reason) override;
     void showMessageBox() override;
     void unloadMainWindow() override;
     void bringToFront() override;

@@ -131,6 +131,12 @@ void RunSubsystem::pRunStart()
         m_board.connection().pComConnect(true, port);
 }
 
+void RunSubsystem::takeKeyboard()
+{
+    if (terminalOpen())
+        m_terminal->takeKeyboard();
+}
+
 void RunSubsystem::pUpdateComStatus(const QString& portStatus, Color colour, int baud)
 {
     if (m_terminal)

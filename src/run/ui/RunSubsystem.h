@@ -109,6 +109,7 @@ private:
     void pUpdate(std::string_view text, TerminalUpdate updateType) override;
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
+    void takeKeyboard() override;
 
     // CommTerminal: the board's port state and bytes go to the terminal window while it is shown.
     void pUpdateComStatus(const QString& portStatus, Color colour, int baud) override;

@@ -9,6 +9,8 @@
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
 
+#include <QLineEdit>
+
 void frmTerminal::pUpdate(std::string_view text, TerminalUpdate UpdateType)
 {
     m_core.pUpdate(text, UpdateType);
@@ -59,6 +61,12 @@ int frmTerminal::pRunStart()
     statusChanged();
     scheduleRepaint();
     return port;
+}
+
+void frmTerminal::takeKeyboard()
+{
+    activateWindow();
+    m_input->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTerminal::pContentExtentsChange(bool ProjectOpen)

@@ -120,7 +120,7 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
         line.iconTarget = QPoint(145, 1);
     }
     if (measure && !line.texts.empty())
-        keepStatusItemsApart(line, *measure, windowWidth - kStatusButtonsWidth - 3);
+        keepStatusItemsApart(line, *measure, windowWidth - kStatusButtonsWidth - 3 - kStatusGap);
     return line;
 }
 

@@ -91,8 +91,8 @@ public:
         QPoint iconTarget;
     };
     // With a measure, the items keep apart and clear of the P, + and - buttons that lie over the
-    // status bar's right end (the 90 pixels of the window's right edge); where the room is short,
-    // items give way in their order and are left out of the line.
+    // status bar's right end (the 90 pixels of the window's right edge), a gap before them; where
+    // the room is short, items give way in their order and are left out of the line.
     StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud,
                               const TextMeasure* measure = nullptr) const;
 

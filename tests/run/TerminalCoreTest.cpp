@@ -151,7 +151,7 @@ TEST(TerminalCoreStatus, TheModeAndThePortStayWholeAndTheCountersGiveWayFirst)
         {400, 1, "Com12 Not Found", {"Port: Com12 Not Found", "Baud:115200", "Lines:0", cpy},
          false},
         {300, 1, "Com5 Open", {open, cpy}, false},
-        {250, 1, "Com5 Open", {open, cpy}, false},
+        {270, 1, "Com5 Open", {open, cpy}, false},
         {250, 1, "Com12 Closed", {"Com12 Closed", "Circuit Py"}, false},
         {400, 0, "", {"Lines:0", py}, true},
         {250, 0, "", {"Lines:0", py}, true},
@@ -172,8 +172,9 @@ TEST(TerminalCoreStatus, TheModeAndThePortStayWholeAndTheCountersGiveWayFirst)
             shown << text.text;
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(!line.iconSource.isEmpty(), c.icon);
-        // Apart from each other and left of the P, + and - buttons.
-        const int limit = c.width - TerminalCore::kStatusButtonsWidth - 3;
+        // Apart from each other and from the P, + and - buttons.
+        const int limit =
+            c.width - TerminalCore::kStatusButtonsWidth - 3 - TerminalCore::kStatusGap;
         int end = 0;
         for (const auto& text : line.texts) {
             EXPECT_GE(text.x, end) << text.text.toStdString();

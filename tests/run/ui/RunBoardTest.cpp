@@ -134,11 +134,13 @@ TEST_F(RunBoardTest, ABoardRunReopensTheLastPortAndTheBoardsReplyReachesTheTermi
     EXPECT_GT(at[1], 50 + 20);
     for (std::size_t i = 1; i < at.size(); ++i)
         EXPECT_GT(at[i], at[i - 1]);
-    const int modeWidth =
-        QtTextMeasure().lineExtent(QStringLiteral("Mode:Circuit Py"), QStringLiteral("Arial Narrow"),
-                                   TerminalCore::kStatusFontHeight, false)
-            .width;
-    EXPECT_LE(at.back() + modeWidth, 400 - TerminalCore::kStatusButtonsWidth - 3);
+    const int modeWidth = QtTextMeasure()
+                              .lineExtent(QStringLiteral("Mode:Circuit Py"),
+                                          QStringLiteral("Arial Narrow"),
+                                          TerminalCore::kStatusFontHeight, false)
+                              .width;
+    EXPECT_LE(at.back() + modeWidth, 400 - TerminalCore::kStatusButtonsWidth - 3
+                                          - TerminalCore::kStatusGap);
 }
 
 TEST_F(RunBoardTest, TheTerminalsConnectButtonOpensTheConnectionWindow)

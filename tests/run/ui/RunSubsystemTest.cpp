@@ -152,7 +152,8 @@ TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboard)
     ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() != nullptr; }));
     document.text = "read answer #\r\necho \"got:[$answer]\" #\r\n";
     run.pEditor_Run();
-    ASSERT_TRUE(waitFor([this] { return QApplication::focusWidget() == run.terminal()->inputLine(); }));
+    ASSERT_TRUE(
+        waitFor([this] { return QApplication::focusWidget() == run.terminal()->inputLine(); }));
     EXPECT_EQ(QApplication::activeWindow(), run.terminal());
     for (int tick = 0; tick < 2; ++tick) {
         clock.advance(100);

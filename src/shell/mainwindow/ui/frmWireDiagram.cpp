@@ -346,10 +346,6 @@ int editorButtons(Qt::MouseButtons buttons)
 
 void frmWireDiagram::mousePressEvent(QMouseEvent* event)
 {
-    // A click in the editor takes the keyboard back from a window that has it, such as the
-    // terminal's input line after a Run, also where no window manager does so.
-    if (!isActiveWindow())
-        activateWindow();
     if (mblnTripleClickArmed) {
         tmrTripleClick_Timer();
         m_context.editorInput.pEditor_MouseTripleClick();

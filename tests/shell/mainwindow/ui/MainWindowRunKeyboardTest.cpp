@@ -73,7 +73,8 @@ TEST_F(MainWindowRunKeyboardTest, AnswersGoToTheProgramAndAClickInTheEditorTakes
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     ASSERT_FALSE(python.isEmpty());
     settings.appSettings().General.PythonPath = python;
-    const QByteArray source = "answer = input(\"Guess: \")\r\nprint(\"got:[\" + answer + \"]\")\r\n";
+    const QByteArray source =
+        "answer = input(\"Guess: \")\r\nprint(\"got:[\" + answer + \"]\")\r\n";
     QFile file(home.filePath("guess.py"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(source);
@@ -85,7 +86,8 @@ TEST_F(MainWindowRunKeyboardTest, AnswersGoToTheProgramAndAClickInTheEditorTakes
     pressIntoFocus(Qt::Key_F5);
     frmTerminal* terminal = run.terminal();
     ASSERT_NE(terminal, nullptr);
-    ASSERT_TRUE(waitFor([terminal] { return QApplication::focusWidget() == terminal->inputLine(); }));
+    ASSERT_TRUE(
+        waitFor([terminal] { return QApplication::focusWidget() == terminal->inputLine(); }));
     for (int tick = 0; tick < 2; ++tick) {
         clock.advance(100);
         main->tmrEval_Timer();
@@ -97,6 +99,9 @@ TEST_F(MainWindowRunKeyboardTest, AnswersGoToTheProgramAndAClickInTheEditorTakes
     EXPECT_EQ(editor.activeDocument()->text(), text) << "the answer is no edit of the source";
     EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
 
+    // A click in the editor: the window system activates the window it lands in (Qt's own xcb
+    // code does so where no window manager runs), then the press reaches the editor.
+    main->activateWindow();
     mouse::click(main, QPoint(200, 200));
     ASSERT_TRUE(waitFor([main] { return QApplication::focusWidget() == main; }));
     EXPECT_EQ(QApplication::activeWindow(), main);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Under Xvfb: a program asking input("Guess: ") is opened, the editor clicked and F5 pressed; "Bob"
+# and Return, typed without a click in the terminal, must answer the program (read through
+# $QVCODER_TERMINAL_DUMP) and leave the source on disk, "run.py" and the document's tab (its
+# modified mark) as they were. A click in the editor then takes the keyboard back: what is typed
+# next goes into the document, as Ctrl+S shows. $1 is the program.
+set -euo pipefail
+source "$(dirname "$0")/common.bash"
+python=$(command -v python3)
+smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
+dump="$home/terminal.txt"
+program="$home/guess.py"
+source_text='answer = input("Guess: ")\r\nprint("You said " + answer)\r\n'
+printf '%b' "$source_text" >"$program"
+smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump"
+smoke_open_main
+smoke_focus_editor 0
+smoke_open_file "$program"
+xdotool mousemove --window "$main" 200 200 click 1
+sleep 0.3
+smoke_shot before
+xdotool key F5
+
+timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' >/dev/null
+# The answer is typed once the program asks for it: a line sent before it starts reaches nothing.
+for _ in $(seq 100); do
+  [ -f "$dump" ] && grep -q 'Guess: ' "$dump" && break
+  sleep 0.1
+done
+xdotool type --delay 50 'Bob'
+xdotool key Return
+smoke_wait_terminal_line "$dump" 'Guess: You said Bob'
+smoke_expect_file "$program" "$source_text" "the source on disk"
+smoke_expect_file "$home/run.py" "$source_text" "run.py"
+smoke_shot after
+# The tab strip (its modified mark) looks as it did before the run.
+/usr/bin/python3 - "$home/before.png" "$home/after.png" <<'PY'
+import sys
+from PIL import Image, ImageChops
+tabs = (0, 20, 300, 40)
+before, after = (Image.open(p).convert("RGB").crop(tabs) for p in sys.argv[1:3])
+if ImageChops.difference(before, after).getbbox():
+    sys.exit("the document's tab changed: the answer went into the document")
+PY
+
+# Back in the editor the keys edit the document again; saved, the file shows them.
+xdotool mousemove --window "$main" 200 200 click 1
+sleep 0.3
+xdotool type --delay 50 'zz'
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q zz "$program" && break
+  sleep 0.1
+done
+grep -q zz "$program" || { echo "the keys after a click in the editor did not reach it" >&2; exit 1; }
+if grep -q Bob "$program"; then
+  echo "the answer went into the source" >&2
+  exit 1
+fi
+echo "Bob answered the program and a click in the editor took the keyboard back"

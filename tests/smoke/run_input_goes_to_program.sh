@@ -23,10 +23,7 @@ xdotool key F5
 
 timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' >/dev/null
 # The answer is typed once the program asks for it: a line sent before it starts reaches nothing.
-for _ in $(seq 100); do
-  [ -f "$dump" ] && grep -q 'Guess: ' "$dump" && break
-  sleep 0.1
-done
+smoke_wait_text "$dump" 'Guess: ' 100 || { echo "the program did not ask" >&2; exit 1; }
 xdotool type --delay 50 'Bob'
 xdotool key Return
 smoke_wait_terminal_line "$dump" 'Guess: You said Bob'
@@ -48,11 +45,10 @@ xdotool mousemove --window "$main" 200 200 click 1
 sleep 0.3
 xdotool type --delay 50 'zz'
 xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q zz "$program" && break
-  sleep 0.1
-done
-grep -q zz "$program" || { echo "the keys after a click in the editor did not reach it" >&2; exit 1; }
+if ! smoke_wait_text "$program" zz; then
+  echo "the keys after a click in the editor did not reach it" >&2
+  exit 1
+fi
 if grep -q Bob "$program"; then
   echo "the answer went into the source" >&2
   exit 1

@@ -3,6 +3,7 @@
 #include "run/ui/RunSubsystem.h"
 
 #include "common/AppSettings.h"
+#include "controls/ui/FocusKeys.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "fakes/EventLoopWait.h"
@@ -17,7 +18,6 @@
 #include "run/ui/frmTerminal.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -85,19 +85,6 @@ protected:
         return runEventLoopUntil(done, {}, 5);
     }
     std::string terminalText() { return run.terminal()->core().text().pCopyAllText(); }
-    // Keys as the keyboard delivers them: to the widget that has the focus.
-    static void typeIntoFocus(const QString& text)
-    {
-        for (const QChar c : text) {
-            const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(focus, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(focus, &release);
-        }
-    }
     // The lines shown, with their colours.
     std::vector<std::pair<std::string, Color>> shownLines()
     {
@@ -159,8 +146,7 @@ TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboard)
         clock.advance(100);
         run.pEditor_EvalTick();
     }
-    typeIntoFocus("Bob");
-    typeIntoFocus("\r");
+    keys::typeIntoFocus(QStringLiteral("Bob\r"));
     ASSERT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
     EXPECT_EQ(shownLines().back().first, "got:[Bob]");
 }

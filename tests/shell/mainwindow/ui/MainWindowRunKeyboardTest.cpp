@@ -3,6 +3,7 @@
 #include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/ui/frmMain.h"
 
+#include "controls/ui/FocusKeys.h"
 #include "controls/ui/MouseEvents.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
@@ -28,19 +29,6 @@ struct MainWindowRunKeyboardTest : ::testing::Test, MainWindowEditorParts {
         run.attachArt(runContext.chrome.art());
     }
 
-    // Keys as the keyboard delivers them: to the widget that has the focus.
-    static void typeIntoFocus(const QString& text)
-    {
-        for (const QChar c : text) {
-            const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(focus, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(focus, &release);
-        }
-    }
     static void pressIntoFocus(Qt::Key key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -92,7 +80,7 @@ TEST_F(MainWindowRunKeyboardTest, AnswersGoToTheProgramAndAClickInTheEditorTakes
         clock.advance(100);
         main->tmrEval_Timer();
     }
-    typeIntoFocus(QStringLiteral("Bob\r"));
+    keys::typeIntoFocus(QStringLiteral("Bob\r"));
     ASSERT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
     EXPECT_EQ(terminal->core().text().pVisibleLines().back().text, "Guess: got:[Bob]")
         << "the prompt stays on its line: nothing typed is echoed";
@@ -105,7 +93,7 @@ TEST_F(MainWindowRunKeyboardTest, AnswersGoToTheProgramAndAClickInTheEditorTakes
     mouse::click(main, QPoint(200, 200));
     ASSERT_TRUE(waitFor([main] { return QApplication::focusWidget() == main; }));
     EXPECT_EQ(QApplication::activeWindow(), main);
-    typeIntoFocus(QStringLiteral("x"));
+    keys::typeIntoFocus(QStringLiteral("x"));
     EXPECT_EQ(editor.activeDocument()->text().size(), text.size() + 1);
     EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
 }

@@ -5,7 +5,7 @@
 #include "common/StatusStripLayout.h"
 #include "common/TextMeasure.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -79,6 +79,7 @@ void TerminalCore::keepStatusItemsApart(StatusLine& line, const TextMeasure& mea
         next->shown = false;
         fits = placeShown(items, rightLimit, kStatusGap, places);
     }
+    // Only the mode and the port state are left: their states stay whole, their labels go.
     if (!fits) {
         for (std::size_t i = 0; i < line.texts.size(); ++i) {
             line.texts[i].text = withoutLabel(line.texts[i].text);

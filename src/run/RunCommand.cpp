@@ -29,7 +29,8 @@ QString RunCommand::pRunFilePath() const { return m_programHome + QLatin1Char('/
 
 void RunCommand::pEditor_Run()
 {
-    if (m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON) {
+    const bool board = m_settings.BoardMode == BoardMode::bmCIRCUIT_PYTHON;
+    if (board) {
         // A failed upload leaves the board's program running: the terminal keeps what it shows
         // and gets the reason below it.
         if (pEditor_Upload(m_parts.boardDrive.pBoardRoot(m_settings.CircuitPython.Drive)))
@@ -38,6 +39,10 @@ void RunCommand::pEditor_Run()
         pEditor_RunLocal();
     }
     m_parts.mainWindow.pTerminalShow();
+    // Answers to the program's input() go to the terminal. A board reads nothing from it, and a
+    // run that cannot launch leaves the keyboard with the editor (or the path's message box).
+    if (!board && m_runState == RunState::Armed && !m_settings.General.PythonPath.isEmpty())
+        m_parts.terminal.takeKeyboard();
 }
 
 void RunCommand::pEditor_RunLocal()

@@ -27,6 +27,9 @@ public:
     virtual void pUpdate(std::string_view text, TerminalUpdate updateType) = 0;
     // Prepares the terminal for a run (clears it when [Terminal] ClearOnRun is set).
     virtual void pRunStart() = 0;
+    // Gives the shown terminal's input line the keyboard: a program about to run may ask for
+    // input, and the answer must not land in its source.
+    virtual void takeKeyboard() {}
     // Starts (intervalMs above 0) or stops (0) the timer that calls modShell::pShellPoll. The timer
     // must live as long as the run does, not only while the terminal is shown, so a program's
     // output is always drained.

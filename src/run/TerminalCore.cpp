@@ -1,7 +1,6 @@
 // The terminal window's rules that need no widget.
 #include "run/TerminalCore.h"
 
-#include "common/StatusStripLayout.h"
 #include "common/TextMeasure.h"
 
 #include "platform/Rounding.h"
@@ -113,38 +112,24 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
     if (boardMode == 1) {
         line.texts = {{QStringLiteral("Port: ") + m_portStatus, 8, QStringLiteral("Arial"), true,
                        m_portColour},
-                      {withNumber("Baud:", m_baud > 0 ? m_baud : baud), 50, narrow, false, white},
-                      {withNumber("RxBytes:", m_rxBytes), 115, narrow, false, white},
-                      {withNumber("Lines:", m_rxLines), 195, narrow, false, white},
+                      {withNumber("Baud:", m_baud > 0 ? m_baud : baud), 50, narrow, false, white,
+                       GiveWay::Baud},
+                      {withNumber("RxBytes:", m_rxBytes), 115, narrow, false, white,
+                       GiveWay::RxBytes},
+                      {withNumber("Lines:", m_rxLines), 195, narrow, false, white,
+                       GiveWay::Lines},
                       {QStringLiteral("Mode:Circuit Py"), 260, narrow, false, white}};
         line.iconSource = QRect(56, 0, 15, 16);
         line.iconTarget = QPoint(334, 1);
     } else if (boardMode == 0) {
-        line.texts = {{withNumber("Lines:", m_lines), 10, narrow, false, white},
+        line.texts = {{withNumber("Lines:", m_lines), 10, narrow, false, white, GiveWay::Lines},
                       {QStringLiteral("Mode:Python"), 85, narrow, false, white}};
         line.iconSource = QRect(36, 0, 19, 16);
         line.iconTarget = QPoint(145, 1);
     }
     if (measure && !line.texts.empty())
-        keepStatusItemsApart(line, *measure, windowWidth - kStatusButtonsWidth - 3);
+        keepStatusItemsApart(line, *measure, windowWidth - kStatusButtonsWidth - 3 - kStatusGap);
     return line;
-}
-
-// The texts and the icon after them, each at its place while there is room: a long port status
-// pushes the texts after it right, the buttons at the right end pull them back left.
-void TerminalCore::keepStatusItemsApart(StatusLine& line, const TextMeasure& measure,
-                                        int rightLimit)
-{
-    std::vector<StatusStripItem> items;
-    for (const StatusText& text : line.texts)
-        items.push_back({text.x, measure.lineExtent(text.text, text.fontFace, kStatusFontHeight,
-                                                    text.bold)
-                                     .width});
-    items.push_back({line.iconTarget.x(), line.iconSource.width()});
-    const std::vector<int> places = layOutStatusStrip(items, rightLimit, kStatusGap);
-    for (std::size_t i = 0; i < line.texts.size(); ++i)
-        line.texts[i].x = places[i];
-    line.iconTarget.setX(places.back());
 }
 
 QRect TerminalCore::pLoadGeometry(int posX, int posY, int width, int height, const QRect& desktop)

@@ -69,6 +69,11 @@ public:
 
     void pUpdateComStatus(const QString& portStatus, Color colour, int baud);
 
+    // The order in which the status line's items give way when the room left of the P, + and -
+    // buttons is short, lowest first. The icon repeats the mode and goes first, then the
+    // counters; the mode and the port state never go, and stay whole.
+    enum class GiveWay : int { Never = 0, Icon = 1, RxBytes = 2, Lines = 3, Baud = 4 };
+
     // The status line along the bottom: texts in their fonts and places, and the mode icon.
     struct StatusText {
         QString text;
@@ -76,6 +81,7 @@ public:
         QString fontFace;
         bool bold = false;
         Color colour;
+        GiveWay giveWay = GiveWay::Never;
     };
     struct StatusLine {
         QRect area; // within the status bar picture box
@@ -85,14 +91,18 @@ public:
         QPoint iconTarget;
     };
     // With a measure, the items keep apart and clear of the P, + and - buttons that lie over the
-    // status bar's right end (the 90 pixels of the window's right edge). baud is shown until the
-    // port tells the rate it runs at.
+    // status bar's right end (the 90 pixels of the window's right edge), a gap before them; where
+    // the room is short, items give way in their order and are left out of the line. baud is
+    // shown until the port tells the rate it runs at.
     StatusLine pStatusBarLine(int windowWidth, int boardMode, int baud,
                               const TextMeasure* measure = nullptr) const;
 
     static constexpr int kStatusButtonsWidth = 90; // the P, + and - buttons at the right end
     static constexpr int kStatusFontHeight = 12;
     static constexpr int kStatusGap = 6;
+    // Places the items within rightLimit, leaving out what gives way first until the rest fits;
+    // when even the mode and the port state do not fit, they drop their labels ("Port: ",
+    // "Mode:") and keep their states whole.
     static void keepStatusItemsApart(StatusLine& line, const TextMeasure& measure, int rightLimit);
 
     // The two scroll strips and the status bar laid out for a window of width x height.

@@ -21,6 +21,7 @@ public:
     std::vector<Update> updates;
     std::vector<int> timerSettings; // every pTaskTimerSet interval, in order
     int runStarts = 0;
+    int keyboardTakes = 0; // takeKeyboard calls
 
     bool terminalOpen() const override { return open; }
     void pUpdate(std::string_view text, TerminalUpdate updateType) override
@@ -28,6 +29,7 @@ public:
         updates.push_back({std::string(text), int(updateType)});
     }
     void pRunStart() override { ++runStarts; }
+    void takeKeyboard() override { ++keyboardTakes; }
     void pTaskTimerSet(int intervalMs) override { timerSettings.push_back(intervalMs); }
 
     // Everything of one update type, joined.

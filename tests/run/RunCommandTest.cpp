@@ -182,6 +182,37 @@ TEST_F(RunCommandTest, AnEmptyInterpreterPathAsksForItAndTheLaunchReportsThePath
     EXPECT_FALSE(shell.pShellRunning());
 }
 
+// What the student types after a Run answers the program only when a program will run: a board
+// reads nothing from the terminal, and a run that cannot launch leaves the keyboard where it was.
+TEST_F(RunCommandTest, OnlyAPythonRunThatWillLaunchGivesTheTerminalTheKeyboard)
+{
+    struct Case {
+        const char* what;
+        BoardMode mode;
+        QString python;
+        std::string text;
+        int takes;
+    };
+    const Case cases[] = {
+        {"a Python run", BoardMode::bmPYTHON, "/usr/bin/python3", "x = input()\r\n", 1},
+        {"a board run", BoardMode::bmCIRCUIT_PYTHON, "/usr/bin/python3", "x = 1\r\n", 0},
+        {"no interpreter path", BoardMode::bmPYTHON, "", "x = input()\r\n", 0},
+        {"an empty document", BoardMode::bmPYTHON, "/usr/bin/python3", "", 0},
+    };
+    settings.CircuitPython.Drive = board.path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.BoardMode = c.mode;
+        settings.General.PythonPath = c.python;
+        document.text = c.text;
+        terminal.keyboardTakes = 0;
+        run.pEditor_Run();
+        EXPECT_EQ(terminal.keyboardTakes, c.takes);
+        tick();
+        tick();
+    }
+}
+
 TEST_F(RunCommandTest, TheHealthPulseComesOnceASecondAcrossTheWrapOfTheTickCount)
 {
     const std::int64_t wrap = std::int64_t(1) << 32;

@@ -129,6 +129,66 @@ TEST(TerminalCoreStatus, TheItemsKeepClearOfEachOtherAndOfTheButtons)
     }
 }
 
+// The status line at the default width, narrower and wider, measured with 5 pixels a character:
+// the mode and the port state always show whole; where the room left of the buttons is short,
+// the icon goes first, then the counters (RxBytes, Lines), then the baud, and at the narrowest
+// the two that stay drop their labels.
+TEST(TerminalCoreStatus, TheModeAndThePortStayWholeAndTheCountersGiveWayFirst)
+{
+    struct Case {
+        int width;
+        int boardMode;
+        QString port;
+        QStringList shown;
+        bool icon;
+    };
+    const QString py = QStringLiteral("Mode:Python");
+    const QString cpy = QStringLiteral("Mode:Circuit Py");
+    const QString open = QStringLiteral("Port: Com5 Open");
+    const Case cases[] = {
+        {600, 1, "Com5 Open", {open, "Baud:115200", "RxBytes:0", "Lines:0", cpy}, true},
+        {400, 1, "Com5 Open", {open, "Baud:115200", "Lines:0", cpy}, false},
+        {400, 1, "Com12 Not Found", {"Port: Com12 Not Found", "Baud:115200", "Lines:0", cpy},
+         false},
+        {300, 1, "Com5 Open", {open, cpy}, false},
+        {270, 1, "Com5 Open", {open, cpy}, false},
+        {250, 1, "Com12 Closed", {"Com12 Closed", "Circuit Py"}, false},
+        {400, 0, "", {"Lines:0", py}, true},
+        {250, 0, "", {"Lines:0", py}, true},
+    };
+    FakeTextMeasure measure;
+    measure.setCell(TerminalCore::kStatusFontHeight, 5, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 wide, mode %2, port %3")
+                         .arg(c.width)
+                         .arg(c.boardMode)
+                         .arg(c.port)
+                         .toStdString());
+        TerminalCore terminal = makeTerminal(c.width);
+        terminal.pUpdateComStatus(c.port, Color(0x00FF00), 0);
+        const auto line = terminal.pStatusBarLine(c.width, c.boardMode, 115200, &measure);
+        QStringList shown;
+        for (const auto& text : line.texts)
+            shown << text.text;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(!line.iconSource.isEmpty(), c.icon);
+        // Apart from each other and from the P, + and - buttons.
+        const int limit =
+            c.width - TerminalCore::kStatusButtonsWidth - 3 - TerminalCore::kStatusGap;
+        int end = 0;
+        for (const auto& text : line.texts) {
+            EXPECT_GE(text.x, end) << text.text.toStdString();
+            end = text.x + int(text.text.size()) * 5 + TerminalCore::kStatusGap;
+        }
+        if (c.icon) {
+            EXPECT_GE(line.iconTarget.x(), end);
+        }
+        const int last = c.icon ? line.iconTarget.x() + line.iconSource.width()
+                                : end - TerminalCore::kStatusGap;
+        EXPECT_LE(last, limit);
+    }
+}
+
 TEST(TerminalCore, LoadGeometryIsClampedToTheDesktopAndSaneSizes)
 {
     const QRect desktop(0, 0, 1920, 1080);

@@ -69,6 +69,16 @@ smoke_save_as() {
   [ -f "$1" ] || { echo "no file at $1" >&2; exit 1; }
 }
 
+# Waits up to five seconds (or $3 tenths of a second) for the text $2 in the file $1; the answer
+# says whether it came, and the caller says what is missing.
+smoke_wait_text() {
+  for _ in $(seq "${3:-50}"); do
+    [ -f "$1" ] && grep -q -- "$2" "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to ten seconds for the line $2 in the terminal's text, which the program writes to the
 # file $1 (its $QVCODER_TERMINAL_DUMP); fails with what the terminal holds when it does not come.
 smoke_wait_terminal_line() {

@@ -71,11 +71,7 @@ xdotool windowmove "$explorer" 0 450
 smoke_focus_editor 600
 xdotool type --delay 30 'x'
 xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q x "$home/v1.2 notes.py" && break
-  sleep 0.1
-done
-if ! grep -q x "$home/v1.2 notes.py"; then
+if ! smoke_wait_text "$home/v1.2 notes.py" x; then
   echo "the letter did not reach v1.2 notes.py:" >&2
   od -An -c "$home/v1.2 notes.py" >&2
   exit 1

@@ -131,6 +131,12 @@ void RunSubsystem::pRunStart()
         m_board.connection().pComConnect(true, port);
 }
 
+void RunSubsystem::takeKeyboard()
+{
+    if (terminalOpen() && m_terminal)
+        m_terminal->takeKeyboard();
+}
+
 void RunSubsystem::pTaskTimerSet(int intervalMs)
 {
     if (intervalMs > 0)

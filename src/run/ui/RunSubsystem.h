@@ -112,6 +112,7 @@ private:
     void pUpdate(std::string_view text, TerminalUpdate updateType) override;
     void pRunStart() override;
     void pTaskTimerSet(int intervalMs) override;
+    void takeKeyboard() override;
 
     frmTerminal& terminalWindow();
     // The picture sheets attached, or the run's own set made on first use.

@@ -1,6 +1,7 @@
 // Drawing of the terminal's status line, and the terminal font.
 #include "run/ui/TerminalStatusBar.h"
 
+#include "common/QtTextMeasure.h"
 #include "platform/QtColor.h"
 
 #include <QFontMetrics>
@@ -30,12 +31,10 @@ namespace {
 
 constexpr int kTextGap = 6;
 
+// The font the window's measure fitted the line with, so the texts end where it said.
 QFont statusFont(const TerminalCore::StatusText& item)
 {
-    QFont font(item.fontFace);
-    font.setPixelSize(12);
-    font.setBold(item.bold);
-    return font;
+    return measuredFont(item.fontFace, TerminalCore::kStatusFontHeight, item.bold);
 }
 
 } // namespace

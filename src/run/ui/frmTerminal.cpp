@@ -65,6 +65,8 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
     // Closing unloads the window: its text, counters and zoom go with it; a running program's
     // output is drained and dropped until the terminal is shown again.
     setAttribute(Qt::WA_DeleteOnClose);
+    // Showing it leaves the keyboard where it is; a Python run hands it over on purpose.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(kSizeMin);
     setMaximumSize(kSizeMax);
     TerminalSettings& saved = m_parts.settings.Terminal;
@@ -129,8 +131,9 @@ void frmTerminal::buildControls()
     m_input->setFont(inputFont);
     m_input->setFrame(false);
     m_input->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 64, 0);"));
-    m_input->setText(QString::fromLatin1(kPlaceholder));
-    m_input->installEventFilter(this);
+    m_input->setPlaceholderText(QString::fromLatin1(kPlaceholder));
+    // A click or a Python run gives the line the keyboard; the window's showing alone does not.
+    m_input->setFocusPolicy(Qt::ClickFocus);
     connect(m_input, &QLineEdit::returnPressed, this, &frmTerminal::sendInput);
     m_status = new TerminalStatusBar(this);
     m_vertical = new ctlViewScrollBar(m_parts.art, this);
@@ -316,16 +319,6 @@ void frmTerminal::repaintIfDue()
         return;
     showScrollStrips();
     update();
-}
-
-bool frmTerminal::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_input && event->type() == QEvent::MouseButtonPress
-        && !m_placeholderRemoved) {
-        m_placeholderRemoved = true;
-        m_input->clear();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmTerminal::paintEvent(QPaintEvent*)

@@ -35,6 +35,7 @@ class frmTerminal final : public QWidget, public PopUpMenuReturn, private RunTer
 public:
     static constexpr int kFollowIntervalMs = 100;
     static constexpr int kHoverEndIntervalMs = 250;
+    // The hint drawn in the empty input line; it is never text of the line.
     static constexpr const char* kPlaceholder = " Enter input here";
 
     struct Parts {
@@ -60,6 +61,9 @@ public:
     void pUpdateMode(int Mode);
     // The start of a run; in CircuitPython mode the answer is the port to reopen (0 none).
     int pRunStart();
+    // Gives the input line the keyboard, so that what the student types next answers the
+    // program instead of editing its source.
+    void takeKeyboard();
     void pContentExtentsChange(bool ProjectOpen);
     // The wheel: Direction 120 a notch, positive away from the reader.
     void pMouseScrollWheel(int Direction, bool Horizontal = false);
@@ -99,7 +103,6 @@ public:
     frmTerminalProps* propsDialog() const { return m_props; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -129,7 +132,6 @@ private:
     TerminalCore& m_core;
     QtTextMeasure m_statusMeasure; // the status line's texts, kept clear of the buttons
     int m_mode = 0; // the mode the button row was built for
-    bool m_placeholderRemoved = false;
     QPointer<QWidget> m_owner;
     std::function<void(QWidget*)> m_popUpMenuShow;
     std::function<void(QWidget*)> m_connectionShow;

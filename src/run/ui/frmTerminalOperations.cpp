@@ -9,6 +9,8 @@
 #include "platform/Clipboard.h"
 #include "run/ui/TerminalStatusBar.h"
 
+#include <QLineEdit>
+
 void frmTerminal::pShow(QWidget* OwnerForm, int, int)
 {
     m_owner = OwnerForm;
@@ -49,6 +51,12 @@ int frmTerminal::pRunStart()
     const AppSettings& settings = m_parts.settings;
     return m_parts.terminals.pRunStart(settings.Terminal.ClearOnRun, boardMode(),
                                        settings.Com.ComLast);
+}
+
+void frmTerminal::takeKeyboard()
+{
+    activateWindow();
+    m_input->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTerminal::pContentExtentsChange(bool ProjectOpen)

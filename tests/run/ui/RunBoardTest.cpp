@@ -6,6 +6,7 @@
 #include "run/ui/RunSubsystem.h"
 
 #include "common/AppSettings.h"
+#include "common/QtTextMeasure.h"
 #include "fakes/FakeClipboard.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
@@ -124,13 +125,25 @@ TEST_F(RunBoardTest, ABoardRunReopensTheLastPortAndTheBoardsReplyReachesTheTermi
               QStringLiteral("Baud:9600"))
         << "the rate the port runs at, not the setting";
     EXPECT_EQ(settings.Com.ComLast, 5);
-    // The port state is wider than the 42 pixels before "Baud:": the texts after it move right
-    // instead of running into it.
-    const std::vector<int> at = run.terminal()->statusBar()->textPositions();
-    ASSERT_EQ(at.size(), 5u);
+    // At the default width the port state is wider than the 42 pixels before "Baud:": the texts
+    // after it move right instead of running into it, and a counter gives way so that the mode
+    // stays whole left of the P, + and - buttons.
+    const TerminalStatusBar* status = run.terminal()->statusBar();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Port: Com5 Open Baud:9600 ")))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral(" Mode:Circuit Py")));
+    const std::vector<int> at = status->textPositions();
+    ASSERT_GE(at.size(), 3u);
     EXPECT_GT(at[1], 50 + 20);
     for (std::size_t i = 1; i < at.size(); ++i)
         EXPECT_GT(at[i], at[i - 1]);
+    const int modeWidth = QtTextMeasure()
+                              .lineExtent(QStringLiteral("Mode:Circuit Py"),
+                                          QStringLiteral("Arial Narrow"),
+                                          TerminalCore::kStatusFontHeight, false)
+                              .width;
+    EXPECT_LE(at.back() + modeWidth, 400 - TerminalCore::kStatusButtonsWidth - 3
+                                          - TerminalCore::kStatusGap);
 }
 
 TEST_F(RunBoardTest, TheTerminalsConnectButtonOpensTheConnectionWindow)

@@ -3,6 +3,7 @@
 #include "run/ui/RunSubsystem.h"
 
 #include "common/AppSettings.h"
+#include "controls/ui/FocusKeys.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "fakes/EventLoopWait.h"
@@ -16,7 +17,9 @@
 #include "run/ui/TerminalTestArt.h"
 #include "run/ui/frmTerminal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <cctype>
 #include <cerrno>
@@ -125,6 +128,46 @@ TEST_F(RunSubsystemTest, RunShowsTheProgramsOutputGreenAndItsErrorRedBesideTheMa
     EXPECT_EQ(health.count(HealthEvent::heRun), 1);
     EXPECT_EQ(health.count(HealthEvent::heError), 1);
     EXPECT_EQ(mainWindow.jokeBoxes, 1);
+}
+
+// F5 in Python mode: what the student types next is the program's answer, not an edit of its
+// source, without a click in the terminal first.
+TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboard)
+{
+    mainWindow.activateWindow();
+    mainWindow.setFocus();
+    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() != nullptr; }));
+    document.text = "read answer #\r\necho \"got:[$answer]\" #\r\n";
+    run.pEditor_Run();
+    ASSERT_TRUE(
+        waitFor([this] { return QApplication::focusWidget() == run.terminal()->inputLine(); }));
+    EXPECT_EQ(QApplication::activeWindow(), run.terminal());
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(100);
+        run.pEditor_EvalTick();
+    }
+    keys::typeIntoFocus(QStringLiteral("Bob\r"));
+    ASSERT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
+    EXPECT_EQ(shownLines().back().first, "got:[Bob]");
+}
+
+// A board reads nothing from the terminal: its Run shows the terminal without handing it the
+// keyboard.
+TEST_F(RunSubsystemTest, ABoardRunDoesNotGiveTheInputLineTheKeyboard)
+{
+    settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    settings.CircuitPython.Drive = home.path();
+    mainWindow.activateWindow();
+    mainWindow.setFocus();
+    ASSERT_TRUE(waitFor([this] { return QApplication::focusWidget() == &mainWindow; }));
+    run.pEditor_Run();
+    frmTerminal* terminal = run.terminal();
+    ASSERT_NE(terminal, nullptr);
+    ASSERT_TRUE(waitFor([terminal] {
+        return terminal->windowHandle() && terminal->windowHandle()->isExposed();
+    }));
+    EXPECT_FALSE(terminal->inputLine()->hasFocus());
+    EXPECT_NE(QApplication::focusWidget(), terminal->inputLine());
 }
 
 TEST_F(RunSubsystemTest, AnInterpreterThatCannotStartIsReportedInTheTerminal)

@@ -83,7 +83,6 @@ TEST_F(TerminalWindowTest, LoadsAtTheClampedSettingsSizeWithThePlaceholder)
     EXPECT_EQ(terminal->size(), QSize(400, 600));
     EXPECT_EQ(settings.Terminal.Width, 400);
     EXPECT_EQ(settings.Terminal.Height, 600);
-    EXPECT_EQ(terminal->inputLine()->text(), QString(frmTerminal::kPlaceholder));
     EXPECT_FALSE(terminal->mblnTerminalOpen());
     EXPECT_TRUE(saver.masks.empty());
 }
@@ -107,15 +106,33 @@ TEST_F(TerminalWindowTest, OutputIsDrawnGreenAndErrorRedLineByLine)
     EXPECT_EQ(terminal->statusBar()->text(), "Lines:2 Mode:Python");
 }
 
+// "Enter input here" is a hint drawn in the empty line, never text of it: typing straight away,
+// without a click, sends only what was typed.
+TEST_F(TerminalWindowTest, TheEmptyInputLineShowsTheHintWhichIsNoText)
+{
+    terminal->pShow(&owner, 0, 0);
+    QLineEdit* input = terminal->inputLine();
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_EQ(input->placeholderText(), QString(frmTerminal::kPlaceholder));
+    const QColor background(0, 64, 0);
+    const auto hintPixels = [&] {
+        const QImage shot = input->grab().toImage();
+        return shot.width() * shot.height() - pixelsOfColour(shot, background, 0, shot.height());
+    };
+    EXPECT_GT(hintPixels(), 20) << "the hint is drawn";
+    typeKey(input, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(input->text(), "x");
+    typeKey(input, Qt::Key_Backspace, QString());
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_GT(hintPixels(), 20) << "and is back when the line is empty again";
+}
+
 TEST_F(TerminalWindowTest, TypedInputReachesTheRunningProgramAsALine)
 {
     ASSERT_EQ(shell.pShellRun("/bin/sh", {"-c", "read line; echo \"got:[$line]\""}), 0);
     QLineEdit* input = terminal->inputLine();
-    mouse::click(input, QPoint(5, 5));
-    EXPECT_TRUE(input->text().isEmpty()); // the placeholder went
     for (const char ch : std::string("abc"))
         typeKey(input, Qt::Key(Qt::Key_A + (ch - 'a')), QString(QChar(ch)));
-    mouse::click(input, QPoint(5, 5)); // later presses leave the text alone
     EXPECT_EQ(input->text(), "abc");
     typeKey(input, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(terminal->inputLine()->text().isEmpty());

@@ -136,6 +136,42 @@ TEST_F(DigitalRainTest, ATallTextAreaDoesNotRestartTheRainEveryFrame)
     EXPECT_EQ(rain.activeColumns(), 50);
 }
 
+TEST_F(DigitalRainTest, DrawingWithoutAStepShowsTheSameFrameAndMovesNothing)
+{
+    for (int n = 0; n < 30; ++n)
+        frame(40, 50, 800, 650);
+    const auto stepped = surface.texts();
+    const int head = rain.column(0).DrawnLen;
+    surface.ops.clear();
+    rain.pRainDrawShown(surface);
+    rain.pRainDrawShown(surface);
+    const auto repainted = surface.texts();
+    ASSERT_EQ(repainted.size(), 2 * stepped.size());
+    for (int i = 0; i < stepped.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(repainted[i].text, stepped[i].text);
+        EXPECT_EQ(QPoint(repainted[i].x, repainted[i].y), QPoint(stepped[i].x, stepped[i].y));
+        EXPECT_EQ(repainted[i].color, stepped[i].color);
+    }
+    EXPECT_EQ(rain.column(0).DrawnLen, head);
+    EXPECT_EQ(rain.activeColumns(), 30);
+}
+
+TEST_F(DigitalRainTest, AColumnThatFinishesIsShownOnceMoreAtRowOne)
+{
+    random.script({0.25, 0.75});
+    for (int n = 0; n < 51; ++n)
+        frame(40, 50, 800, 650); // 50 rows: the 51st step ends column 0
+    ASSERT_FALSE(rain.column(0).Running);
+    surface.ops.clear();
+    rain.pRainDrawShown(surface);
+    bool headAtRowOne = false;
+    for (const auto& op : surface.texts())
+        headAtRowOne = headAtRowOne || (op.x == 40 + 200 && op.y == 50 + 13 &&
+                                         op.color == Color::fromRgb(255, 255, 255));
+    EXPECT_TRUE(headAtRowOne);
+}
+
 TEST_F(DigitalRainTest, ARowHeightOfZeroCountsAsThirteen)
 {
     frame(0, 0, 800, 650, 0);

@@ -211,8 +211,9 @@ void modDigitalRain::pRainColumnDraw(DrawSurface& surface, int index)
         // Rows past the column's characters keep their place but show nothing.
         if (charIndex >= kCharsPerColumn)
             continue;
+        // A blank shows nothing on the transparent background, so it is not drawn at all.
         const std::uint8_t byte = column.Chars[std::size_t(charIndex)];
-        if (byte == 0)
+        if (byte == 0 || byte == ' ')
             continue;
         const Color color = place == 0 ? Color::fromRgb(255, 255, 255)
                                        : Color::fromRgb(0, green, 0);

@@ -22,6 +22,7 @@ constexpr int kMenuModes[] = {ScreenEffects::Dance, ScreenEffects::MoshPit,
                               ScreenEffects::SwissCheeze};
 constexpr int kMenuStop = 5;
 constexpr int kHueTurn = 360;
+constexpr int kTextMargin = 4; // the text area's margins round the area a drawing pass tells
 
 // The eight text colours that Color Shifting turns; background and selection keep theirs.
 constexpr EditorColorIndex kShiftedColors[] = {
@@ -191,12 +192,11 @@ void ScreenEffects::pEditor_EffectsTick()
         const QRect changed = m_places.tick([this](int x, int y, int chars, int index) {
             return stepRun(x, y, chars, index);
         });
-        // Runs are drawn inside the text area only; a few pixels round it cover the glyphs'
-        // edges.
+        // Runs are drawn inside the text area only, which reaches a few pixels past the area
+        // the pass tells (its margins and the band below the last row).
         const EffectArea& area = m_sprites.area();
         const QRect shown = QRect(area.Left, area.Top, area.Width, area.Height)
-                                .adjusted(-RunPlaces::kMargin * 4, -RunPlaces::kMargin * 4,
-                                          RunPlaces::kMargin * 4, RunPlaces::kMargin * 4);
+                                .adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
         const QRect repaint = changed & shown;
         if (!repaint.isEmpty())
             m_window->pEditor_RedrawArea(repaint);

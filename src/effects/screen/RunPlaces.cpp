@@ -14,6 +14,7 @@ void RunPlaces::clear()
 void RunPlaces::startPass()
 {
     m_count = 0;
+    m_known = true;
 }
 
 QPoint RunPlaces::place(int x, int y, int chars, int index, const Step& step)
@@ -28,7 +29,6 @@ QPoint RunPlaces::place(int x, int y, int chars, int index, const Step& step)
     run.cellY = y;
     run.chars = chars;
     m_count = std::max(m_count, index + 1);
-    m_known = true;
     if (!run.placed) {
         run.at = step(x, y, chars, index);
         run.placed = true;

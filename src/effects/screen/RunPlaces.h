@@ -27,7 +27,7 @@ public:
     // drawn: the place a tick gave it, or, for a run no tick has placed yet, step's answer, which
     // becomes its place.
     QPoint place(int x, int y, int chars, int index, const Step& step);
-    // Whether a pass has told the runs since the last clear.
+    // Whether a pass has told the runs (none, for an empty document) since the last clear.
     bool known() const { return m_known; }
     // Moves every run of the last pass once, in pass order, and returns the rectangle that
     // holds each run's place before and after: the part of the view that changed.

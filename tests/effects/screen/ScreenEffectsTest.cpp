@@ -389,6 +389,19 @@ TEST_F(ScreenEffectsTest, TheFirstTickOfAnEffectRepaintsTheWholeViewSoAPassTells
     }
 }
 
+TEST_F(ScreenEffectsTest, AnEmptyDocumentGivesTheTicksNothingToRepaint)
+{
+    effects.pEditor_EffectMenu(1);
+    effects.pEditor_EffectsTick();
+    Pass pass;
+    pass.draw(effects, 0);
+    const int redraws = window.redraws;
+    for (int i = 0; i < 5; ++i)
+        effects.pEditor_EffectsTick();
+    EXPECT_EQ(window.redraws, redraws);
+    EXPECT_TRUE(window.areas.isEmpty());
+}
+
 TEST_F(ScreenEffectsTest, PassesBetweenTwoTicksDrawTheRunsWhereTheTickLeftThem)
 {
     SeededRandom seeded(99);
@@ -470,8 +483,9 @@ TEST_F(ScreenEffectsTest, TheRainMovesOnTicksAndRepaintsOnlyItsArea)
     effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(surface.texts().size(), first.size()) << "a repaint draws the same frame";
+    const auto again = surface.texts();
     for (int i = 0; i < first.size(); ++i)
-        EXPECT_EQ(QPoint(surface.texts()[i].x, surface.texts()[i].y), QPoint(first[i].x, first[i].y));
+        EXPECT_EQ(QPoint(again[i].x, again[i].y), QPoint(first[i].x, first[i].y));
     EXPECT_EQ(effects.rain().activeColumns(), 5);
 }
 

@@ -11,10 +11,13 @@ void RunPlaces::clear()
     m_known = false;
 }
 
+// Each pass measures the cell again, so a zoomed view's runs are measured at their new size.
 void RunPlaces::startPass()
 {
     m_count = 0;
     m_known = true;
+    m_charWidth = 0;
+    m_rowHeight = 0;
 }
 
 QPoint RunPlaces::place(int x, int y, int chars, int index, const Step& step)

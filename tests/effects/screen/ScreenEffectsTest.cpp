@@ -462,6 +462,30 @@ TEST_F(ScreenEffectsTest, ATickRepaintsTheRectangleOfEveryRunsOldAndNewPlace)
     EXPECT_EQ(window.redraws, 3) << "only each effect's first tick repaints the whole view";
 }
 
+// A zoomed view draws its runs in larger cells: the tick's rectangle is measured at the size of
+// the last pass. Runs of 3 characters, two a line, the lines two cells apart; r = 0.99 keeps
+// every Dance step on its cell.
+TEST_F(ScreenEffectsTest, ATickMeasuresTheRunsAtTheCellSizeOfTheLastPass)
+{
+    random.script({0.99});
+    effects.pEditor_EffectMenu(0);
+    effects.pEditor_EffectsTick();
+    for (const int cell : {8, 20, 8}) {
+        SCOPED_TRACE(cell);
+        for (int twice = 0; twice < 2; ++twice) {
+            effects.pEditor_EffectSetArea(40, 50, 800, 600);
+            int outX = 0, outY = 0;
+            for (int i = 0; i < 4; ++i)
+                effects.pEditor_EffectCharPos(100 + (i % 2) * 3 * cell, 100 + (i / 2) * 2 * cell,
+                                              outX, outY, 3, i);
+            window.areas.clear();
+            effects.pEditor_EffectsTick();
+        }
+        ASSERT_EQ(window.areas.size(), 1);
+        EXPECT_EQ(window.areas.front(), QRect(100, 100, 6 * cell, 4 * cell).adjusted(-2, -2, 2, 2));
+    }
+}
+
 TEST_F(ScreenEffectsTest, TheRainMovesOnTicksAndRepaintsOnlyItsArea)
 {
     effects.pEditor_EffectMenu(3);

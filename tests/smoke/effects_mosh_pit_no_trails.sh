@@ -5,7 +5,8 @@
 # draws the text as before. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-smoke_home '[Startup]\r\nFast=y\r\n'
+# The idle effect waits an hour, so only Ctrl+M starts one.
+smoke_home '[Startup]\r\nFast=y\r\n[Super Advanced Feature]\r\nInactivity=7\r\n'
 smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 40 # clear of the health bar at the top right

@@ -52,6 +52,14 @@ public:
     }
 
     void pTimerEffects(bool, int) override {}
+    // The repaint of the part a tick changed, clipped to it as the window's paint event is.
+    void pEditor_RedrawArea(const QRect& area) override
+    {
+        QPainter painter(&window);
+        QtDrawSurface surface(painter);
+        surface.setBounds(area);
+        documents.editor().pEditor_Paint(surface, area);
+    }
     // The repaint of the whole view, as the window's paint event paints it.
     void pEditor_Redraw() override
     {

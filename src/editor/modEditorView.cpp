@@ -136,7 +136,10 @@ void modEditor::pEditor_Paint(DrawSurface& surface, const QRect& area)
     else
         doc->pDrawText(painter);
     drawCaret(surface);
-    drawGutter(surface);
+    // An effect's tick repaints a part of the text area alone: the gutter beside it stays.
+    const EditorViewLayout& v = m_layout;
+    if (area.intersects(QRect(v.kGutterLeft, v.textTop, v.gutterWidth + 1, v.gutterHeight)))
+        drawGutter(surface);
     if (rowsWanted(m_layout.clientHeight - 20, 20))
         drawStatusBar(surface);
 }

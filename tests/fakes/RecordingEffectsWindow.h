@@ -3,6 +3,8 @@
 
 #include "effects/screen/EffectsWindow.h"
 
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
 class RecordingEffectsWindow final : public EffectsWindow {
@@ -14,6 +16,7 @@ public:
         timerRunning = show;
     }
     void pEditor_Redraw() override { ++redraws; }
+    void pEditor_RedrawArea(const QRect& area) override { areas.push_back(area); }
     QSize windowSize() const override { return size; }
     void setWindowShape(const QRegion& region) override
     {
@@ -31,6 +34,7 @@ public:
     bool timerRunning = false;
     int timerInterval = 45; // the designed interval
     int redraws = 0;
+    QList<QRect> areas; // the parts of the view repainted alone, in order
     QSize size{800, 600};
     QRegion shape;
     bool shaped = false;

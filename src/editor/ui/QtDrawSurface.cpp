@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <memory>
+
 void QtDrawSurface::clear()
 {
     const QRect all = m_painter.window();
@@ -43,6 +45,17 @@ void QtDrawSurface::text(int x, int y, const QString& text, const SurfaceFont& f
 // again and again: each text is laid out once in each font and kept, up to a bound.
 const QStaticText& QtDrawSurface::staticText(const SurfaceFont& font, const QString& text)
 {
+    // Single characters (the digital rain draws some thousand a frame) are found by their code
+    // in the font's table, without building a key.
+    if (text.size() == 1 && text.front().unicode() < 256 && m_characters) {
+        std::optional<QStaticText>& kept = (*m_characters)[text.front().unicode()];
+        if (!kept) {
+            kept.emplace(text);
+            kept->setTextFormat(Qt::PlainText);
+            kept->prepare(QTransform(), m_painter.font());
+        }
+        return *kept;
+    }
     static constexpr int kKeptTexts = 8192;
     static QHash<QString, QStaticText> kept;
     if (kept.size() >= kKeptTexts)
@@ -66,6 +79,13 @@ void QtDrawSurface::selectFont(const SurfaceFont& font)
         return;
     m_font = font;
     m_painter.setFont(measuredFont(font.name, font.pixelHeight, font.bold));
+    static QHash<QString, std::shared_ptr<CharacterTexts>> tables;
+    std::shared_ptr<CharacterTexts>& table =
+        tables[font.name + QLatin1Char('/') + QString::number(font.pixelHeight) +
+               (font.bold ? QLatin1String("b") : QLatin1String(""))];
+    if (!table)
+        table = std::make_shared<CharacterTexts>();
+    m_characters = table.get();
 }
 
 void QtDrawSurface::setBounds(const QRect& bounds)

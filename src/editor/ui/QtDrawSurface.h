@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QStaticText>
 
+#include <array>
+#include <optional>
+
 class QPainter;
 
 class QtDrawSurface final : public DrawSurface {
@@ -30,7 +33,11 @@ private:
     void selectFont(const SurfaceFont& font);
     const QStaticText& staticText(const SurfaceFont& font, const QString& text);
 
+    // The laid-out texts of the characters 0 to 255 in one font, made as they are first drawn.
+    using CharacterTexts = std::array<std::optional<QStaticText>, 256>;
+
     QPainter& m_painter;
     SurfaceFont m_font;   // the font selected last; none while its height is 0
+    CharacterTexts* m_characters = nullptr; // those of the font selected last
     QRect m_bounds; // empty: none
 };

@@ -91,13 +91,13 @@ Color EditorPainter::colorBefore(const GapBuffer& bfr, int ptr) const
     return codeColor(toByte(ColorCode::Norm));
 }
 
+// A run that an effect places is not at its row, so the rows being painted do not pick it: every
+// placed run is drawn, and the clip keeps what falls outside the painted part.
 void EditorPainter::flush(Run& run, int y, Color color, const SurfaceFont& font, int charWidth)
 {
-    if (!run.bytes.empty() && rowWanted(y)) {
+    if (!run.bytes.empty() && (m_placedRuns || rowWanted(y))) {
         const QPoint at = runPlace(run.x, y, int(run.bytes.size()));
         drawVisiblePart(run.bytes, at, color, font, charWidth);
-    } else if (!run.bytes.empty() && m_placedRuns) {
-        ++m_runIndex; // a run outside the painted part keeps its number for the effects
     }
     run.x += charWidth * int(run.bytes.size());
     run.bytes.clear();
@@ -129,7 +129,7 @@ void EditorPainter::drawVisiblePart(const std::string& bytes, QPoint at, Color c
 void EditorPainter::drawSelected(std::uint8_t byte, int x, int y, const SurfaceFont& font,
                                  const EditorBoxFields& f)
 {
-    if (!rowWanted(y))
+    if (!m_placedRuns && !rowWanted(y))
         return;
     const QPoint at = runPlace(x, y, 1);
     if (!cellSeen(at.x(), f.CharWidth))

@@ -25,6 +25,18 @@ constexpr int kBrightPlaces = 3; // characters right behind the head in full gre
 constexpr int kFadeStep = 10;    // green lost by each further character
 constexpr int kLastGreen = 30;   // a tail ends before its green would fall to this
 
+// The text of one character, made once for each byte: the rain draws some 1,300 a frame.
+const QString& characterText(std::uint8_t byte)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> made;
+        for (std::size_t b = 0; b < made.size(); ++b)
+            made[b] = QString(QLatin1Char(char(b)));
+        return made;
+    }();
+    return texts[byte];
+}
+
 } // namespace
 
 std::string modDigitalRain::pRainText()
@@ -71,6 +83,7 @@ void modDigitalRain::pRainReset()
     // Forgetting the height, rather than going back to a fixed 1000 pixels, keeps a text area
     // taller than 1100 pixels from counting as grown, and restarting the rain, on every frame.
     m_rememberedHeight = -1;
+    m_shown = {};
     for (int column = 0; column < kColumnsInUse; ++column) {
         m_columns[std::size_t(column)].Active = false;
         m_columns[std::size_t(column)].Running = false;
@@ -118,18 +131,23 @@ void modDigitalRain::startColumn(DigitalRainColumn& column)
 
 void modDigitalRain::pRainDraw(DrawSurface& surface)
 {
+    pRainStep();
+    pRainDrawShown(surface);
+}
+
+void modDigitalRain::pRainStep()
+{
     pRainInit();
-    m_font = SurfaceFont{QStringLiteral("Consolas"), m_fontHeight, true};
     if (m_geometryChanged) {
         m_geometryChanged = false;
         if (m_rowHeight == 0)
             m_rowHeight = kDefaultRowHeight;
         m_rows = roundHalfEven(double(m_height) / m_rowHeight);
     }
-    surface.setClip(QRect(m_left, m_top, m_width, m_height));
     int inactive = 0;
     for (int index = 0; index < kColumnsInUse; ++index) {
         DigitalRainColumn& column = m_columns[std::size_t(index)];
+        m_shown[std::size_t(index)] = false;
         if (!column.Active) {
             ++inactive;
             if (inactive < kNewColumnLimit) {
@@ -140,8 +158,18 @@ void modDigitalRain::pRainDraw(DrawSurface& surface)
             startColumn(column);
         }
         if (column.Running)
-            pRainColumnDraw(surface, index);
+            pRainColumnStep(index);
     }
+}
+
+// Drawing changes nothing, so a repaint between two steps shows the same frame.
+void modDigitalRain::pRainDrawShown(DrawSurface& surface)
+{
+    m_font = SurfaceFont{QStringLiteral("Consolas"), m_fontHeight, true};
+    surface.setClip(QRect(m_left, m_top, m_width, m_height));
+    for (int index = 0; index < kColumnsInUse; ++index)
+        if (m_shown[std::size_t(index)])
+            pRainColumnDraw(surface, index);
     surface.resetClip();
 }
 
@@ -155,7 +183,9 @@ int modDigitalRain::greenAt(int placeBehindHead)
     return green > kLastGreen ? green : -1;
 }
 
-void modDigitalRain::pRainColumnDraw(DrawSurface& surface, int index)
+// The head moves one row; past the last row it goes back to row 1 and the column stops, still
+// shown in this frame.
+void modDigitalRain::pRainColumnStep(int index)
 {
     if (index < 0 || index >= kColumnCount)
         return;
@@ -165,6 +195,14 @@ void modDigitalRain::pRainColumnDraw(DrawSurface& surface, int index)
         column.DrawnLen = 1;
         column.Running = false;
     }
+    m_shown[std::size_t(index)] = true;
+}
+
+void modDigitalRain::pRainColumnDraw(DrawSurface& surface, int index)
+{
+    if (index < 0 || index >= kColumnCount)
+        return;
+    const DigitalRainColumn& column = m_columns[std::size_t(index)];
     for (int place = 0; place <= column.DrawnLen; ++place) {
         const int green = greenAt(place);
         if (green < 0)
@@ -173,12 +211,13 @@ void modDigitalRain::pRainColumnDraw(DrawSurface& surface, int index)
         // Rows past the column's characters keep their place but show nothing.
         if (charIndex >= kCharsPerColumn)
             continue;
+        // A blank shows nothing on the transparent background, so it is not drawn at all.
         const std::uint8_t byte = column.Chars[std::size_t(charIndex)];
-        if (byte == 0)
+        if (byte == 0 || byte == ' ')
             continue;
         const Color color = place == 0 ? Color::fromRgb(255, 255, 255)
                                        : Color::fromRgb(0, green, 0);
-        surface.text(column.X, column.Y + column.StepY * charIndex,
-                     QString(QLatin1Char(char(byte))), m_font, color);
+        surface.text(column.X, column.Y + column.StepY * charIndex, characterText(byte), m_font,
+                     color);
     }
 }

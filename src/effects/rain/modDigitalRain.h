@@ -48,6 +48,10 @@ public:
     void pRainSetCharSize(int fontHeight, int rowHeight);
     // One frame: one more column joins, every falling column moves one row and is drawn.
     void pRainDraw(DrawSurface& surface);
+    // The frame's two halves: the columns join and move (the effect timer's tick), and the
+    // columns of the last step are drawn (every repaint, which moves nothing).
+    void pRainStep();
+    void pRainDrawShown(DrawSurface& surface);
 
     // Fills one column from the source from position pos; returns the position after it, or 0
     // for a column outside the table or an empty source.
@@ -67,11 +71,13 @@ public:
     static int greenAt(int placeBehindHead);
 
 private:
+    void pRainColumnStep(int column);
     void pRainColumnDraw(DrawSurface& surface, int column);
     void startColumn(DigitalRainColumn& column);
 
     RandomSource& m_random;
     std::array<DigitalRainColumn, kColumnCount> m_columns{};
+    std::array<bool, kColumnCount> m_shown{}; // moved by the last step: drawn until the next one
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     int m_rowHeight = kDefaultRowHeight;
     int m_rememberedHeight = -1;

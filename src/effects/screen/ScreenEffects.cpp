@@ -22,6 +22,7 @@ constexpr int kMenuModes[] = {ScreenEffects::Dance, ScreenEffects::MoshPit,
                               ScreenEffects::SwissCheeze};
 constexpr int kMenuStop = 5;
 constexpr int kHueTurn = 360;
+constexpr int kTextMargin = 4; // the text area's margins round the area a drawing pass tells
 
 // The eight text colours that Color Shifting turns; background and selection keep theirs.
 constexpr EditorColorIndex kShiftedColors[] = {
@@ -99,6 +100,8 @@ void ScreenEffects::pEditor_EffectToggleMoshPit()
 void ScreenEffects::pEditor_EffectStart(int mode)
 {
     mlngEffectMode = mode;
+    // The runs are taken afresh by the next pass, which the first tick asks for in full.
+    m_places.clear();
     if (mode != SwissCheeze)
         removeHoles();
     switch (mode) {
@@ -139,6 +142,7 @@ void ScreenEffects::pEditor_EffectStop(bool stopAll)
     mlngEffectModeCopy = None;
     mlngEffectMode = None;
     m_rain.pRainReset();
+    m_places.clear();
     if (stopAll)
         mblnColorShift = false;
     if (!mblnColorShift)
@@ -169,12 +173,40 @@ void ScreenEffects::windowClosing()
     m_window = nullptr;
 }
 
+bool ScreenEffects::movesRuns() const
+{
+    return mlngEffectMode != None && (mlngEffectModeCopy == Dance ||
+                                      mlngEffectModeCopy == MoshPit ||
+                                      mlngEffectModeCopy == BouncyHouse);
+}
+
+// The first tick of an effect repaints the whole view, so a pass tells the runs and the rain's
+// area; later ticks move them and repaint the rectangle that holds their old and new places.
 void ScreenEffects::pEditor_EffectsTick()
 {
-    if (mlngEffectMode == SwissCheeze)
+    if (mlngEffectMode == SwissCheeze) {
         pEditor_EffectSwissCheeze();
-    else if (m_window)
+    } else if (!m_window) {
+        return;
+    } else if (movesRuns() && m_places.known()) {
+        const QRect changed = m_places.tick([this](int x, int y, int chars, int index) {
+            return stepRun(x, y, chars, index);
+        });
+        // Runs are drawn inside the text area only, which reaches a few pixels past the area
+        // the pass tells (its margins and the band below the last row).
+        const EffectArea& area = m_sprites.area();
+        const QRect shown = QRect(area.Left, area.Top, area.Width, area.Height)
+                                .adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+        const QRect repaint = changed & shown;
+        if (!repaint.isEmpty())
+            m_window->pEditor_RedrawArea(repaint);
+    } else if (mlngEffectModeCopy == DigitalRain && mlngEffectMode != None &&
+               !m_rainArea.isEmpty()) {
+        m_rain.pRainStep();
+        m_window->pEditor_RedrawArea(m_rainArea);
+    } else {
         m_window->pEditor_Redraw();
+    }
 }
 
 void ScreenEffects::pEditor_EffectSwissCheeze()
@@ -193,15 +225,30 @@ void ScreenEffects::pEditor_EffectSetArea(int left, int top, int width, int heig
     area.Top = top;
     area.Width = width;
     area.Height = height;
+    m_places.startPass();
     if (mlngEffectModeCopy == BouncyHouse)
         m_sprites.bouncyHouseBounds();
     else if (mlngEffectModeCopy == MoshPit)
         m_sprites.moshPitBounds();
 }
 
+// A drawing pass asks where each run goes: where the last tick put it, so any number of passes
+// between two ticks draw the same frame. A run no tick has placed yet takes its first step here.
 void ScreenEffects::pEditor_EffectCharPos(int x, int y, int& outX, int& outY, int width,
                                           int index)
 {
+    QPoint at(x, y);
+    if (movesRuns())
+        at = m_places.place(x, y, width, index, [this](int cellX, int cellY, int chars, int run) {
+            return stepRun(cellX, cellY, chars, run);
+        });
+    outX = at.x();
+    outY = at.y();
+}
+
+QPoint ScreenEffects::stepRun(int x, int y, int width, int index)
+{
+    int outX = x, outY = y;
     switch (mlngEffectModeCopy) {
     case Dance:
         danceStep(x, y, outX, outY);
@@ -215,10 +262,9 @@ void ScreenEffects::pEditor_EffectCharPos(int x, int y, int& outX, int& outY, in
         holdInsideArea(outX, outY);
         break;
     default:
-        outX = x;
-        outY = y;
         break;
     }
+    return QPoint(outX, outY);
 }
 
 // Dance moves a run up to five pixels up and to the left; at the area's top and left edges it
@@ -256,7 +302,8 @@ void ScreenEffects::pEditor_ColorShiftStep(const EditorColors& src, EditorColors
 void ScreenEffects::drawRain(DrawSurface& surface, int left, int top, int width, int height,
                              int fontHeight, int rowHeight)
 {
+    m_rainArea = QRect(left, top, width, height);
     m_rain.pRainSetArea(left, top, width, height);
     m_rain.pRainSetCharSize(fontHeight, rowHeight);
-    m_rain.pRainDraw(surface);
+    m_rain.pRainDrawShown(surface);
 }

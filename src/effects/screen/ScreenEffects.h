@@ -10,6 +10,7 @@
 #include "effects/rain/modDigitalRain.h"
 #include "effects/region/modFormRegion.h"
 #include "effects/screen/EffectSprites.h"
+#include "effects/screen/RunPlaces.h"
 
 #include <array>
 
@@ -45,7 +46,9 @@ public:
     void pEditor_EffectStart(int mode);
     // Stops the running effect; stopAll also switches Color Shifting off.
     void pEditor_EffectStop(bool stopAll);
-    // One tick of the main window's effect timer.
+    // One tick of the main window's effect timer. The sprite effects and the rain move here, once
+    // a tick, and the window repaints only the part of the view they changed; the drawing passes
+    // in between draw them where the tick left them.
     void pEditor_EffectsTick();
     void pEditor_EffectSwissCheeze();
     // The main window's close: the holes go and every effect ends, so a main window shown again
@@ -73,10 +76,14 @@ public:
     const EffectArea& area() const { return m_sprites.area(); }
     const modDigitalRain& rain() const { return m_rain; }
     const modFormRegion& region() const { return m_region; }
+    const RunPlaces& runPlaces() const { return m_places; }
 
 private:
     void timer(bool show, int intervalMs);
     void removeHoles();
+    // Whether the running effect moves the runs of text: Dance, Mosh Pit or Bouncy House.
+    bool movesRuns() const;
+    QPoint stepRun(int x, int y, int width, int index);
     void danceStep(int x, int y, int& outX, int& outY);
     void holdInsideArea(int& outX, int& outY) const;
 
@@ -86,6 +93,8 @@ private:
     EffectSprites m_sprites;
     modDigitalRain m_rain;
     modFormRegion m_region;
+    RunPlaces m_places;
+    QRect m_rainArea; // the text area the rain was last drawn over; empty before
     int mlngEffectMode = None;     // the text drawing and the timer tick test it
     int mlngEffectModeCopy = None; // set with it; positions, the area and the rain test it
     bool mblnColorShift = false;

@@ -79,23 +79,30 @@ TEST_F(DigitalRainTest, AHeadRunsDownEveryRowThenShowsAtTheTopAndStartsElsewhere
     EXPECT_NE(rain.column(0).X, firstX) << "and then falls from a new place";
 }
 
+// Column 0 comes first in every frame; its blanks are not drawn, but every other character of
+// its 26 rows shows in the colour of its place behind the head.
 TEST_F(DigitalRainTest, TheTailFadesFromWhiteThroughGreenAndShowsAtMostTwentySix)
 {
     for (int n = 0; n < 40; ++n)
-        frame(0, 0, 1, 650); // every column at x 0; follow column 0 by its place in the list
-    std::vector<int> greens;
-    for (const auto& op : surface.texts()) {
-        if (op.y > 40 * 13 || greens.size() >= 30)
-            break;
-        greens.push_back(op.color == Color::fromRgb(255, 255, 255) ? 256 : op.color.green());
-    }
+        frame(0, 0, 1, 650); // every column at x 0
+    const int head = rain.column(0).DrawnLen;
+    ASSERT_EQ(head, 40);
+    const auto& chars = rain.column(0).Chars;
     const std::vector<int> expected = {256, 255, 255, 255, 245, 235, 225, 215, 205, 195, 185,
                                        175, 165, 155, 145, 135, 125, 115, 105, 95,  85,  75,
                                        65,  55,  45,  35};
-    ASSERT_GE(greens.size(), expected.size());
-    EXPECT_EQ(std::vector<int>(greens.begin(), greens.begin() + 26), expected);
-    EXPECT_EQ(greens[26], 256) << "the next column's head";
-    EXPECT_EQ(modDigitalRain::greenAt(26), -1);
+    std::vector<int> wanted, drawn;
+    for (int place = 0; place < int(expected.size()); ++place)
+        if (chars[std::size_t(head - place)] != ' ')
+            wanted.push_back(expected[std::size_t(place)]);
+    const auto texts = surface.texts();
+    for (int i = 0; i < int(wanted.size()) && i < texts.size(); ++i) {
+        const auto& op = texts[i];
+        EXPECT_EQ(op.text, QString(QLatin1Char(char(chars[std::size_t(op.y / 13)]))));
+        drawn.push_back(op.color == Color::fromRgb(255, 255, 255) ? 256 : op.color.green());
+    }
+    EXPECT_EQ(drawn, wanted);
+    EXPECT_EQ(modDigitalRain::greenAt(26), -1) << "the 27th place shows nothing";
 }
 
 TEST_F(DigitalRainTest, PastTheHundredthRowTheHeadShowsNothingButTheTailStillDoes)
@@ -134,6 +141,42 @@ TEST_F(DigitalRainTest, ATallTextAreaDoesNotRestartTheRainEveryFrame)
     for (int n = 1; n <= 60; ++n)
         frame(0, 0, 2000, 1400);
     EXPECT_EQ(rain.activeColumns(), 50);
+}
+
+TEST_F(DigitalRainTest, DrawingWithoutAStepShowsTheSameFrameAndMovesNothing)
+{
+    for (int n = 0; n < 30; ++n)
+        frame(40, 50, 800, 650);
+    const auto stepped = surface.texts();
+    const int head = rain.column(0).DrawnLen;
+    surface.ops.clear();
+    rain.pRainDrawShown(surface);
+    rain.pRainDrawShown(surface);
+    const auto repainted = surface.texts();
+    ASSERT_EQ(repainted.size(), 2 * stepped.size());
+    for (int i = 0; i < stepped.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(repainted[i].text, stepped[i].text);
+        EXPECT_EQ(QPoint(repainted[i].x, repainted[i].y), QPoint(stepped[i].x, stepped[i].y));
+        EXPECT_EQ(repainted[i].color, stepped[i].color);
+    }
+    EXPECT_EQ(rain.column(0).DrawnLen, head);
+    EXPECT_EQ(rain.activeColumns(), 30);
+}
+
+TEST_F(DigitalRainTest, AColumnThatFinishesIsShownOnceMoreAtRowOne)
+{
+    random.script({0.25, 0.75});
+    for (int n = 0; n < 51; ++n)
+        frame(40, 50, 800, 650); // 50 rows: the 51st step ends column 0
+    ASSERT_FALSE(rain.column(0).Running);
+    surface.ops.clear();
+    rain.pRainDrawShown(surface);
+    bool headAtRowOne = false;
+    for (const auto& op : surface.texts())
+        headAtRowOne = headAtRowOne || (op.x == 40 + 200 && op.y == 50 + 13 &&
+                                         op.color == Color::fromRgb(255, 255, 255));
+    EXPECT_TRUE(headAtRowOne);
 }
 
 TEST_F(DigitalRainTest, ARowHeightOfZeroCountsAsThirteen)

@@ -228,12 +228,20 @@ TEST_F(ScreenEffectsTest, TheWindowsCloseEndsEveryEffectSoAWindowShownAgainStart
     EXPECT_EQ(window.redraws, redraws) << "the closed window is no longer reached";
 }
 
-// An editor pass: `runs` runs of 5 characters on lines 16 pixels apart, 6 runs a line.
+// One frame: the effect timer's tick, then an editor pass of `runs` runs of 5 characters on
+// lines 16 pixels apart, 6 runs a line.
 struct Pass {
     static constexpr int kLeft = 40, kTop = 50, kWidth = 800, kHeight = 600;
     std::vector<QPoint> drawn;
 
     void run(ScreenEffects& effects, int runs)
+    {
+        effects.pEditor_EffectsTick();
+        draw(effects, runs);
+    }
+
+    // The pass alone: a repaint between two ticks.
+    void draw(ScreenEffects& effects, int runs)
     {
         drawn.clear();
         effects.pEditor_EffectSetArea(kLeft, kTop, kWidth, kHeight);
@@ -266,6 +274,16 @@ TEST_F(ScreenEffectsTest, EveryEffectDrawsEveryRunInsideTheTextAreaInEveryFrame)
     }
 }
 
+// One frame of a single run at (x, y) in an 800 x 600 area: the tick, then the pass.
+QPoint oneRunFrame(ScreenEffects& effects, int x, int y, int chars)
+{
+    effects.pEditor_EffectsTick();
+    effects.pEditor_EffectSetArea(0, 0, 800, 600);
+    int outX = 0, outY = 0;
+    effects.pEditor_EffectCharPos(x, y, outX, outY, chars, 0);
+    return QPoint(outX, outY);
+}
+
 TEST_F(ScreenEffectsTest, DanceMovesEachRunUpToFivePixelsUpAndLeft)
 {
     effects.pEditor_EffectMenu(0);
@@ -273,11 +291,7 @@ TEST_F(ScreenEffectsTest, DanceMovesEachRunUpToFivePixelsUpAndLeft)
     for (const auto& [r, offset] : cases) {
         SCOPED_TRACE(r);
         random.script({r});
-        int outX = 0, outY = 0;
-        effects.pEditor_EffectSetArea(0, 0, 800, 600);
-        effects.pEditor_EffectCharPos(100, 200, outX, outY, 3, 0);
-        EXPECT_EQ(outX, 100 + offset);
-        EXPECT_EQ(outY, 200 + offset);
+        EXPECT_EQ(oneRunFrame(effects, 100, 200, 3), QPoint(100 + offset, 200 + offset));
     }
 }
 
@@ -289,22 +303,21 @@ TEST_F(ScreenEffectsTest, MoshPitDrawsRunsIntoThePitAndBouncesThemThere)
     EXPECT_EQ(effects.area().MinX, 350);
     EXPECT_EQ(effects.area().MaxY, 350);
     random.script({0.5});
-    int outX = 0, outY = 0;
-    effects.pEditor_EffectCharPos(700, 500, outX, outY, 4, 0); // free: taken where it stands
-    EXPECT_EQ(QPoint(outX, outY), QPoint(700, 500));
-    effects.pEditor_EffectCharPos(700, 500, outX, outY, 4, 0); // 98 % of the way out
-    EXPECT_EQ(QPoint(outX, outY), QPoint(694, 496));
+    // Free: taken where it stands; then 98 % of the way out.
+    EXPECT_EQ(oneRunFrame(effects, 700, 500, 4), QPoint(700, 500));
+    EXPECT_EQ(oneRunFrame(effects, 700, 500, 4), QPoint(694, 496));
     int steps = 2;
+    QPoint at;
     while (effects.sprites().sprite(0).State == 1 && steps < 100) {
-        effects.pEditor_EffectCharPos(700, 500, outX, outY, 4, 0);
+        at = oneRunFrame(effects, 700, 500, 4);
         ++steps;
     }
     EXPECT_EQ(effects.sprites().sprite(0).State, 4);
-    EXPECT_GT(outX, 350);
-    EXPECT_LT(outX, 450);
+    EXPECT_GT(at.x(), 350);
+    EXPECT_LT(at.x(), 450);
     EXPECT_FLOAT_EQ(effects.sprites().sprite(0).VX, 1.0f) << "an even sprite launches right";
-    effects.pEditor_EffectCharPos(700, 500, outX, outY, 4, 0);
-    EXPECT_EQ(outX, effects.sprites().sprite(0).X - 16) << "drawn centred on its place";
+    at = oneRunFrame(effects, 700, 500, 4);
+    EXPECT_EQ(at.x(), effects.sprites().sprite(0).X - 16) << "drawn centred on its place";
 }
 
 TEST_F(ScreenEffectsTest, RunsPastTheTablesEndShareSpriteZero)
@@ -358,6 +371,148 @@ TEST_F(ScreenEffectsTest, BouncyHouseRunsFallBounceOffTheFloorAndRiseAgain)
     EXPECT_FLOAT_EQ(effects.sprites().sprite(1).VX, 0.5f) << "3r - 1 at the first bounce";
 }
 
+TEST_F(ScreenEffectsTest, TheFirstTickOfAnEffectRepaintsTheWholeViewSoAPassTellsTheRuns)
+{
+    for (int item : {0, 1, 2}) {
+        SCOPED_TRACE(item);
+        effects.pEditor_EffectMenu(item);
+        const int redraws = window.redraws;
+        window.areas.clear();
+        effects.pEditor_EffectsTick();
+        EXPECT_EQ(window.redraws, redraws + 1);
+        EXPECT_TRUE(window.areas.isEmpty());
+        Pass pass;
+        pass.draw(effects, 12);
+        effects.pEditor_EffectsTick();
+        EXPECT_EQ(window.redraws, redraws + 1) << "now only the changed part";
+        EXPECT_EQ(window.areas.size(), 1);
+    }
+}
+
+TEST_F(ScreenEffectsTest, AnEmptyDocumentGivesTheTicksNothingToRepaint)
+{
+    effects.pEditor_EffectMenu(1);
+    effects.pEditor_EffectsTick();
+    Pass pass;
+    pass.draw(effects, 0);
+    const int redraws = window.redraws;
+    for (int i = 0; i < 5; ++i)
+        effects.pEditor_EffectsTick();
+    EXPECT_EQ(window.redraws, redraws);
+    EXPECT_TRUE(window.areas.isEmpty());
+}
+
+TEST_F(ScreenEffectsTest, PassesBetweenTwoTicksDrawTheRunsWhereTheTickLeftThem)
+{
+    SeededRandom seeded(99);
+    ScreenEffects real(seeded, settings);
+    real.attachWindow(&window);
+    for (int item : {0, 1, 2}) {
+        SCOPED_TRACE(item);
+        real.pEditor_EffectMenu(item);
+        Pass pass;
+        for (int frame = 0; frame < 30; ++frame)
+            pass.run(real, 24);
+        const std::vector<QPoint> frame = pass.drawn;
+        const EffectSprite sprite = real.sprites().sprite(3);
+        pass.draw(real, 24);
+        pass.draw(real, 24);
+        EXPECT_EQ(pass.drawn, frame);
+        EXPECT_EQ(real.sprites().sprite(3).X, sprite.X) << "a repaint moves nothing";
+        EXPECT_EQ(real.sprites().sprite(3).Y, sprite.Y);
+        pass.run(real, 24);
+        EXPECT_NE(pass.drawn, frame) << "the next tick does";
+    }
+}
+
+// Runs of 4 characters 32 pixels apart on lines 16 apart: the cell is 8 x 16.
+TEST_F(ScreenEffectsTest, ATickRepaintsTheRectangleOfEveryRunsOldAndNewPlace)
+{
+    SeededRandom seeded(5);
+    ScreenEffects real(seeded, settings);
+    real.attachWindow(&window);
+    const auto pass = [&real] {
+        std::vector<QPoint> drawn;
+        real.pEditor_EffectSetArea(40, 50, 800, 600);
+        for (int i = 0; i < 20; ++i) {
+            int outX = 0, outY = 0;
+            real.pEditor_EffectCharPos(44 + (i % 5) * 32, 52 + (i / 5) * 16, outX, outY, 4, i);
+            drawn.emplace_back(outX, outY);
+        }
+        return drawn;
+    };
+    for (int item : {0, 1, 2}) {
+        SCOPED_TRACE(item);
+        real.pEditor_EffectMenu(item);
+        real.pEditor_EffectsTick();
+        for (int frame = 0; frame < 40; ++frame) {
+            const std::vector<QPoint> before = pass();
+            window.areas.clear();
+            real.pEditor_EffectsTick();
+            const std::vector<QPoint> after = pass();
+            QRect expected;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                expected |= QRect(before[i], QSize(32, 16)).adjusted(-2, -2, 2, 2);
+                expected |= QRect(after[i], QSize(32, 16)).adjusted(-2, -2, 2, 2);
+            }
+            ASSERT_EQ(window.areas.size(), 1) << "frame " << frame;
+            EXPECT_EQ(window.areas.front(), expected) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(window.redraws, 3) << "only each effect's first tick repaints the whole view";
+}
+
+// A zoomed view draws its runs in larger cells: the tick's rectangle is measured at the size of
+// the last pass. Runs of 3 characters, two a line, the lines two cells apart; r = 0.99 keeps
+// every Dance step on its cell.
+TEST_F(ScreenEffectsTest, ATickMeasuresTheRunsAtTheCellSizeOfTheLastPass)
+{
+    random.script({0.99});
+    effects.pEditor_EffectMenu(0);
+    effects.pEditor_EffectsTick();
+    for (const int cell : {8, 20, 8}) {
+        SCOPED_TRACE(cell);
+        for (int twice = 0; twice < 2; ++twice) {
+            effects.pEditor_EffectSetArea(40, 50, 800, 600);
+            int outX = 0, outY = 0;
+            for (int i = 0; i < 4; ++i)
+                effects.pEditor_EffectCharPos(100 + (i % 2) * 3 * cell, 100 + (i / 2) * 2 * cell,
+                                              outX, outY, 3, i);
+            window.areas.clear();
+            effects.pEditor_EffectsTick();
+        }
+        ASSERT_EQ(window.areas.size(), 1);
+        EXPECT_EQ(window.areas.front(), QRect(100, 100, 6 * cell, 4 * cell).adjusted(-2, -2, 2, 2));
+    }
+}
+
+TEST_F(ScreenEffectsTest, TheRainMovesOnTicksAndRepaintsOnlyItsArea)
+{
+    effects.pEditor_EffectMenu(3);
+    effects.pEditor_EffectsTick();
+    EXPECT_EQ(window.redraws, 1) << "the first tick asks for the area";
+    RecordingSurface surface;
+    effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
+    EXPECT_TRUE(surface.texts().isEmpty()) << "no column has fallen yet";
+    for (int frame = 1; frame <= 5; ++frame) {
+        effects.pEditor_EffectsTick();
+        EXPECT_EQ(window.areas.back(), QRect(40, 50, 800, 600));
+        EXPECT_EQ(effects.rain().activeColumns(), frame);
+    }
+    EXPECT_EQ(window.redraws, 1);
+    surface.ops.clear();
+    effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
+    const auto first = surface.texts();
+    surface.ops.clear();
+    effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(surface.texts().size(), first.size()) << "a repaint draws the same frame";
+    const auto again = surface.texts();
+    for (int i = 0; i < first.size(); ++i)
+        EXPECT_EQ(QPoint(again[i].x, again[i].y), QPoint(first[i].x, first[i].y));
+    EXPECT_EQ(effects.rain().activeColumns(), 5);
+}
+
 TEST_F(ScreenEffectsTest, AResizedWindowMovesThePitAndTheWalls)
 {
     effects.pEditor_EffectMenu(1);
@@ -393,6 +548,8 @@ TEST_F(ScreenEffectsTest, TheRainReplacesTheTextOnlyWhileItRuns)
     effects.pEditor_EffectMenu(3);
     EXPECT_TRUE(effects.rainReplacesText());
     RecordingSurface surface;
+    effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
+    effects.pEditor_EffectsTick();
     effects.drawRain(surface, 40, 50, 800, 600, 14, 16);
     EXPECT_FALSE(surface.texts().isEmpty());
     EXPECT_EQ(effects.rain().activeColumns(), 1);

@@ -49,6 +49,11 @@ void MainWindowEffects::pEditor_Redraw()
     m_editor.pEditor_Refresh();
 }
 
+void MainWindowEffects::pEditor_RedrawArea(const QRect& area)
+{
+    m_window.update(area);
+}
+
 QSize MainWindowEffects::windowSize() const
 {
     return m_window.frameGeometry().size();

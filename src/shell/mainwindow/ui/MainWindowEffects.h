@@ -23,6 +23,7 @@ public:
     // EffectsWindow
     void pTimerEffects(bool show, int intervalMs) override;
     void pEditor_Redraw() override;
+    void pEditor_RedrawArea(const QRect& area) override;
     QSize windowSize() const override;
     void setWindowShape(const QRegion& shape) override;
     void clearWindowShape() override;

@@ -8,6 +8,13 @@ smoke_home() {
   printf '%b' "$1" >"$home/QVCoder.ini"
 }
 
+# A fresh program home whose settings name the first python3 on PATH as the interpreter and skip
+# the about box; $dump is where the program is to write the terminal's text.
+smoke_python_home() {
+  smoke_home "[General]\r\nPythonPath=$(command -v python3)\r\n[Startup]\r\nFast=y\r\n"
+  dump="$home/terminal.txt"
+}
+
 # Starts the program ($1) on the X display with the home above; extra NAME=VALUE words go into
 # its environment. Waits until the launcher "Quorvane" shows and keeps its window in $launcher.
 smoke_start() {

@@ -5,9 +5,7 @@
 # after each entry, which is how this test reads the window. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-python=$(command -v python3)
-smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
-dump="$home/terminal.txt"
+smoke_python_home
 smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump"
 smoke_open_main
 smoke_focus_editor 0

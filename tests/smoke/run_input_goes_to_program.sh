@@ -6,9 +6,7 @@
 # next goes into the document, as Ctrl+S shows. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-python=$(command -v python3)
-smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
-dump="$home/terminal.txt"
+smoke_python_home
 program="$home/guess.py"
 source_text='answer = input("Guess: ")\r\nprint("You said " + answer)\r\n'
 printf '%b' "$source_text" >"$program"

@@ -3,8 +3,7 @@
 # bottom edges with the mouse, and not by its left edge. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-python=$(which -a python3 | sed -n 1p)
-smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
+smoke_python_home
 smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 0

@@ -7,9 +7,7 @@
 # program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
-python=$(command -v python3)
-smoke_home "[General]\r\nPythonPath=$python\r\n[Startup]\r\nFast=y\r\n"
-dump="$home/terminal.txt"
+smoke_python_home
 view="$home/view.txt"
 smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump" QVCODER_TERMINAL_VIEW="$view"
 smoke_open_main

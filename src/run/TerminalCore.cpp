@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -21,6 +22,23 @@ QString withNumber(const char* label, int value)
 {
     return QString::fromLatin1(label) + QString::number(value);
 }
+
+// The contrast of two colours as the ratio of their relative luminances, 1 (same) to 21.
+double contrast(Color a, Color b)
+{
+    const auto luminance = [](Color c) {
+        const auto linear = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Below this contrast a small bold text on the strip is hard to read.
+constexpr double kReadableContrast = 3.0;
 
 } // namespace
 
@@ -119,6 +137,7 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
                       {withNumber("Lines:", m_rxLines), 195, narrow, false, white,
                        GiveWay::Lines},
                       {QStringLiteral("Mode:Circuit Py"), 260, narrow, false, white}};
+        line.texts[0].backed = contrast(m_portColour, line.background) < kReadableContrast;
         line.iconSource = QRect(56, 0, 15, 16);
         line.iconTarget = QPoint(334, 1);
     } else if (boardMode == 0) {

@@ -82,6 +82,9 @@ public:
         bool bold = false;
         Color colour;
         GiveWay giveWay = GiveWay::Never;
+        // Drawn on a dark box: the colour alone is too close to the strip's green to read (the
+        // port's red error states).
+        bool backed = false;
     };
     struct StatusLine {
         QRect area; // within the status bar picture box

@@ -105,6 +105,34 @@ TEST(TerminalCore, StatusLineShowsLinesInPythonModeAndPortCountersInBoardMode)
     EXPECT_TRUE(other.iconSource.isEmpty());
 }
 
+// The port state is drawn in the colour the connection gives it; a red error state on the green
+// strip is too faint to read, so it gets a dark box behind it, while the bright green and white
+// states read well as they are.
+TEST(TerminalCoreStatus, APortStateTooCloseToTheStripsGreenIsDrawnOnADarkBox)
+{
+    struct Case {
+        const char* state;
+        Color colour;
+        bool backed;
+    };
+    const Case cases[] = {
+        {"Com5 Error", Color::fromRgb(255, 0, 0), true},
+        {"Com5 in use by sleep (PID 7)", Color::fromRgb(255, 0, 0), true},
+        {"Com5 Open", Color::fromRgb(0, 255, 0), false},
+        {"Com5 Closed", Color(0xFFFFFF), false},
+    };
+    TerminalCore terminal = makeTerminal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        terminal.pUpdateComStatus(c.state, c.colour, 0);
+        const auto line = terminal.pStatusBarLine(400, 1, 115200);
+        EXPECT_EQ(line.texts[0].colour, c.colour);
+        EXPECT_EQ(line.texts[0].backed, c.backed);
+        for (std::size_t i = 1; i < line.texts.size(); ++i)
+            EXPECT_FALSE(line.texts[i].backed) << "the white counters read well";
+    }
+}
+
 // A terminal 440 pixels wide in CircuitPython mode: the P, + and - buttons cover the status bar's
 // last 93 pixels, where "Mode:Circuit Py" and its icon stood. Measured, every item keeps apart
 // from the next and ends left of the buttons; a long port status pushes the rest right.

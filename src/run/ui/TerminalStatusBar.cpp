@@ -61,6 +61,12 @@ void TerminalStatusBar::paintEvent(QPaintEvent*)
         const TerminalCore::StatusText& item = m_line.texts[i];
         const QFont font = statusFont(item);
         painter.setFont(font);
+        if (item.backed) {
+            const int width = QFontMetrics(font).horizontalAdvance(item.text);
+            painter.fillRect(QRect(positions[i] - 3, m_line.area.top() + 1, width + 6,
+                                   m_line.area.height() - 2),
+                             QColor(15, 15, 15));
+        }
         painter.setPen(toQColor(item.colour));
         painter.drawText(positions[i], QFontMetrics(font).ascent(), item.text);
     }

@@ -13,6 +13,7 @@
 #include "fakes/FakeTextMeasure.h"
 #include "fakes/RecordingMainWindowHost.h"
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,10 +68,10 @@ TEST_F(ShellPopUpsTest, FailedUploadShowsTheUploadErrorBalloonWithItsReasonOnThe
         const char* message;
         QSize size;
     };
-    const char* full = "No space left on device: 6300 bytes are needed, 4096 are free.";
+    const char* full = "No space left on device: 11400 bytes are needed, 4115 are free.";
     const Case cases[] = {
         {"", "Ensure that board is\r\nconnected", QSize(250, 90)},
-        {full, full, QSize(300, 120)},
+        {full, full, QSize(430, 120)},
     };
     frmMain launcher(context);
     frmWireDiagram* main = launcher.loadedMainWindow();
@@ -95,5 +96,16 @@ TEST_F(ShellPopUpsTest, FailedUploadShowsTheUploadErrorBalloonWithItsReasonOnThe
         EXPECT_EQ(balloon.model().fillColor(), 255);
         EXPECT_EQ(balloon.geometry(),
                   QRect(main->frameGeometry().topLeft() + QPoint(100, 50), c.size));
+        // The balloon wraps its message at a fixed right edge, whatever its body: the wrapped
+        // lines must end inside the body, or the reason is cut off.
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(18);
+        QString text = c.message;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QRect area = balloon.model().messageRect();
+        const QRect used = QFontMetrics(font).boundingRect(
+            area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        EXPECT_LE(used.right(), c.size.width() - 1);
+        EXPECT_LE(used.bottom(), area.bottom());
     }
 }

@@ -260,7 +260,8 @@ void frmWireDiagram::showMessageBox()
 
 // A queued upload failure: kind 1 shows "Upload Error" near the window's top left until it is
 // clicked, with the system's reason when there is one (a full drive is no loose cable); other
-// kinds show nothing.
+// kinds show nothing. The balloon wraps its message 400 pixels from its left edge, so the
+// balloon for a reason is wider than that.
 void frmWireDiagram::pShowUploadBalloon(int kind, const QString& reason)
 {
     if (kind != 1 || !m_context.windows.showBalloon)
@@ -271,7 +272,7 @@ void frmWireDiagram::pShowUploadBalloon(int kind, const QString& reason)
                                       "Ensure that board is\r\nconnected", 0, 250, 90, 3);
     else
         m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
-                                      reason, 0, 300, 120, 3);
+                                      reason, 0, 430, 120, 3);
 }
 
 void frmWireDiagram::unloadMainWindow()

@@ -235,7 +235,9 @@ void modEditor::setCaretPos(int x, int y)
 }
 
 // The ruler counts the columns of the text, so it follows the view when it scrolls sideways: its
-// fifteen marks start at the first tenth column right of the view's left edge.
+// fifteen marks start at the first tenth column right of the view's left edge. Far along a long
+// line the labels grow past three digits; those end just left of their mark, so the mark never
+// cuts through a number.
 void modEditor::drawRuler(DrawSurface& surface)
 {
     const EditorViewLayout& v = m_layout;
@@ -248,9 +250,13 @@ void modEditor::drawRuler(DrawSurface& surface)
                           v.kRulerHeight + 2));
     for (int k = first; k < first + kRulerMarks; ++k) {
         const int x = v.textLeft + 4 + (10 * k - left) * v.charWidth;
-        const int labelX = k <= 9 ? x - (v.charWidth + 3) : x - 2 * v.charWidth;
-        surface.text(labelX, v.kRulerTop - 1, padded(10 * k, 2), font,
-                     k >= 9 ? kRulerFarLabels : kRulerInk);
+        const Color ink = k >= 9 ? kRulerFarLabels : kRulerInk;
+        const QString label = padded(10 * k, 2);
+        if (label.size() > 3)
+            surface.text(x - 1, v.kRulerTop - 1, label, font, ink, DrawSurface::Align::Right);
+        else
+            surface.text(k <= 9 ? x - (v.charWidth + 3) : x - 2 * v.charWidth, v.kRulerTop - 1,
+                         label, font, ink);
         surface.line(x, v.kRulerTop, x, v.kRulerTop + 9, kRulerInk);
     }
     surface.resetClip();

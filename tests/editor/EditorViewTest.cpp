@@ -285,6 +285,23 @@ TEST_F(EditorViewTest, TheRulerFollowsTheViewSideways)
     EXPECT_FALSE(s.findText("10")) << "column 10 is left of the view";
 }
 
+// Far along a long line the ruler's labels have five digits; each ends left of its mark, so the
+// mark does not cut through the number, while three-digit labels keep their place.
+TEST_F(EditorViewTest, LongRulerLabelsEndLeftOfTheirMarks)
+{
+    editor.pEditor_OpenSample(std::string(60000, 'w') + "\r", "Wide.py");
+    editor.pEditor_ScrollEvent(58371, false);
+    const RecordingSurface& s = redraw();
+    const int left = editor.activeDocument()->fields().ViewColStart;
+    ASSERT_GT(left, 9999);
+    const int mark = editor.layout().textLeft + 4 + (58380 - left) * kCellWidth;
+    const Op* label = s.findText("58380");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->align, DrawSurface::Align::Right);
+    EXPECT_LT(label->x, mark);
+    EXPECT_EQ(label->color, Color::fromRgb(96, 96, 96));
+}
+
 // Large documents: six-digit line numbers fit the gutter whole, and the status strip's texts keep
 // apart from one another and from the icon buttons at its right end (94 pixels).
 TEST_F(EditorViewTest, LongNumbersFitTheGutterAndTheStatusStrip)

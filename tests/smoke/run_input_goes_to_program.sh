@@ -2,8 +2,8 @@
 # Under Xvfb: a program asking input("Guess: ") is opened, the editor clicked and F5 pressed; "Bob"
 # and Return, typed without a click in the terminal, must answer the program (read through
 # $QVCODER_TERMINAL_DUMP) and leave the source on disk, "run.py" and the document's tab (its
-# modified mark) as they were. A click in the editor then takes the keyboard back: what is typed
-# next goes into the document, as Ctrl+S shows. $1 is the program.
+# modified mark) as they were. F5 in the terminal runs it again. A click in the editor then takes
+# the keyboard back: what is typed next goes into the document, as Ctrl+S shows. $1 is the program.
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
 smoke_python_home
@@ -48,6 +48,15 @@ before, after = (Image.open(p).convert("RGB").crop(tabs) for p in sys.argv[1:3])
 if ImageChops.difference(before, after).getbbox():
     sys.exit("the document's tab changed: the answer went into the document")
 PY
+
+# The keyboard is still in the terminal: F5 there runs the program again, and a line ended the way
+# typing tools end it (the Linefeed key) answers it.
+xdotool key F5
+# A new prompt stands alone on its line until it is answered.
+smoke_wait_text "$dump" '^Guess: $' 100 || { echo "F5 in the terminal did not run" >&2; exit 1; }
+xdotool type --delay 50 $'Ann\n'
+smoke_wait_terminal_line "$dump" 'Guess: You said Ann'
+smoke_expect_file "$program" "$source_text" "the source on disk after the second run"
 
 # Back in the editor the keys edit the document again; saved, the file shows them.
 xdotool mousemove --window "$main" 200 200 click 1

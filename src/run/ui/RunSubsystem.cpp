@@ -89,6 +89,7 @@ frmTerminal& RunSubsystem::terminalWindow()
         m_terminal->setConnectionShow([this](QWidget* terminal) {
             m_board.pShow(mainWidget(), art(), terminal, 77, 23);
         });
+        m_terminal->setRunRequest([this] { pEditor_Run(); });
         attachTerminalMenu();
     }
     return *m_terminal;

@@ -371,3 +371,24 @@ void frmTerminal::wheelEvent(QWheelEvent* event)
     pMouseScrollWheel(delta.x() != 0 ? delta.x() : delta.y(), sideways);
     event->accept();
 }
+
+void frmTerminal::keyPressEvent(QKeyEvent* event)
+{
+    // A Python run gives the input line the keyboard; F5 there runs again as it does in the
+    // editor, instead of falling dead once the program has ended. The input line passes on the
+    // keys it does not use.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier && m_runRequest) {
+        m_runRequest();
+        event->accept();
+        return;
+    }
+    // Typing tools (xdotool, on-screen keyboards) end a line with the X Linefeed key, which Qt
+    // names by its ASCII code and the input line leaves alone: it sends the line as Return does.
+    constexpr int kQtKeyLinefeed = 0x0A;
+    if (event->key() == kQtKeyLinefeed) {
+        sendInput();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -85,6 +85,8 @@ public:
     void setPopUpMenuShow(std::function<void(QWidget* owner)> show) { m_popUpMenuShow = show; }
     // Who opens the serial connection window for "Connect" (frmComm.pShow(terminal, 77, 23, 0)).
     void setConnectionShow(std::function<void(QWidget* owner)> show) { m_connectionShow = show; }
+    // Who runs the active document when F5 is pressed in this window, as it is in the editor.
+    void setRunRequest(std::function<void()> run) { m_runRequest = std::move(run); }
 
     // The 100 ms docking follow.
     void tmrFormMove_Timer();
@@ -109,6 +111,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildFrame();
@@ -135,6 +138,7 @@ private:
     QPointer<QWidget> m_owner;
     std::function<void(QWidget*)> m_popUpMenuShow;
     std::function<void(QWidget*)> m_connectionShow;
+    std::function<void()> m_runRequest;
     ctlFormStyle* m_frame = nullptr;
     ctlButtonGroup* m_row1 = nullptr;   // "Clear" (and "Connect")
     ctlButtonGroup* m_rowTop = nullptr; // the properties button in the title strip

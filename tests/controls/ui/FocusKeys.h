@@ -24,4 +24,16 @@ inline void typeIntoFocus(const QString& text)
     }
 }
 
+// One key without text (F5, an arrow), pressed and released where the focus is.
+inline void pressInFocus(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &release);
+}
+
 } // namespace keys

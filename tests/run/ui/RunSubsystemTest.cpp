@@ -132,7 +132,7 @@ TEST_F(RunSubsystemTest, RunShowsTheProgramsOutputGreenAndItsErrorRedBesideTheMa
 
 // F5 in Python mode: what the student types next is the program's answer, not an edit of its
 // source, without a click in the terminal first.
-TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboard)
+TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboardAndF5ThereRunsAgain)
 {
     mainWindow.activateWindow();
     mainWindow.setFocus();
@@ -149,6 +149,17 @@ TEST_F(RunSubsystemTest, APythonRunGivesTheTerminalsInputLineTheKeyboard)
     keys::typeIntoFocus(QStringLiteral("Bob\r"));
     ASSERT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
     EXPECT_EQ(shownLines().back().first, "got:[Bob]");
+
+    // The keyboard is still in the input line: F5 there runs the document again, as in the editor.
+    keys::pressInFocus(Qt::Key_F5);
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(100);
+        run.pEditor_EvalTick();
+    }
+    ASSERT_TRUE(waitFor([this] { return run.shell().pShellRunning(); }));
+    keys::typeIntoFocus(QStringLiteral("Ann\r"));
+    ASSERT_TRUE(waitFor([this] { return !run.shell().pShellRunning(); }));
+    EXPECT_EQ(shownLines().back().first, "got:[Ann]");
 }
 
 // A board reads nothing from the terminal: its Run shows the terminal without handing it the

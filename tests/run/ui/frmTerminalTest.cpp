@@ -129,15 +129,19 @@ TEST_F(TerminalWindowTest, TheEmptyInputLineShowsTheHintWhichIsNoText)
 
 TEST_F(TerminalWindowTest, TypedInputReachesTheRunningProgramAsALine)
 {
-    ASSERT_EQ(shell.pShellRun("/bin/sh", {"-c", "read line; echo \"got:[$line]\""}), 0);
+    // The second line ends with the Linefeed key, as typing tools send a line break.
+    ASSERT_EQ(shell.pShellRun("/bin/sh", {"-c", "read a; read b; echo \"got:[$a][$b]\""}), 0);
     QLineEdit* input = terminal->inputLine();
     for (const char ch : std::string("abc"))
         typeKey(input, Qt::Key(Qt::Key_A + (ch - 'a')), QString(QChar(ch)));
     EXPECT_EQ(input->text(), "abc");
     typeKey(input, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(terminal->inputLine()->text().isEmpty());
+    typeKey(input, Qt::Key_D, QStringLiteral("d"));
+    typeKey(input, Qt::Key(0x0A), QStringLiteral("\n")); // the X Linefeed key
+    EXPECT_TRUE(terminal->inputLine()->text().isEmpty());
     ASSERT_TRUE(pollUntil([this] { return !shell.pShellRunning(); }));
-    EXPECT_EQ(runTerminal.textOfType(TerminalUpdate::OutputGreen), "got:[abc]\n");
+    EXPECT_EQ(runTerminal.textOfType(TerminalUpdate::OutputGreen), "got:[abc][d]\n");
 }
 
 TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)

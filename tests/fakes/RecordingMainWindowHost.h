@@ -13,9 +13,18 @@ struct ShellLog {
     void clear() { lines.clear(); }
 };
 
-class RecordingEditorDocuments final : public EditorDocuments {
+// What every fake here shares: the log its calls go to.
+class LogsToShell {
 public:
-    explicit RecordingEditorDocuments(ShellLog& log) : m_log(log) {}
+    explicit LogsToShell(ShellLog& log) : m_log(log) {}
+
+protected:
+    ShellLog& m_log;
+};
+
+class RecordingEditorDocuments final : public EditorDocuments, LogsToShell {
+public:
+    using LogsToShell::LogsToShell;
     void pEditor_Init() override { m_log.add("Init"); }
     int pEditor_GetDocSlotsFree() const override { return slotsFree; }
     int pEditor_GetModifiedDocCnt() const override { return modifiedDocs; }
@@ -33,16 +42,13 @@ public:
     int slotsFree = 9;
     int modifiedDocs = 0;
     int editCount = 0;
-
-private:
-    ShellLog& m_log;
 };
 
 // Documents by key: the active one and those still open. Making another one active for an
 // answer, and back, is logged.
-class RecordingDocumentTargets final : public DocumentTargets {
+class RecordingDocumentTargets final : public DocumentTargets, LogsToShell {
 public:
-    explicit RecordingDocumentTargets(ShellLog& log) : m_log(log) {}
+    using LogsToShell::LogsToShell;
     DocumentKey activeDocumentKey() const override { return active; }
     bool withDocument(const DocumentKey& key, const std::function<void()>& action) override
     {
@@ -59,14 +65,11 @@ public:
 
     DocumentKey active{0, 1};
     QList<DocumentKey> open{{0, 1}};
-
-private:
-    ShellLog& m_log;
 };
 
-class RecordingMainWindowView final : public MainWindowView {
+class RecordingMainWindowView final : public MainWindowView, LogsToShell {
 public:
-    explicit RecordingMainWindowView(ShellLog& log) : m_log(log) {}
+    using LogsToShell::LogsToShell;
     bool isForegroundWindow() const override { return foreground; }
     void pCaretUpdate(bool show, bool recreate) override
     {
@@ -96,7 +99,4 @@ public:
 
     bool foreground = false;
     QStringList unloaded;
-
-private:
-    ShellLog& m_log;
 };

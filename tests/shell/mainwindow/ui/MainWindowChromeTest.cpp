@@ -21,9 +21,9 @@
 namespace {
 
 // The editor as the window's controls reach it: fixed bar places and values, calls logged.
-class RecordingEditorInput final : public NullEditorInput {
+class RecordingEditorInput final : public NullEditorInput, LogsToShell {
 public:
-    explicit RecordingEditorInput(ShellLog& log) : m_log(log) {}
+    using LogsToShell::LogsToShell;
     void pEditor_Run() override { m_log.add("Run"); }
     void pEditor_Undo() override { m_log.add("Undo"); }
     void pEditor_Zoom(int step) override { m_log.add(QString("Zoom(%1)").arg(step)); }
@@ -62,9 +62,6 @@ public:
     int topLine = 0;
     int lineCount = 98;
     int linesInView = 25;
-
-private:
-    ShellLog& m_log;
 };
 
 struct MainWindowChromeTest : ::testing::Test {

@@ -1,6 +1,7 @@
 // The auto-complete list pop-up.
 #include "tools/autocomplete/ui/frmAutoComplete.h"
 
+#include "controls/ui/PointFont.h"
 #include "platform/ByteText.h"
 #include "tools/autocomplete/PopUpPlacement.h"
 #include "tools/autocomplete/modAutoComplete.h"
@@ -19,9 +20,7 @@ frmAutoComplete::frmAutoComplete(const art::ArtRegistry& art, modAutoComplete& l
     setWindowTitle(QStringLiteral("Auto Complete"));
     lstFunctions = new QListWidget(this);
     lstFunctions->setFrameShape(QFrame::NoFrame);
-    QFont font(QStringLiteral("Consolas"));
-    font.setPointSizeF(9.75);
-    lstFunctions->setFont(font);
+    lstFunctions->setFont(pointFont("Consolas", 9.75));
     lstFunctions->setPalette(header()->palette());
     lstFunctions->setGeometry(1, 22, 409, 343);
     connect(lstFunctions, &QListWidget::currentRowChanged, this, &frmAutoComplete::pShowFuncInfo);

@@ -48,8 +48,7 @@ frmEditorClipboardProps::frmEditorClipboardProps(Parts parts, QWidget* parent)
     connect(cboValue[0], &QComboBox::activated, this, [this] { cboValue_Click(0); });
 
     const int frameTops[] = {72, 148, 224};
-    QFont narrow(QStringLiteral("Arial Narrow"));
-    narrow.setPointSizeF(9.75);
+    const QFont narrow = pointFont("Arial Narrow", 9.75);
     for (int n = 1; n <= 3; ++n) {
         auto* frame = new QGroupBox(QStringLiteral("Clipboard %1").arg(n), this);
         frame->setGeometry(n == 1 ? 5 : 6, frameTops[n - 1], 239, n == 1 ? 72 : 71);

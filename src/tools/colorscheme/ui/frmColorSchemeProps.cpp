@@ -120,8 +120,7 @@ void frmColorSchemeProps::buildControls()
 
 void frmColorSchemeProps::buildRows()
 {
-    QFont code(QStringLiteral("Consolas"));
-    code.setPointSizeF(8.25);
+    const QFont code = pointFont("Consolas", 8.25);
     for (int i = 0; i < kEditorColorCount; ++i) {
         const int dy = kRowStep * i;
         RowControls& row = m_rows[std::size_t(i)];

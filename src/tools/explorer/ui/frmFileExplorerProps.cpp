@@ -61,9 +61,7 @@ void frmFileExplorerProps::buildControls()
         m_checks[std::size_t(i)] = box;
     }
     m_text = new QLineEdit(QStringLiteral("Not Set"), frame);
-    QFont narrow(QStringLiteral("Arial Narrow"));
-    narrow.setPointSizeF(9);
-    m_text->setFont(narrow);
+    m_text->setFont(pointFont("Arial Narrow", 9));
     m_text->setGeometry(30, 240, 198, 20);
 
     auto* sizeLabel = new QLabel(QStringLiteral("Font size:"), frame);

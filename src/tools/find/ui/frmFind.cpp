@@ -59,9 +59,7 @@ frmFind::frmFind(Parts parts, QWidget* parent)
     label(QStringLiteral("Status:"), this, 6, 129);
     txtStatus = new QLineEdit(this);
     txtStatus->setReadOnly(true);
-    QFont narrow(QStringLiteral("Arial Narrow"));
-    narrow.setPointSizeF(8.25);
-    txtStatus->setFont(narrow);
+    txtStatus->setFont(pointFont("Arial Narrow", 8.25));
     txtStatus->setGeometry(50, 127, 188, 19);
 
     ctlButtonGroup1 = new ctlButtonGroup(m_parts.art, false, this);

@@ -18,10 +18,7 @@ xdotool mousemove --window "$box" 179 185 click 1
 sleep 0.5
 smoke_focus_editor 600
 xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '#B' "$home/enter.py" && break
-  sleep 0.1
-done
+smoke_wait_text "$home/enter.py" '#B' || true
 smoke_expect_file "$home/enter.py" 'name = input()\r\n#B' 'enter.py, saved after the answer'
 smoke_expect_file "$home/hello.py" "print('hello')\r\n" 'hello.py, closed without saving'
 kill -0 "$pid"

@@ -28,10 +28,7 @@ xdotool key ctrl+s
 xdotool mousemove --window "$main" 171 30 click 1
 smoke_focus_editor 600
 xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '#A' "$home/hello.py" && grep -q '#B' "$home/enter.py" && break
-  sleep 0.1
-done
+{ smoke_wait_text "$home/hello.py" '#A' && smoke_wait_text "$home/enter.py" '#B'; } || true
 smoke_expect_file "$home/hello.py" "print('hello')\r\n#A" 'hello.py, saved after "Don'"'"'t close"'
 smoke_expect_file "$home/enter.py" 'name = input()\r\n#B' 'enter.py, saved after "Don'"'"'t close"'
 

@@ -8,32 +8,32 @@
 
 namespace keys {
 
+// One key pressed and released where the focus is, with text when it types any; false when no
+// widget has the focus.
+inline bool keyInFocus(int key, const QString& text = QString())
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focus, &release);
+    return true;
+}
+
 // Each character as its key with its text; CR is Return. Nothing is typed while no widget has
 // the focus.
 inline void typeIntoFocus(const QString& text)
 {
     for (const QChar c : text) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr)
-            return;
         const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(focus, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(focus, &release);
+        if (!keyInFocus(key, QString(c)))
+            return;
     }
 }
 
 // One key without text (F5, an arrow), pressed and released where the focus is.
-inline void pressInFocus(Qt::Key key)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &release);
-}
+inline void pressInFocus(Qt::Key key) { keyInFocus(key); }
 
 } // namespace keys

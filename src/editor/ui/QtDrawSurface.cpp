@@ -36,19 +36,19 @@ void QtDrawSurface::text(int x, int y, const QString& text, const SurfaceFont& f
         return;
     selectFont(font);
     m_painter.setPen(toQColor(color));
-    const QStaticText& laidOut = staticText(font, text);
+    const QStaticText& laidOut = staticText(text);
     const int left = align == Align::Right ? x - int(laidOut.size().width()) : x;
     m_painter.drawStaticText(left, y, laidOut);
 }
 
 // Laying a text out costs more than drawing it, and a view shows the same words and numbers
 // again and again: each text is laid out once in each font and kept, up to a bound.
-const QStaticText& QtDrawSurface::staticText(const SurfaceFont& font, const QString& text)
+const QStaticText& QtDrawSurface::staticText(const QString& text)
 {
     // Single characters (the digital rain draws some thousand a frame) are found by their code
     // in the font's table, without building a key.
-    if (text.size() == 1 && text.front().unicode() < 256 && m_characters) {
-        std::optional<QStaticText>& kept = (*m_characters)[text.front().unicode()];
+    if (text.size() == 1 && text.front().unicode() < 256) {
+        std::optional<QStaticText>& kept = m_fontTexts->characters[text.front().unicode()];
         if (!kept) {
             kept.emplace(text);
             kept->setTextFormat(Qt::PlainText);
@@ -60,8 +60,7 @@ const QStaticText& QtDrawSurface::staticText(const SurfaceFont& font, const QStr
     static QHash<QString, QStaticText> kept;
     if (kept.size() >= kKeptTexts)
         kept.clear();
-    const QString key = font.name + QLatin1Char('/') + QString::number(font.pixelHeight) +
-                        (font.bold ? QLatin1String("b/") : QLatin1String("/")) + text;
+    const QString key = m_fontTexts->key + text;
     auto it = kept.find(key);
     if (it == kept.end()) {
         QStaticText laidOut(text);
@@ -79,13 +78,14 @@ void QtDrawSurface::selectFont(const SurfaceFont& font)
         return;
     m_font = font;
     m_painter.setFont(measuredFont(font.name, font.pixelHeight, font.bold));
-    static QHash<QString, std::shared_ptr<CharacterTexts>> tables;
-    std::shared_ptr<CharacterTexts>& table =
-        tables[font.name + QLatin1Char('/') + QString::number(font.pixelHeight) +
-               (font.bold ? QLatin1String("b") : QLatin1String(""))];
-    if (!table)
-        table = std::make_shared<CharacterTexts>();
-    m_characters = table.get();
+    // The font's key is built here, once for each change of font, not for every text drawn.
+    const QString key = font.name + QLatin1Char('/') + QString::number(font.pixelHeight) +
+                        (font.bold ? QLatin1String("b/") : QLatin1String("/"));
+    static QHash<QString, std::shared_ptr<FontTexts>> fonts;
+    std::shared_ptr<FontTexts>& texts = fonts[key];
+    if (!texts)
+        texts = std::make_shared<FontTexts>(FontTexts{key, {}});
+    m_fontTexts = texts.get();
 }
 
 void QtDrawSurface::setBounds(const QRect& bounds)

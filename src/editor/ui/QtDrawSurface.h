@@ -31,13 +31,17 @@ public:
 private:
     // The painter's font, kept while one repaint draws many texts in one font.
     void selectFont(const SurfaceFont& font);
-    const QStaticText& staticText(const SurfaceFont& font, const QString& text);
+    // Lays text out in the font selected last, or finds it laid out already.
+    const QStaticText& staticText(const QString& text);
 
-    // The laid-out texts of the characters 0 to 255 in one font, made as they are first drawn.
-    using CharacterTexts = std::array<std::optional<QStaticText>, 256>;
+    struct FontTexts {
+        QString key; // the font's name, height and weight: the start of its texts' keys
+        // The laid-out texts of the characters 0 to 255, made as they are first drawn.
+        std::array<std::optional<QStaticText>, 256> characters;
+    };
 
     QPainter& m_painter;
     SurfaceFont m_font;   // the font selected last; none while its height is 0
-    CharacterTexts* m_characters = nullptr; // those of the font selected last
+    FontTexts* m_fontTexts = nullptr; // those of the font selected last
     QRect m_bounds; // empty: none
 };

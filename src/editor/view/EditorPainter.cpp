@@ -121,7 +121,8 @@ void EditorPainter::drawVisiblePart(const std::string& bytes, QPoint at, Color c
     }
     if (first >= end)
         return;
-    const std::string seen = bytes.substr(std::size_t(first), std::size_t(end - first));
+    const std::string_view seen =
+        std::string_view(bytes).substr(std::size_t(first), std::size_t(end - first));
     m_surface.text(at.x() + first * charWidth, at.y(), fromSingleBytes(seen), font, color);
 }
 

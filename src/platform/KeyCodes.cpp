@@ -18,12 +18,8 @@ struct KeyCodePair {
 
 using V = VirtualKey;
 
-// Qt names the X Linefeed key by its ASCII code, as it names keys it has no name for.
-constexpr int kQtKeyLinefeed = 0x0A;
-
 // Keys without a character of their own. Printable keys are found through the US tables below.
-// Linefeed, a key of old terminals that typing tools such as xdotool still send for a line
-// break, ends a line as Enter does.
+// Linefeed ends a line as Enter does.
 constexpr std::array<KeyCodePair, 29> kKeyTable = {{
     {Qt::Key_Backspace, V::Back},       {Qt::Key_Tab, V::Tab},
     {Qt::Key_Backtab, V::Tab},          {Qt::Key_Clear, V::Clear},

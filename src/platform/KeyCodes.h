@@ -10,6 +10,10 @@
 class QKeyEvent;
 class QString;
 
+// Qt names the X Linefeed key by its ASCII code, as it names keys it has no name for. Typing
+// tools such as xdotool still send it for a line break.
+constexpr int kQtKeyLinefeed = 0x0A;
+
 // The virtual-key codes (Windows values, US layout) that every key table here is written in.
 // Letters are the codes of their upper-case characters and the digits of theirs, so
 // VirtualKey('A') is VirtualKey::A; the shifted symbols share the code of their key.

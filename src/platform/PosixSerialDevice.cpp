@@ -139,15 +139,12 @@ bool PosixSerialDevice::takeExclusively(const std::string& path, SerialFailure& 
     // TIOCEXCL makes every later open fail but root's; the lock keeps out another copy of this
     // program, root's too. A reader that opened the device before us without either would still
     // split the board's bytes with us, so one that is seen refuses the open.
-    if (::ioctl(m_fd, TIOCEXCL) != 0 && errno == EBUSY)
-        return failInUse(failure, findDeviceHolder(path));
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK)
-            return fail(failure, "Create: ", errno);
-        return failInUse(failure, findDeviceHolder(path));
-    }
+    ::ioctl(m_fd, TIOCEXCL);
+    const bool locked = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK)
+        return fail(failure, "Create: ", errno);
     const DeviceHolder holder = findDeviceHolder(path);
-    return holder.pid == 0 || failInUse(failure, holder);
+    return (locked && holder.pid == 0) || failInUse(failure, holder);
 }
 
 bool PosixSerialDevice::configureLine(int baud)

@@ -30,9 +30,7 @@ void label(QWidget* parent, const char* text, int x, int y)
 QComboBox* optionList(QWidget* parent, int x, int y, int width, bool courier = false)
 {
     auto* combo = new QComboBox(parent);
-    QFont font = courier ? QFont(QStringLiteral("Courier New")) : arialFont(8.25);
-    font.setPointSizeF(8.25);
-    combo->setFont(font);
+    combo->setFont(pointFont(courier ? "Courier New" : "Arial", 8.25));
     combo->setGeometry(x, y, width, 21);
     return combo;
 }

@@ -6,6 +6,7 @@
 #include "controls/ui/ctlViewScrollBar.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/ByteText.h"
+#include "platform/KeyCodes.h"
 #include "platform/QtColor.h"
 #include "run/modShell.h"
 #include "run/ui/TerminalStatusBar.h"
@@ -247,8 +248,23 @@ void frmTerminal::layoutScrollStrips(int eventType)
         return;
     m_status->setGeometry(layout->statusBar);
     statusChanged();
-    const auto place = [](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
-        strip->setGeometry(from.place);
+    m_vertical->setGeometry(layout->vertical.place);
+    m_horizontal->setGeometry(layout->horizontal.place);
+    showScrollStrips(*layout);
+}
+
+void frmTerminal::showScrollStrips()
+{
+    // The view moved or the text grew: the strips' ranges and thumbs follow; the status line and
+    // the places of the controls stay as they are.
+    if (const std::optional<TerminalCore::ScrollLayout> layout =
+            m_core.pViewScrollsLayout(width(), height(), 0))
+        showScrollStrips(*layout);
+}
+
+void frmTerminal::showScrollStrips(const TerminalCore::ScrollLayout& layout)
+{
+    const auto show = [](ctlViewScrollBar* strip, const TerminalCore::ScrollBar& from) {
         ViewScrollBar& bar = strip->bar();
         bar.Max = from.maximum;
         bar.Value = from.value;
@@ -257,11 +273,9 @@ void frmTerminal::layoutScrollStrips(int eventType)
         if (!bar.ThumbDrag)
             strip->pViewScrollDraw(false);
     };
-    place(m_vertical, layout->vertical);
-    place(m_horizontal, layout->horizontal);
+    show(m_vertical, layout.vertical);
+    show(m_horizontal, layout.horizontal);
 }
-
-void frmTerminal::showScrollStrips() { layoutScrollStrips(0); }
 
 void frmTerminal::scrollStripMoved(bool vertical)
 {
@@ -384,7 +398,6 @@ void frmTerminal::keyPressEvent(QKeyEvent* event)
     }
     // Typing tools (xdotool, on-screen keyboards) end a line with the X Linefeed key, which Qt
     // names by its ASCII code and the input line leaves alone: it sends the line as Return does.
-    constexpr int kQtKeyLinefeed = 0x0A;
     if (event->key() == kQtKeyLinefeed) {
         sendInput();
         event->accept();

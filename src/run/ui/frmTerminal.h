@@ -121,6 +121,7 @@ private:
     void relayout();
     void layoutScrollStrips(int eventType);
     void showScrollStrips();
+    void showScrollStrips(const TerminalCore::ScrollLayout& layout);
     void scrollStripMoved(bool vertical);
     // RunTerminals::View: the text, the counters or the port state changed.
     void changed() override;

@@ -16,8 +16,6 @@ namespace {
 constexpr std::array<float, 11> kZoomFactors = {0.5f, 0.75f, 0.9f, 1.0f, 1.15f, 1.25f,
                                                 1.5f, 1.75f, 2.0f, 2.5f, 3.0f};
 
-constexpr int kStatusHeight = 17;
-
 QString withNumber(const char* label, int value)
 {
     return QString::fromLatin1(label) + QString::number(value);
@@ -123,7 +121,7 @@ TerminalCore::StatusLine TerminalCore::pStatusBarLine(int windowWidth, int board
                                                       const TextMeasure* measure) const
 {
     StatusLine line;
-    line.area = QRect(0, 0, windowWidth - 6, kStatusHeight);
+    line.area = QRect(0, 0, windowWidth - 6, kStatusLineHeight);
     line.background = Color::fromRgb(6, 116, 24);
     const Color white(0xFFFFFF);
     const QString narrow = QStringLiteral("Arial Narrow");

@@ -103,6 +103,7 @@ public:
     static constexpr int kStatusButtonsWidth = 90; // the P, + and - buttons at the right end
     static constexpr int kStatusFontHeight = 12;
     static constexpr int kStatusGap = 6;
+    static constexpr int kStatusLineHeight = 17; // the status bar along the window's bottom
     // Places the items within rightLimit, leaving out what gives way first until the rest fits;
     // when even the mode and the port state do not fit, they drop their labels ("Port: ",
     // "Mode:") and keep their states whole.

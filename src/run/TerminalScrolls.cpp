@@ -7,9 +7,14 @@
 namespace {
 
 constexpr int kStripThickness = 17;
-constexpr int kStatusHeight = 17;
 
 std::size_t stripIndex(bool vertical) { return vertical ? 0 : 1; }
+
+// Where the view stands along a strip: its first line, or its first column.
+int viewStart(const clsTermText& text, bool vertical)
+{
+    return vertical ? text.pFirstVisibleLine() : text.pFirstColumn();
+}
 
 } // namespace
 
@@ -21,7 +26,7 @@ std::optional<TerminalCore::ScrollLayout> TerminalCore::pViewScrollsLayout(int w
     ScrollLayout layout;
     layout.vertical.place = QRect(width - 20, 21, kStripThickness, height - 60);
     layout.horizontal.place = QRect(3, height - 38, width - 23, kStripThickness);
-    layout.statusBar = QRect(3, height - 20, width - 6, kStatusHeight);
+    layout.statusBar = QRect(3, height - 20, width - 6, kStatusLineHeight);
     if (eventType == kLayoutReset) {
         m_text.pScrollEvent(0, true);
         m_text.pScrollEvent(0, false);
@@ -29,7 +34,7 @@ std::optional<TerminalCore::ScrollLayout> TerminalCore::pViewScrollsLayout(int w
     const auto fill = [this](ScrollBar& bar, bool vertical) {
         const clsTermText::ScrollRange range = m_text.pScrollRange(vertical);
         bar.maximum = range.maximum;
-        bar.value = vertical ? m_text.pFirstVisibleLine() : m_text.pFirstColumn();
+        bar.value = viewStart(m_text, vertical);
         bar.viewRatio = range.total > range.view ? float(range.view) / float(range.total) : 1.0f;
     };
     fill(layout.vertical, true);
@@ -45,7 +50,7 @@ void TerminalCore::pScrollStripPress(bool vertical, int part)
 int TerminalCore::pScrollStripMoved(bool vertical, int stripValue, bool thumbDrag)
 {
     int& part = m_pressedPart[stripIndex(vertical)];
-    const int current = vertical ? m_text.pFirstVisibleLine() : m_text.pFirstColumn();
+    const int current = viewStart(m_text, vertical);
     int next = current;
     if (part == 1 || part == 5)
         next = current + (part == 1 ? -1 : 1);
@@ -55,7 +60,7 @@ int TerminalCore::pScrollStripMoved(bool vertical, int stripValue, bool thumbDra
     part = 0;
     if (next != current)
         m_text.pScrollEvent(next, vertical);
-    return vertical ? m_text.pFirstVisibleLine() : m_text.pFirstColumn();
+    return viewStart(m_text, vertical);
 }
 
 bool TerminalCore::pMouseScrollWheel(int delta, bool horizontal)
@@ -66,7 +71,7 @@ bool TerminalCore::pMouseScrollWheel(int delta, bool horizontal)
     rest -= lines * kWheelUnitsPerLine;
     if (lines == 0)
         return false;
-    const int current = horizontal ? m_text.pFirstColumn() : m_text.pFirstVisibleLine();
+    const int current = viewStart(m_text, !horizontal);
     m_text.pScrollEvent(current - lines, !horizontal);
-    return (horizontal ? m_text.pFirstColumn() : m_text.pFirstVisibleLine()) != current;
+    return viewStart(m_text, !horizontal) != current;
 }

@@ -5,7 +5,6 @@
 #include "platform/SerialPortList.h"
 #include "run/serial/modDevInfo.h"
 
-
 #include <algorithm>
 #include <vector>
 

@@ -130,6 +130,43 @@ TEST_F(AutoCompleteLibraryTest, MathListShowsImportLineEntriesAndInfo)
     EXPECT_EQ(module.pGetLibFuncInfo(12), "") << "log2 has no info lines";
 }
 
+TEST_F(AutoCompleteLibraryTest, MathConstantsAreOfferedWithoutParentheses)
+{
+    // math.pi() raises TypeError: the constants are accepted as math.pi and math.e.
+    module.pLoadAtStartup();
+    module.pFindLibrary("math");
+    struct Case {
+        int index;
+        const char* entry;
+        const char* accepted;
+        const char* info;
+    } cases[] = {
+        {7, ".pi         returns PI (3.14159265359...)", "pi",
+         "Named after the Italian mathematician Pythagorelli."},
+        {13, ".e          returns Euler's number (2.718281828459...)", "e",
+         "Aliens from other planets would know base e."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accepted);
+        EXPECT_EQ(module.pGetLibFunc(c.index, false), c.entry);
+        EXPECT_EQ(module.pGetLibFunc(c.index, true), c.accepted);
+        EXPECT_EQ(module.pGetLibFuncInfo(c.index), c.info);
+    }
+}
+
+TEST_F(AutoCompleteLibraryTest, TheAcceptedNameStopsAtItsCallOrItsDescription)
+{
+    loadFromDialog(crLines({"[lib]", ".sin(x)  sine (radians)", ".pi  the constant (3.14)",
+                            ".tau", ".inf\tinfinity", ".array([0, 1])", ".mean (list)"}));
+    module.pFindLibrary("lib");
+    const char* accepted[] = {"sin(", "pi", "tau", "inf", "array(", "mean"};
+    ASSERT_EQ(module.pGetLibFuncCnt(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(module.pGetLibFunc(i, true), accepted[i]);
+    }
+}
+
 TEST_F(AutoCompleteLibraryTest, FindLibraryTakesTheNameBeforeTheFirstFullStop)
 {
     loadFromDialog(crLines({"[math]", ".a(", "[plt]", ".b(", "[Math]", ".c("}));
@@ -210,7 +247,7 @@ TEST_F(AutoCompleteLibraryTest, NamesImportLinesAndLimits)
     EXPECT_EQ(module.table().library(1)->Name, " math ");
     EXPECT_EQ(module.table().library(1)->ImportLine, "This is important");
     EXPECT_EQ(module.pFindLibrary("math"), 2);
-    EXPECT_EQ(module.pGetLibFunc(1, true), ".pi  the constant") << "no parenthesis: whole line";
+    EXPECT_EQ(module.pGetLibFunc(1, true), "pi") << "a constant: its name alone";
     EXPECT_EQ(module.pGetLibFuncInfo(1), std::string(100, 'x')) << "a line keeps 100 bytes";
     EXPECT_EQ(module.table().count(), 16) << "a 17th header ends the parse";
     EXPECT_EQ(module.error(), AutoCompleteError::NoErrors);

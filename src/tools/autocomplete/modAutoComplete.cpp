@@ -205,10 +205,15 @@ std::string modAutoComplete::pGetLibFunc(int index, bool bareName) const
     if (!lib || index < 0 || index >= lib->FuncCnt)
         return {};
     const std::string& entry = lib->Entry[std::size_t(index)];
-    const auto paren = entry.find('(');
-    if (!bareName || paren == std::string::npos)
+    if (!bareName)
         return entry;
-    return entry.substr(1, paren);
+    // The name ends at its opening parenthesis, which a call takes along, or at the blank before
+    // the description: a constant such as ".pi  the number" gives "pi", never "pi(" nor its
+    // description.
+    const auto end = entry.find_first_of("( \t", 1);
+    if (end == std::string::npos)
+        return entry.substr(1);
+    return entry.substr(1, entry[end] == '(' ? end : end - 1);
 }
 
 std::string modAutoComplete::pGetLibFuncInfo(int index) const

@@ -86,7 +86,8 @@ public:
     int currentLibrary() const { return mlngLibCur; }
     std::string pGetLibImportLine() const;
     int pGetLibFuncCnt() const;
-    // With bareName the entry from its second character through its first "(" ("sin(").
+    // With bareName only the name that an insertion writes: the entry's word after its full
+    // stop, through the "(" of a call ("sin(") or without one for a constant ("pi").
     std::string pGetLibFunc(int index, bool bareName) const;
     std::string pGetLibFuncInfo(int index) const;
 

@@ -61,6 +61,34 @@ TEST_F(AutoCompletePopUpTest, FullStopBehindALibraryOpensTheListAfterTheDelay)
     EXPECT_EQ(text(), "x = math.sqrt(\r");
 }
 
+TEST_F(AutoCompletePopUpTest, AcceptedConstantsAreWrittenWithoutParentheses)
+{
+    // "math.pi()" fails when run: pi and e are numbers, not functions.
+    const struct {
+        int row;
+        const char* shown;
+        const char* written;
+    } cases[] = {
+        {7, ".pi         returns PI (3.14159265359...)", "x = math.pi\r"},
+        {13, ".e          returns Euler's number (2.718281828459...)", "x = math.e\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        open("x = \r");
+        editor.pEditor_OutlineGoToLine(QStringLiteral("0001  x"));
+        type("math.");
+        tools.autoCompleteTimerEvent();
+        ASSERT_TRUE(list() && list()->isVisible());
+        list()->list()->setCurrentRow(c.row);
+        EXPECT_EQ(list()->list()->currentItem()->text(), c.shown);
+        EXPECT_EQ(list()->infoPopUp()->header()->text(), c.shown);
+        key(list()->list(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(text(), c.written);
+        editor.pEditor_DocClose();
+    }
+}
+
 TEST_F(AutoCompletePopUpTest, LettersStopTheDelayAndOtherWordsArmNothing)
 {
     settings.AutoComplete.Delay = 0;

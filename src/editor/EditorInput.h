@@ -58,6 +58,8 @@ public:
     virtual int pEditor_GetModifiedDocCnt() const = 0;
     // The edit count of the active document.
     virtual int pEditor_GetEditCnt() const = 0;
+    // The active document's file name, as its tab shows it ("Untitled1.py" before a save).
+    virtual QString pEditor_GetFileName() const = 0;
     virtual void pEditor_FileSave(bool SaveAs) = 0;
     virtual void pEditor_DocClose() = 0;
     virtual void pEditor_OpenSample(std::string_view Code, const QString& Name) = 0;

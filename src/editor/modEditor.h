@@ -77,7 +77,7 @@ public:
     void pEditor_CaptionSet(const QString& Text, bool NoShorten);
 
     // Accessors.
-    QString pEditor_GetFileName() const;
+    QString pEditor_GetFileName() const override;
     QString pEditor_GetFilePathWName() const;
     int pEditor_GetEditCnt() const override;
     int pEditor_GetDocSlotsFree() const override;

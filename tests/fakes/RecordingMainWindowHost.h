@@ -29,6 +29,7 @@ public:
     int pEditor_GetDocSlotsFree() const override { return slotsFree; }
     int pEditor_GetModifiedDocCnt() const override { return modifiedDocs; }
     int pEditor_GetEditCnt() const override { return editCount; }
+    QString pEditor_GetFileName() const override { return fileName; }
     void pEditor_FileSave(bool saveAs) override { m_log.add(QString("FileSave(%1)").arg(saveAs)); }
     void pEditor_DocClose() override { m_log.add("DocClose"); }
     void pEditor_OpenSample(std::string_view text, const QString& name) override
@@ -42,6 +43,7 @@ public:
     int slotsFree = 9;
     int modifiedDocs = 0;
     int editCount = 0;
+    QString fileName = QStringLiteral("hello.py");
 };
 
 // Documents by key: the active one and those still open. Making another one active for an
@@ -83,6 +85,11 @@ public:
                                    : QString("Balloon(%1,%2)").arg(kind).arg(reason));
     }
     void showMessageBox() override { m_log.add("MessageBox"); }
+    // Shortens by characters, as far as the box's line is kept short here.
+    QString fitToMessageLine(const QString& text) const override
+    {
+        return text.size() <= messageLineChars ? text : text.left(messageLineChars - 1) + u'~';
+    }
     void unloadMainWindow() override { m_log.add("UnloadMain"); }
     void bringToFront() override { m_log.add("Front"); }
     void endProgram() override { m_log.add("EndProgram"); }
@@ -98,5 +105,6 @@ public:
     void unloadHealthBar() override { m_log.add("HealthUnload"); }
 
     bool foreground = false;
+    int messageLineChars = 40;
     QStringList unloaded;
 };

@@ -138,9 +138,9 @@ void MainWindowCore::pHealthBarTask(int task, int shieldPercent, int healthPerce
     }
 }
 
-void MainWindowCore::pShowMessageBuild(int msgId, const QString& text)
+void MainWindowCore::pShowMessageBuild(int msgId, const QString& text, const QString& docName)
 {
-    m_builder.fill(m_parts.shell.MsgBoxRequest, msgId, text);
+    m_builder.fill(m_parts.shell.MsgBoxRequest, msgId, text, docName);
     m_parts.view.showMessageBox();
 }
 
@@ -185,7 +185,9 @@ void MainWindowCore::pPromptToSave(int action)
         mlngSaveTask = 0;
     } else {
         m_askedDocument = m_parts.targets.activeDocumentKey();
-        pShowMessageBuild(int(MsgId::msgSaveDoc), editCountText(edits));
+        // A long name is shortened to one line of the box, which keeps its size.
+        pShowMessageBuild(int(MsgId::msgSaveDoc), editCountText(edits),
+                          m_parts.view.fitToMessageLine(docs.pEditor_GetFileName()));
     }
 }
 

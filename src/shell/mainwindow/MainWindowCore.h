@@ -74,7 +74,7 @@ public:
     void closeSequence();
 
 private:
-    void pShowMessageBuild(int msgId, const QString& text);
+    void pShowMessageBuild(int msgId, const QString& text, const QString& docName = QString());
     void caretStep();
     void uploadBalloonStep();
 

@@ -54,7 +54,8 @@ void MessageBuilder::fillCodeReview(MsgBoxRequest& request)
     request.NotesEmphasis = true;
 }
 
-bool MessageBuilder::fill(MsgBoxRequest& request, int msgId, const QString& text)
+bool MessageBuilder::fill(MsgBoxRequest& request, int msgId, const QString& text,
+                          const QString& docName)
 {
     switch (msgId) {
     case int(MsgId::msgCodeReview):
@@ -75,8 +76,10 @@ bool MessageBuilder::fill(MsgBoxRequest& request, int msgId, const QString& text
     case int(MsgId::msgSaveDoc):
         request.ButtonKind = int(MsgButtonKind::ThreeButtons);
         request.Title = "Alert: Save Document?";
-        request.Text = "There are" + text + " unsaved edits to this document.\r\n\r\n"
-                       "Do you want to save the edits?";
+        // The box stays open while other tabs are clicked: it names the document that "No,
+        // Don't save" closes.
+        request.Text = "There are" + text + " unsaved edits to this document:\r\n" + docName +
+                       "\r\n\r\nDo you want to save the edits?";
         setCustom(request, {"Yes, Save edits", "No, Don't save", "Cancel, Keep document"},
                   {104, 98, 150});
         break;

@@ -6,9 +6,11 @@
 class MessageBuilder {
 public:
     // pShowMessageBuild without the show: fills request for msgId 0..4 and returns true; any
-    // other number fills nothing and returns false. text is used by msgSaveDoc only, as the edit
-    // count with its leading blank.
-    bool fill(MsgBoxRequest& request, int msgId, const QString& text);
+    // other number fills nothing and returns false. text and docName are used by msgSaveDoc
+    // only: the edit count with its leading blank, and the name of the document asked about,
+    // which the question shows on a line of its own.
+    bool fill(MsgBoxRequest& request, int msgId, const QString& text,
+              const QString& docName = QString());
     // msgAlert: title and text as given, one "OK" button.
     static void fillAlert(MsgBoxRequest& request, const QString& title, const QString& text);
 

@@ -59,8 +59,8 @@ struct MessageBoxContent {
     bool sameGap = false;
     int rowX = -1;                // -1: the row's own place
     int rowY = -1;
-    int fontSize = 0;             // 0: the font size stays as it is
-    bool bold = false;            // true: the text becomes bold; false leaves it as it is
+    int fontSize = 0;             // 0: the box's normal size
+    bool bold = false;            // false: the normal weight
     QString text;
 };
 

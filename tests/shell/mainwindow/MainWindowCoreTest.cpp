@@ -209,12 +209,25 @@ TEST_F(MainWindowCoreTest, SaveQuestionCountsTheEditsAndItsAnswersActOnTheDocume
         SCOPED_TRACE(a.button);
         core->pPromptToSave(2);
         EXPECT_EQ(shell.MsgBoxRequest.Text,
-                  "There are 5 unsaved edits to this document.\r\n\r\n"
+                  "There are 5 unsaved edits to this document:\r\nhello.py\r\n\r\n"
                   "Do you want to save the edits?");
         log.clear();
         answer(a.button);
         EXPECT_EQ(log.joined(), a.expected);
     }
+}
+
+TEST_F(MainWindowCoreTest, SaveQuestionNamesTheDocumentAsShortenedToTheBoxsLine)
+{
+    // The window shortens what does not fit one line of the box; the question takes that.
+    docs.editCount = 12;
+    docs.fileName = "a_rather_long_name_of_a_program.py";
+    view.messageLineChars = 10;
+    core->pPromptToSave(2);
+    EXPECT_EQ(shell.MsgBoxRequest.Title, "Alert: Save Document?");
+    EXPECT_EQ(shell.MsgBoxRequest.Text,
+              "There are 12 unsaved edits to this document:\r\na_rather_~\r\n\r\n"
+              "Do you want to save the edits?");
 }
 
 TEST_F(MainWindowCoreTest, SaveAnswerActsOnTheDocumentAskedAboutWhicheverIsActive)

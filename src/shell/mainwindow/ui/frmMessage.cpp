@@ -7,6 +7,7 @@
 #include "shell/ui/ShellChrome.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -31,6 +32,17 @@ QPixmap exclamationPicture()
 constexpr int kButtonRowX = 20;
 constexpr int kButtonRowY = 176;
 
+// The message text's area: it wraps at its width, and the box never grows.
+constexpr QRect kNotesArea(64, 28, kMessageBoxWidth - 80, 144);
+
+// The font of a message that asks for no size and no weight of its own.
+QFont designFont()
+{
+    QFont font("Arial");
+    font.setPointSize(14);
+    return font;
+}
+
 } // namespace
 
 frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chrome,
@@ -46,12 +58,10 @@ frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chro
     m_picture = new QLabel(this);
     m_picture->setGeometry(16, 32, 32, 32);
     m_notes = new QLabel(this);
-    m_notes->setGeometry(64, 28, kMessageBoxWidth - 80, 144);
+    m_notes->setGeometry(kNotesArea);
     m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notes->setWordWrap(true);
-    m_designFont = QFont("Arial");
-    m_designFont.setPointSize(14);
-    m_notes->setFont(m_designFont);
+    m_notes->setFont(designFont());
     ctlButtonGroup1 = new ctlButtonGroup(chrome.art(), chrome.largeText(), this);
     ctlButtonGroup1->move(kButtonRowX, kButtonRowY);
     ctlButtonGroup1->pSetReturnFocusWnd(this);
@@ -72,11 +82,12 @@ void frmMessage::pUpdate(QWidget* owner, int left, int top)
     m_picture->setPixmap(content.showPicture ? exclamationPicture() : QPixmap());
     if (content.setButtons)
         setButtons(content);
-    QFont font = m_notes->font();
+    // Each message shows at its own size and weight, also when it takes over a box that is
+    // still showing another one (a 22-point joke must not cut off the save question).
+    QFont font = designFont();
     if (content.fontSize > 0)
         font.setPointSize(content.fontSize);
-    if (content.bold)
-        font.setBold(true);
+    font.setBold(content.bold);
     m_notes->setFont(font);
     m_notes->setText(content.text);
     show();
@@ -110,8 +121,11 @@ void frmMessage::ctlButtonGroup1_BtnClick(int ButtonIdx)
 void frmMessage::unload()
 {
     hide();
-    // An unloaded box came back with its design font; the reused one does the same.
-    m_notes->setFont(m_designFont);
+}
+
+QString frmMessage::fitToNotesLine(const QString& text)
+{
+    return QFontMetrics(designFont()).elidedText(text, Qt::ElideMiddle, kNotesArea.width());
 }
 
 QString frmMessage::notesText() const

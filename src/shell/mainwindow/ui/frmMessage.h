@@ -24,10 +24,14 @@ public:
     void ctlButtonGroup1_BtnClick(int ButtonIdx);
     // Closing the box puts it away for the next request, as an answer does.
     void unload();
+    // text shortened in its middle so that it fits one line of the message text in the box's
+    // normal font; text that fits comes back as it is.
+    static QString fitToNotesLine(const QString& text);
 
     QString caption() const { return windowTitle(); }
     QString notesText() const;
     const QFont& notesFont() const;
+    const QLabel* notes() const { return m_notes; }
     ctlButtonGroup* buttons() const { return ctlButtonGroup1; }
     ctlFormSmallStyle* frame() const { return ctlFormSmallStyle1; }
 
@@ -41,5 +45,4 @@ private:
     QLabel* m_picture = nullptr;
     QLabel* m_notes = nullptr;
     ctlButtonGroup* ctlButtonGroup1 = nullptr;
-    QFont m_designFont;
 };

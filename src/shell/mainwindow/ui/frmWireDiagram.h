@@ -110,6 +110,7 @@ public:
     void raiseAboutBox() override;
     void pShowUploadBalloon(int kind, const QString& reason) override;
     void showMessageBox() override;
+    QString fitToMessageLine(const QString& text) const override;
     void unloadMainWindow() override;
     void bringToFront() override;
     void endProgram() override;

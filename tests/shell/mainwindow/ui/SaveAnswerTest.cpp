@@ -1,5 +1,6 @@
-// The answer to "Alert: Save Document?" acts on the document the question was about, whichever
-// tab the student clicked while the box stood open; a document gone by then is left alone.
+// "Alert: Save Document?" names the document it is about, whole in the box's text area, and its
+// answer acts on that document, whichever tab the student clicked while the box stood open; a
+// document gone by then is left alone.
 #include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/ui/frmMain.h"
 
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +63,32 @@ struct SaveAnswerTest : ::testing::Test, MainWindowEditorParts {
         return nullptr;
     }
     frmMessage* box() const { return main->messageBox(); }
+    // The question as the box words it for the active document under name.
+    QString question(const QString& name) const
+    {
+        return QString("There are %1 unsaved edits to this document:\r\n%2\r\n\r\n"
+                       "Do you want to save the edits?")
+            .arg(editor.pEditor_GetEditCnt())
+            .arg(name);
+    }
+    // The pixels the box's text needs, wrapped as the box wraps it and in the font it shows it
+    // in: the whole text is seen when this fits the text area.
+    QSize neededForText() const
+    {
+        const QLabel* notes = box()->notes();
+        return QFontMetrics(notes->font())
+            .boundingRect(QRect(0, 0, notes->width(), 10000),
+                          int(notes->alignment()) | Qt::TextWordWrap, notes->text())
+            .size();
+    }
+    void expectWholeTextShown() const
+    {
+        const QSize needed = neededForText();
+        const QSize area = box()->notes()->size();
+        EXPECT_LE(needed.width(), area.width()) << box()->notesText().toStdString();
+        EXPECT_LE(needed.height(), area.height()) << box()->notesText().toStdString();
+        EXPECT_EQ(box()->size(), QSize(440, 213)) << "the box keeps its size";
+    }
 
     QString hello;
     QString enter;
@@ -114,6 +143,69 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveAnswerCases,
                                            AnswerCase{"dont_save", 1, false, false},
                                            AnswerCase{"cancel", 2, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveAnswerTest, TheQuestionNamesTheDocumentAndShortensALongNameToFitTheBox)
+{
+    const QString longName =
+        "my_very_long_program_name_for_the_science_fair_about_rockets_and_planets.py";
+    const QString longPath = writeFile(longName, "x = 1\r\n");
+    struct Case {
+        const char* what;
+        std::function<void()> activate;
+        const char* nameStart;
+        bool shortened;
+    } cases[] = {
+        {"a file", [&] { clickTab(0); }, "hello.py", false},
+        {"an untitled document", [&] { editor.pEditor_FileNew(); }, "Untitled", false},
+        {"a long name", [&] { editor.pEditor_FileOpen(longPath, true); }, "my_very_long", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.activate();
+        typeMark('A');
+        // The name the document's tab shows.
+        const QString tabText = main->tabStrip()->model().tab(editor.activeSlot()).Text;
+        main->pPromptToSave(int(SaveTask::CloseDocument));
+        ASSERT_TRUE(box()->isVisible());
+        EXPECT_EQ(box()->caption(), "Alert: Save Document?");
+        EXPECT_EQ(box()->buttons()->model().buttonCount(), 3);
+        const QString shown = box()->notesText().section("\r\n", 1, 1);
+        EXPECT_EQ(box()->notesText(), question(shown));
+        EXPECT_TRUE(shown.startsWith(c.nameStart)) << shown.toStdString();
+        if (c.shortened) {
+            EXPECT_EQ(tabText, longName);
+            EXPECT_LT(shown.size(), longName.size());
+            EXPECT_TRUE(shown.endsWith("planets.py")) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, tabText);
+        }
+        expectWholeTextShown();
+        clickButton(box()->buttons(), 2);
+    }
+}
+
+TEST_F(SaveAnswerTest, TheQuestionOverAJokeStillShownTakesItsOwnFont)
+{
+    // A run error's joke is in 22-point bold; the question reuses the box while it stands.
+    main->pShowMessage(QString(), true);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->notesFont().pointSize(), 22);
+    EXPECT_TRUE(box()->notesFont().bold());
+    clickTab(0);
+    typeMark('A');
+    main->pPromptToSave(int(SaveTask::CloseDocument));
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_EQ(main->findChildren<frmMessage*>().size(), 1);
+    EXPECT_EQ(box()->caption(), "Alert: Save Document?");
+    EXPECT_EQ(box()->notesFont().pointSize(), 14);
+    EXPECT_FALSE(box()->notesFont().bold());
+    EXPECT_EQ(box()->notesText(), question("hello.py"));
+    expectWholeTextShown();
+    // And the next joke over the question is bold and large again.
+    main->pShowMessage(QString(), true);
+    EXPECT_EQ(box()->notesFont().pointSize(), 22);
+    EXPECT_TRUE(box()->notesFont().bold());
+}
 
 TEST_F(SaveAnswerTest, ADocumentClosedMeanwhileIsLeftAloneAndSoIsTheOneInItsSlot)
 {

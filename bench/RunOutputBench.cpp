@@ -8,7 +8,7 @@
 #include "common/AppSettings.h"
 #include "platform/Clock.h"
 #include "platform/ui/QtClipboard.h"
-#include "run/QtChildProcess.h"
+#include "run/PosixChildProcess.h"
 #include "run/RunHost.h"
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
@@ -64,7 +64,7 @@ struct TerminalRun {
 
 TerminalRun toTerminal()
 {
-    QtChildProcessFactory factory;
+    PosixChildProcessFactory factory;
     StoreTerminal terminal;
     NoWindow window;
     NoHealth health;

@@ -1,7 +1,7 @@
 // A local run from the Run command to the terminal store with a real interpreter: the command
-// line as a white notice, the program's output in green, its error in red, and a missing
-// interpreter reported in yellow.
-#include "run/QtChildProcess.h"
+// line as a white notice, the program's output in green, its error in red, a missing
+// interpreter reported in yellow, and the output of programs it started.
+#include "run/PosixChildProcess.h"
 #include "run/RunCommand.h"
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
@@ -46,7 +46,7 @@ protected:
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;
     SystemClock clock;
-    QtChildProcessFactory children;
+    PosixChildProcessFactory children;
     modShell shell{children, terminal, mainWindow, health, clock};
     DiskRunFiles files;
     BoardDrive boardDrive{[] { return std::vector<BoardDrive::MountedVolume>{}; }};
@@ -60,8 +60,11 @@ protected:
         run.pEditor_Run();
         run.pEditor_EvalTick(10000);
         run.pEditor_EvalTick(10100);
-        runEventLoopUntil([this] { return !shell.pShellRunning(); },
-                          [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
+        pollUntil([this] { return !shell.pShellRunning(); });
+    }
+    bool pollUntil(const std::function<bool()>& done)
+    {
+        return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
     }
 };
 
@@ -87,6 +90,33 @@ TEST_F(RunThroughTest, AMissingInterpreterIsReportedInYellow)
     EXPECT_EQ(lines[2].first, " Path=" + settings.General.PythonPath.toStdString());
     EXPECT_EQ(lines[3].first, " WinAPI: execvp: No such file or directory");
     EXPECT_EQ(lines[3].second, Color(0x00FFFF));
+}
+
+} // namespace
+
+namespace {
+
+// A program that starts another one and ends at once (subprocess.Popen of a helper script): what
+// the helper prints afterwards, here the answer to a line typed for it, still reaches the
+// terminal, and the run ends when the helper does.
+TEST_F(RunThroughTest, WhatAProgramStartedPrintsAfterTheProgramEndedReachesTheTerminal)
+{
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.text = "import subprocess, sys\r\n"
+                    "subprocess.Popen([sys.executable, '-c',\r\n"
+                    "    'import sys; print(\"helper got\", sys.stdin.readline().strip())'])\r\n"
+                    "print('parent done')\r\n";
+    run.pEditor_Run();
+    run.pEditor_EvalTick(10000);
+    run.pEditor_EvalTick(10100);
+    ASSERT_TRUE(pollUntil([this] { return terminal.lines().size() >= 2; }));
+    EXPECT_GT(shell.pShellWrite("go"), 0);
+    ASSERT_TRUE(pollUntil([this] { return !shell.pShellRunning(); }));
+    const auto lines = terminal.lines();
+    ASSERT_EQ(lines.size(), 3u) << lines.back().first;
+    EXPECT_EQ(lines[1].first, "parent done");
+    EXPECT_EQ(lines[2].first, "helper got go");
+    EXPECT_EQ(lines[2].second, Color(0x00FF00));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A local run from the Run command to the terminal store with a real interpreter: the command
 // line as a white notice, the program's output in green, its error in red, a missing
-// interpreter reported in yellow, and the output of programs it started.
+// interpreter reported in yellow, the folder the program works in, and the output of programs
+// it started.
 #include "run/PosixChildProcess.h"
 #include "run/RunCommand.h"
 #include "run/TerminalCore.h"
@@ -13,6 +14,8 @@
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,17 @@ protected:
     {
         return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
     }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
 };
 
 TEST_F(RunThroughTest, TheProgramsOutputIsGreenAndItsErrorRedBelowTheCommandLine)
@@ -95,6 +109,47 @@ TEST_F(RunThroughTest, AMissingInterpreterIsReportedInYellow)
 } // namespace
 
 namespace {
+
+// The student's folder: game.py beside the words it reads and the module it imports; the scores
+// it writes land there too, as with "python3 game.py" in that folder.
+TEST_F(RunThroughTest, ASavedDocumentsProgramWorksAmongTheFilesBesideIt)
+{
+    QTemporaryDir work;
+    const QString folder = work.path() + "/game";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/words.txt", "apple\npear\n");
+    writeFile(folder + "/helpers.py", "def shout(word):\n    return word.upper()\n");
+    const QString ownFolderScores = QDir::currentPath() + "/scores.txt";
+    ASSERT_FALSE(QFile::exists(ownFolderScores));
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.filePath = folder + "/game.py";
+    document.text = "import helpers\r\n"
+                    "words = open('words.txt').read().split()\r\n"
+                    "print(helpers.shout(words[1]))\r\n"
+                    "open('scores.txt', 'w').write('10')\r\n";
+    runToTheEnd();
+    const auto lines = terminal.lines();
+    ASSERT_EQ(lines.size(), 2u) << lines.back().first;
+    EXPECT_EQ(lines[1].first, "PEAR");
+    EXPECT_EQ(readFile(folder + "/scores.txt"), "10");
+    EXPECT_FALSE(QFile::exists(ownFolderScores));
+    EXPECT_FALSE(QFile::exists(home.path() + "/scores.txt"));
+}
+
+// An untitled document has no folder of its own: its program starts where run.py is, never in
+// the folder this program was started from, and its traceback names run.py.
+TEST_F(RunThroughTest, AnUntitledDocumentsProgramStartsInTheProgramFolder)
+{
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.text = "import os\r\nprint(os.getcwd())\r\nraise ValueError('bad')\r\n";
+    runToTheEnd();
+    const auto lines = terminal.lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1].first, QDir(home.path()).canonicalPath().toStdString());
+    EXPECT_EQ(lines[2].first, "Traceback (most recent call last):");
+    EXPECT_EQ(lines[3].first,
+              "  File \"" + home.path().toStdString() + "/run.py\", line 3, in <module>");
+}
 
 // A program that starts another one and ends at once (subprocess.Popen of a helper script): what
 // the helper prints afterwards, here the answer to a line typed for it, still reaches the

@@ -104,6 +104,7 @@ private:
         RunDocument* target = nullptr;
         std::string pSaveText() const override;
         void pTakeFilePath(const QString& path) override;
+        QString pGetFilePathWName() const override;
     };
 
     // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives

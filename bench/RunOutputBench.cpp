@@ -8,7 +8,7 @@
 #include "common/AppSettings.h"
 #include "platform/Clock.h"
 #include "platform/ui/QtClipboard.h"
-#include "run/QtChildProcess.h"
+#include "run/PosixChildProcess.h"
 #include "run/RunHost.h"
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
@@ -64,7 +64,7 @@ struct TerminalRun {
 
 TerminalRun toTerminal()
 {
-    QtChildProcessFactory factory;
+    PosixChildProcessFactory factory;
     StoreTerminal terminal;
     NoWindow window;
     NoHealth health;
@@ -101,6 +101,7 @@ class Document final : public RunDocument {
 public:
     std::string pSaveText() const override { return kSource; }
     void pTakeFilePath(const QString&) override {}
+    QString pGetFilePathWName() const override { return QString(); }
 };
 
 struct WindowRun {

@@ -9,7 +9,9 @@
 #include "run/RunHost.h"
 #include "run/modShell.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -112,6 +114,36 @@ void RunCommand::pEditor_EvalTick(std::int64_t nowMs)
     }
 }
 
+namespace {
+
+// Where a program starts: the folder of its document, as "python3 game.py" there would, so that
+// it opens, writes and imports the files beside the document. That folder goes on the module
+// search path after run.py's own and before the user's PYTHONPATH, which is kept. An untitled
+// document, or one whose folder is gone, starts in the program folder, where run.py is.
+struct LaunchPlace {
+    QString folder;
+    QProcessEnvironment environment; // empty: ours, unchanged
+};
+
+LaunchPlace launchPlace(const QString& documentPath, const QString& programHome)
+{
+    const QString folder =
+        documentPath.isEmpty() ? QString() : QFileInfo(documentPath).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {programHome, {}};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString inherited = environment.value(QStringLiteral("PYTHONPATH"));
+    // A folder whose name holds the list separator cannot be listed; "." names it instead, since
+    // the program starts there.
+    const QString entry =
+        folder.contains(QLatin1Char(':')) ? QStringLiteral(".") : folder;
+    environment.insert(QStringLiteral("PYTHONPATH"),
+                       inherited.isEmpty() ? entry : entry + QLatin1Char(':') + inherited);
+    return {folder, environment};
+}
+
+} // namespace
+
 void RunCommand::pEditor_RunLaunch()
 {
     const QString& python = m_settings.General.PythonPath;
@@ -128,7 +160,8 @@ void RunCommand::pEditor_RunLaunch()
     // an argument list, never through a shell.
     QStringList arguments = QProcess::splitCommand(options);
     arguments.append(pRunFilePath());
-    if (m_parts.shell.pShellRun(python, arguments) == 0)
+    const LaunchPlace place = launchPlace(m_parts.document.pGetFilePathWName(), m_programHome);
+    if (m_parts.shell.pShellRun(python, arguments, place.folder, place.environment) == 0)
         return;
     const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=") + python
                             + QStringLiteral("\r\n WinAPI: ") + m_parts.shell.pShellErrorText();

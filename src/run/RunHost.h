@@ -65,6 +65,9 @@ public:
     virtual std::string pSaveText() const = 0;
     // After "code.py" was written: the document takes that file as its own (name, path, saved).
     virtual void pTakeFilePath(const QString& path) = 0;
+    // The file the document was opened from or saved as; empty for an untitled document. Its
+    // program runs in that file's folder, beside the files it reads and the modules it imports.
+    virtual QString pGetFilePathWName() const = 0;
 };
 
 // The main window's context menus as the terminal uses them: the terminal's own menu ("Clear",

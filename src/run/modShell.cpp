@@ -58,16 +58,13 @@ modShell::~modShell()
 }
 
 int modShell::pShellRun(const QString& program, const QStringList& arguments,
-                        const QString& workingFolder)
+                        const QString& workingFolder, const QProcessEnvironment& environment)
 {
     m_errorText.clear();
     m_stopFlag = false;
-    if (m_child) {
-        m_child->stop();
-        pShellStop();
-    }
+    endRun();
     auto child = m_factory.create();
-    if (!child->start(program, arguments, workingFolder)) {
+    if (!child->start(program, arguments, workingFolder, environment)) {
         m_errorText = child->errorText();
         return -1;
     }
@@ -130,7 +127,9 @@ void modShell::pShellStop()
 
 int modShell::pShellWrite(const QString& text)
 {
-    if (!m_child || !m_child->isRunning())
+    // The child may have ended while a program it started still reads the input: the child
+    // process says whether anyone does.
+    if (!m_child)
         return -1;
     const std::string bytes = inputLineBytes(text);
     return m_child->write(bytes) ? int(bytes.size()) : -1;
@@ -139,6 +138,11 @@ int modShell::pShellWrite(const QString& text)
 void modShell::pShellStopFlagSet()
 {
     m_stopFlag = true;
+    endRun();
+}
+
+void modShell::endRun()
+{
     if (!m_child)
         return;
     m_child->stop();
@@ -150,7 +154,7 @@ int modShell::pShellCapture(const QString& program, const QStringList& arguments
 {
     m_captureCount = 0;
     auto child = m_factory.create();
-    if (!child->start(program, arguments, QString()))
+    if (!child->start(program, arguments, QString(), QProcessEnvironment()))
         return -1;
     const std::int64_t deadline = m_clock.nowMs() + timeLimitMs;
     std::string text;

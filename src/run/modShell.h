@@ -6,6 +6,7 @@
 #include "run/ChildProcess.h"
 #include "run/Utf8TerminalText.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,12 +38,15 @@ public:
     modShell(const modShell&) = delete;
     modShell& operator=(const modShell&) = delete;
 
-    // Starts a child run of program with arguments; 0, or -1 with pShellErrorText(). A program
-    // still running from an earlier run is ended first, so two never run at once.
+    // Starts a child run of program with arguments in workingFolder with environment (ours when
+    // either is empty); 0, or -1 with pShellErrorText(). A program still running from an earlier
+    // run is ended first, so two never run at once.
     int pShellRun(const QString& program, const QStringList& arguments,
-                  const QString& workingFolder = QString());
-    // One poll: a bounded read of the output stream, then of the error stream; the run ends once
-    // the child has ended and all it wrote has been read.
+                  const QString& workingFolder = QString(),
+                  const QProcessEnvironment& environment = QProcessEnvironment());
+    // One poll: a bounded read of the output stream, then of the error stream. The run ends once
+    // both streams have ended (the programs the child started write into them too, and may
+    // outlive it) and all of them has been read.
     void pShellPoll();
     // Sends one typed line to the child's standard input in UTF-8, ended with LF as Linux
     // programs expect (an empty line is the line end alone); the number of bytes queued, or -1
@@ -52,6 +56,9 @@ public:
     // The main window is closing: a program still running is ended (it has no window of its own
     // and could never be stopped otherwise).
     void pShellStopFlagSet();
+    // Ends the open run's program and every program it started, as a new Run does; the
+    // terminal's closing calls it, since nothing would show the program or reach it any more.
+    void endRun();
     bool pShellStopFlag() const { return m_stopFlag; }
     // True while a child run is open (the poll is running).
     bool pShellRunning() const { return m_child != nullptr; }

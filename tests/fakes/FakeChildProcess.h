@@ -17,12 +17,15 @@ struct FakeChild {
     QString program;
     QStringList arguments;
     QString workingFolder;
+    QProcessEnvironment environment;
     int startCount = 0;
 
     // Bytes the child has written and nobody has read yet.
     std::string output;
     std::string error;
     bool running = false;
+    // Programs the child started still hold its streams (output, error and input) open.
+    bool streamsHeld = false;
     std::string input; // everything written to its standard input
     int stopCount = 0;
     bool released = false; // the code under test destroyed its process object
@@ -33,13 +36,14 @@ public:
     explicit FakeChildProcess(std::shared_ptr<FakeChild> state) : m(std::move(state)) {}
     ~FakeChildProcess() override { m->released = true; }
 
-    bool start(const QString& program, const QStringList& arguments,
-               const QString& folder) override
+    bool start(const QString& program, const QStringList& arguments, const QString& folder,
+               const QProcessEnvironment& environment) override
     {
         ++m->startCount;
         m->program = program;
         m->arguments = arguments;
         m->workingFolder = folder;
+        m->environment = environment;
         m->running = m->startSucceeds;
         return m->startSucceeds;
     }
@@ -59,7 +63,7 @@ public:
     }
     bool write(std::string_view bytes) override
     {
-        if (!m->running)
+        if (!m->running && !m->streamsHeld)
             return false;
         m->input.append(bytes);
         return true;
@@ -67,13 +71,14 @@ public:
     bool isRunning() const override { return m->running; }
     bool hasEnded() const override
     {
-        return !m->running && m->output.empty() && m->error.empty();
+        return !m->running && !m->streamsHeld && m->output.empty() && m->error.empty();
     }
     bool waitForActivity(int) override { return false; }
     void stop() override
     {
         ++m->stopCount;
         m->running = false;
+        m->streamsHeld = false;
     }
 
 private:

@@ -71,10 +71,12 @@ public:
 class FakeRunDocument final : public RunDocument {
 public:
     std::string text = "print(\"hello\")\r\n";
+    QString filePath; // empty: untitled
     std::vector<QString> takenPaths;
 
     std::string pSaveText() const override { return text; }
     void pTakeFilePath(const QString& path) override { takenPaths.push_back(path); }
+    QString pGetFilePathWName() const override { return filePath; }
 };
 
 class FakeHealthEvents final : public HealthEvents {

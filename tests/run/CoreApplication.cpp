@@ -1,5 +1,5 @@
-// The run tests start real child processes; QProcess needs an application object for its
-// notifiers, so one lives for the whole test program.
+// The run tests wait for real child processes in an event loop with a deadline; the loop needs
+// an application object, so one lives for the whole test program.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 

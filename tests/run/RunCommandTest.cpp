@@ -136,6 +136,58 @@ TEST_F(RunCommandTest, ARunWhileTheProgramStillRunsEndsItBeforeTheNewOneStarts)
     EXPECT_TRUE(children.children[1]->running);
 }
 
+// A saved document's program starts in the document's folder and imports from it, as
+// "python3 game.py" there would; run.py stays in the program folder and the command line names
+// it. An untitled document, or one whose folder is gone, starts in the program folder.
+TEST_F(RunCommandTest, TheProgramStartsInItsDocumentsFolderWhichItImportsFrom)
+{
+    QTemporaryDir work;
+    const QString game = work.path() + "/game";
+    const QString colon = work.path() + "/a:b";
+    ASSERT_TRUE(QDir().mkpath(game) && QDir().mkpath(colon));
+    const QByteArray userPath = "/opt/lib:/home/ann/lib";
+    const struct {
+        const char* name;
+        QString document;
+        QByteArray inheritedPath; // the user's PYTHONPATH; empty: not set
+        QString folder;
+        QString searchPath; // PYTHONPATH given to the program; empty: ours, unchanged
+    } cases[] = {
+        {"untitled", "", userPath, home.path(), ""},
+        {"saved", game + "/game.py", "", game, game},
+        {"saved, the user's path kept", game + "/game.py", userPath, game, game + ":" + userPath},
+        {"its folder is gone", work.path() + "/gone/game.py", userPath, home.path(), ""},
+        {"a colon in its folder", colon + "/game.py", "", colon, "."},
+    };
+    const QByteArray before = qgetenv("PYTHONPATH");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inheritedPath.isEmpty())
+            qunsetenv("PYTHONPATH");
+        else
+            qputenv("PYTHONPATH", c.inheritedPath);
+        document.filePath = c.document;
+        run.pEditor_Run();
+        tick();
+        tick();
+        const FakeChild& child = children.last();
+        EXPECT_EQ(child.workingFolder, c.folder);
+        EXPECT_EQ(child.arguments, (QStringList{"-u", runPy()}));
+        if (c.searchPath.isEmpty()) {
+            EXPECT_TRUE(child.environment.isEmpty());
+        } else {
+            EXPECT_EQ(child.environment.value("PYTHONPATH"), c.searchPath);
+            EXPECT_EQ(child.environment.value("PATH"), qEnvironmentVariable("PATH"));
+        }
+        EXPECT_EQ(run.mstrRunCmdLine(), "\"/usr/bin/python3\" -u \"" + runPy() + "\"");
+        EXPECT_EQ(contents(runPy()), "print(\"hello\")\r\n");
+    }
+    if (before.isNull())
+        qunsetenv("PYTHONPATH");
+    else
+        qputenv("PYTHONPATH", before);
+}
+
 TEST_F(RunCommandTest, ARunPyThatCouldNotBeWrittenIsNeverLaunched)
 {
     const auto failedSave = [this] {

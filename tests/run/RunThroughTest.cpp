@@ -1,7 +1,8 @@
 // A local run from the Run command to the terminal store with a real interpreter: the command
-// line as a white notice, the program's output in green, its error in red, and a missing
-// interpreter reported in yellow.
-#include "run/QtChildProcess.h"
+// line as a white notice, the program's output in green, its error in red, a missing
+// interpreter reported in yellow, the folder the program works in, and the output of programs
+// it started.
+#include "run/PosixChildProcess.h"
 #include "run/RunCommand.h"
 #include "run/TerminalCore.h"
 #include "run/modShell.h"
@@ -13,6 +14,8 @@
 #include "run/BoardDrive.h"
 #include "run/RunFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,7 +49,7 @@ protected:
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;
     SystemClock clock;
-    QtChildProcessFactory children;
+    PosixChildProcessFactory children;
     modShell shell{children, terminal, mainWindow, health, clock};
     DiskRunFiles files;
     BoardDrive boardDrive{[] { return std::vector<BoardDrive::MountedVolume>{}; }};
@@ -60,8 +63,22 @@ protected:
         run.pEditor_Run();
         run.pEditor_EvalTick(10000);
         run.pEditor_EvalTick(10100);
-        runEventLoopUntil([this] { return !shell.pShellRunning(); },
-                          [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
+        pollUntil([this] { return !shell.pShellRunning(); });
+    }
+    bool pollUntil(const std::function<bool()>& done)
+    {
+        return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 };
 
@@ -87,6 +104,74 @@ TEST_F(RunThroughTest, AMissingInterpreterIsReportedInYellow)
     EXPECT_EQ(lines[2].first, " Path=" + settings.General.PythonPath.toStdString());
     EXPECT_EQ(lines[3].first, " WinAPI: execvp: No such file or directory");
     EXPECT_EQ(lines[3].second, Color(0x00FFFF));
+}
+
+} // namespace
+
+namespace {
+
+// The student's folder: game.py beside the words it reads and the module it imports; the scores
+// it writes land there too, as with "python3 game.py" in that folder.
+TEST_F(RunThroughTest, ASavedDocumentsProgramWorksAmongTheFilesBesideIt)
+{
+    QTemporaryDir work;
+    const QString folder = work.path() + "/game";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/words.txt", "apple\npear\n");
+    writeFile(folder + "/helpers.py", "def shout(word):\n    return word.upper()\n");
+    const QString ownFolderScores = QDir::currentPath() + "/scores.txt";
+    ASSERT_FALSE(QFile::exists(ownFolderScores));
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.filePath = folder + "/game.py";
+    document.text = "import helpers\r\n"
+                    "words = open('words.txt').read().split()\r\n"
+                    "print(helpers.shout(words[1]))\r\n"
+                    "open('scores.txt', 'w').write('10')\r\n";
+    runToTheEnd();
+    const auto lines = terminal.lines();
+    ASSERT_EQ(lines.size(), 2u) << lines.back().first;
+    EXPECT_EQ(lines[1].first, "PEAR");
+    EXPECT_EQ(readFile(folder + "/scores.txt"), "10");
+    EXPECT_FALSE(QFile::exists(ownFolderScores));
+    EXPECT_FALSE(QFile::exists(home.path() + "/scores.txt"));
+}
+
+// An untitled document has no folder of its own: its program starts where run.py is, never in
+// the folder this program was started from, and its traceback names run.py.
+TEST_F(RunThroughTest, AnUntitledDocumentsProgramStartsInTheProgramFolder)
+{
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.text = "import os\r\nprint(os.getcwd())\r\nraise ValueError('bad')\r\n";
+    runToTheEnd();
+    const auto lines = terminal.lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1].first, QDir(home.path()).canonicalPath().toStdString());
+    EXPECT_EQ(lines[2].first, "Traceback (most recent call last):");
+    EXPECT_EQ(lines[3].first,
+              "  File \"" + home.path().toStdString() + "/run.py\", line 3, in <module>");
+}
+
+// A program that starts another one and ends at once (subprocess.Popen of a helper script): what
+// the helper prints afterwards, here the answer to a line typed for it, still reaches the
+// terminal, and the run ends when the helper does.
+TEST_F(RunThroughTest, WhatAProgramStartedPrintsAfterTheProgramEndedReachesTheTerminal)
+{
+    settings.General.PythonPath = "/usr/bin/python3";
+    document.text = "import subprocess, sys\r\n"
+                    "subprocess.Popen([sys.executable, '-c',\r\n"
+                    "    'import sys; print(\"helper got\", sys.stdin.readline().strip())'])\r\n"
+                    "print('parent done')\r\n";
+    run.pEditor_Run();
+    run.pEditor_EvalTick(10000);
+    run.pEditor_EvalTick(10100);
+    ASSERT_TRUE(pollUntil([this] { return terminal.lines().size() >= 2; }));
+    EXPECT_GT(shell.pShellWrite("go"), 0);
+    ASSERT_TRUE(pollUntil([this] { return !shell.pShellRunning(); }));
+    const auto lines = terminal.lines();
+    ASSERT_EQ(lines.size(), 3u) << lines.back().first;
+    EXPECT_EQ(lines[1].first, "parent done");
+    EXPECT_EQ(lines[2].first, "helper got go");
+    EXPECT_EQ(lines[2].second, Color(0x00FF00));
 }
 
 } // namespace

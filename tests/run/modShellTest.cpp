@@ -182,6 +182,48 @@ TEST_F(ShellTest, ANewRunEndsTheProgramStillRunningFromTheLastOne)
     EXPECT_EQ(factory.children.size(), 2u);
 }
 
+// A program the child started (subprocess.Popen of another script) writes into the same streams
+// and may go on after the child has ended: the run lasts until both streams have ended.
+TEST_F(ShellTest, TheRunLastsWhileAProgramTheChildStartedStillHoldsItsStreams)
+{
+    FakeChild& child = startChild();
+    child.output = "parent done\n";
+    child.running = false;
+    child.streamsHeld = true;
+    shell.pShellPoll();
+    EXPECT_TRUE(shell.pShellRunning());
+    EXPECT_EQ(shell.pShellWrite("go"), 3); // the program it started may read the input line
+    child.output = "from the helper\n";
+    child.error = "helper: Error: late\n";
+    shell.pShellPoll();
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::OutputGreen), "parent done\nfrom the helper\n");
+    EXPECT_EQ(terminal.textOfType(TerminalUpdate::ErrorRed), "helper: Error: late\n");
+    EXPECT_EQ(health.count(HealthEvent::heError), 1);
+    EXPECT_EQ(terminal.timerSettings.back(), modShell::kPollIntervalMs);
+
+    child.streamsHeld = false;
+    shell.pShellPoll();
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_EQ(terminal.timerSettings.back(), 0);
+    EXPECT_EQ(child.stopCount, 0); // a run that is over is not stopped: nothing is left to end
+}
+
+TEST_F(ShellTest, EndingTheRunStopsTheProgramAndItsPollAsANewRunDoes)
+{
+    shell.endRun(); // without a run: nothing
+    EXPECT_TRUE(terminal.timerSettings.empty());
+    FakeChild& child = startChild();
+    child.running = false;
+    child.streamsHeld = true; // only a program it started is left
+    shell.endRun();
+    EXPECT_EQ(child.stopCount, 1);
+    EXPECT_TRUE(child.released);
+    EXPECT_FALSE(shell.pShellRunning());
+    EXPECT_FALSE(shell.pShellStopFlag());
+    EXPECT_EQ(terminal.timerSettings.back(), 0);
+    EXPECT_EQ(shell.pShellWrite("late"), -1);
+}
+
 TEST_F(ShellTest, ClosingTheMainWindowEndsARunningProgram)
 {
     FakeChild& child = startChild();

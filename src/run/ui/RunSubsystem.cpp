@@ -204,3 +204,8 @@ void RunSubsystem::DocumentLink::pTakeFilePath(const QString& path)
     if (target)
         target->pTakeFilePath(path);
 }
+
+QString RunSubsystem::DocumentLink::pGetFilePathWName() const
+{
+    return target ? target->pGetFilePathWName() : QString();
+}

@@ -6,7 +6,7 @@
 
 #include "platform/SystemDesktopLauncher.h"
 #include "run/BoardDrive.h"
-#include "run/QtChildProcess.h"
+#include "run/PosixChildProcess.h"
 #include "run/RunCommand.h"
 #include "run/RunFiles.h"
 #include "run/RunHost.h"
@@ -104,6 +104,7 @@ private:
         RunDocument* target = nullptr;
         std::string pSaveText() const override;
         void pTakeFilePath(const QString& path) override;
+        QString pGetFilePathWName() const override;
     };
 
     // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives
@@ -129,7 +130,7 @@ private:
     QWidget* m_owner = nullptr;          // the main window as the owner of the run's windows
     DocumentLink m_document;
     RunTerminals m_terminals;
-    QtChildProcessFactory m_processes;
+    PosixChildProcessFactory m_processes;
     DiskRunFiles m_files;
     BoardDrive m_boardDrive;
     modShell m_shell;

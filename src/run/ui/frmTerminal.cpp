@@ -63,8 +63,8 @@ frmTerminal::frmTerminal(Parts parts, QWidget* owner)
       m_core(parts.terminals.loadTerminal(*this)), m_owner(owner)
 {
     setWindowTitle(QStringLiteral("Terminal"));
-    // Closing unloads the window: its text, counters and zoom go with it; a running program's
-    // output is drained and dropped until the terminal is shown again.
+    // Closing unloads the window: its text, counters and zoom go with it, and so does a running
+    // program (see closeEvent).
     setAttribute(Qt::WA_DeleteOnClose);
     // Showing it leaves the keyboard where it is; a Python run hands it over on purpose.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -374,6 +374,15 @@ void frmTerminal::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_parts.terminals.setTerminalShown(false);
+}
+
+void frmTerminal::closeEvent(QCloseEvent* event)
+{
+    // The terminal is where a program shows itself and takes its input, and the only way to stop
+    // one: closing it ends the program and what it started, as a new Run does, instead of leaving
+    // a loop busy or an input() waiting where nobody sees it.
+    m_parts.shell.endRun();
+    QWidget::closeEvent(event);
 }
 
 void frmTerminal::wheelEvent(QWheelEvent* event)

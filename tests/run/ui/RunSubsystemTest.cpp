@@ -18,6 +18,7 @@
 #include "run/ui/frmTerminal.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -212,6 +213,33 @@ TEST_F(RunSubsystemTest, ClosingTheMainWindowEndsAProgramThatWouldRunForever)
     run.pShellStopFlagSet();
     EXPECT_FALSE(run.shell().pShellRunning());
     EXPECT_TRUE(waitFor([pid] { return ::kill(pid, 0) != 0 && errno == ESRCH; }));
+}
+
+// The student closes the terminal to stop a runaway program: the program and what it started
+// end with it, and the next Run starts afresh.
+TEST_F(RunSubsystemTest, ClosingTheTerminalEndsTheProgramAndWhatItStarted)
+{
+    document.text = "sleep 987 & echo $! #\r\nwhile :; do sleep 1; done #\r\n";
+    run.pEditor_Run();
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(100);
+        run.pEditor_EvalTick();
+    }
+    ASSERT_TRUE(waitFor([this] { return run.terminal()->core().text().pLineCount() >= 3; }));
+    const std::string text = terminalText();
+    const std::size_t line = text.rfind("\r\n", text.size() - 3);
+    const int sleeper = std::stoi(text.substr(line + 2));
+    ASSERT_EQ(::kill(sleeper, 0), 0);
+    run.terminal()->close();
+    EXPECT_FALSE(run.shell().pShellRunning());
+    // The sleeper is no child of ours: once ended it waits, as a zombie, for whoever adopted it.
+    const auto ended = [sleeper] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(sleeper));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    };
+    EXPECT_TRUE(waitFor(ended));
+    if (!ended())
+        ::kill(sleeper, SIGKILL);
 }
 
 TEST_F(RunSubsystemTest, OutputIsDrainedButDroppedWhileTheTerminalIsClosed)

@@ -11,7 +11,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/RecordingSectionSaver.h"
-#include "run/QtChildProcess.h"
+#include "run/PosixChildProcess.h"
 #include "run/modShell.h"
 #include "run/ui/TerminalStatusBar.h"
 #include "run/ui/TerminalTestArt.h"
@@ -60,7 +60,7 @@ protected:
     RecordingSectionSaver saver;
     FakeClipboard clipboard;
     FakeClock clock;
-    QtChildProcessFactory children;
+    PosixChildProcessFactory children;
     FakeRunTerminal runTerminal; // the shell's outlet; the window is driven directly here
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;

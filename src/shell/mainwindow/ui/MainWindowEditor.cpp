@@ -47,6 +47,12 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
     m_window->pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
 }
 
+QString MainWindowEditor::pGetFilePathWName() const
+{
+    const clsEditorBox* doc = m_editor.activeDocument();
+    return doc ? doc->pGetFilePathWName() : QString();
+}
+
 void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)
 {
     const clsEditorBox* doc = m_editor.document(slot);

@@ -129,6 +129,7 @@ public:
     // RunDocument: the active document.
     std::string pSaveText() const override;
     void pTakeFilePath(const QString& path) override;
+    QString pGetFilePathWName() const override;
 
 private:
     void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override

@@ -1,7 +1,7 @@
 // The child run through the real process wrapper with real children (python3, /bin/sh). The
-// tests wait for a child only through an event loop with a deadline, the way the window's poll
-// timer runs, never by sleeping.
-#include "run/QtChildProcess.h"
+// tests wait for a child only through an event loop or the wrapper's own wait, with a deadline,
+// never by sleeping.
+#include "run/PosixChildProcess.h"
 #include "run/modShell.h"
 
 #include "fakes/EventLoopWait.h"
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
@@ -24,7 +25,7 @@ const QString kShell = QStringLiteral("/bin/sh");
 
 class RealChildTest : public testing::Test {
 protected:
-    QtChildProcessFactory factory;
+    PosixChildProcessFactory factory;
     FakeRunTerminal terminal;
     FakeRunMainWindow mainWindow;
     FakeHealthEvents health;
@@ -77,7 +78,126 @@ protected:
         }
         return living;
     }
+    // Reads stream of child into out, waiting for it at most ten seconds, until done() holds.
+    static bool readUntil(PosixChildProcess& child, std::string& out,
+                          const std::function<bool()>& done,
+                          ChildProcess::Stream stream = ChildProcess::Stream::Output)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired()) {
+            child.waitForActivity(100);
+            child.read(stream, out, modShell::kReadLimitPerPoll);
+        }
+        return done();
+    }
+    static bool hasLine(const std::string& out) { return out.find('\n') != std::string::npos; }
 };
+
+// What a program the child started prints after the child itself has ended still arrives, and
+// the input still reaches it: the streams end only when no process holds them any more.
+TEST_F(RealChildTest, AProgramTheChildStartedIsReadAfterTheChildHasEnded)
+{
+    PosixChildProcess child;
+    ASSERT_TRUE(child.start(kPython,
+                            {"-u", "-c",
+                             "import subprocess, sys\n"
+                             "subprocess.Popen([sys.executable, '-u', '-c',\n"
+                             "    'import sys; print(\"late\", sys.stdin.readline().strip())'])\n"
+                             "print('early')"},
+                            QString(), QProcessEnvironment()));
+    std::string out;
+    ASSERT_TRUE(readUntil(child, out, [&] { return !child.isRunning(); }));
+    EXPECT_FALSE(child.hasEnded());
+    EXPECT_TRUE(child.write("now\n"));
+    ASSERT_TRUE(readUntil(child, out, [&] { return child.hasEnded(); }));
+    EXPECT_EQ(out, "early\nlate now\n");
+    EXPECT_EQ(child.read(ChildProcess::Stream::Output, out, 100), 0u);
+}
+
+TEST_F(RealChildTest, StopEndsTheChildsWholeGroup)
+{
+    const struct {
+        const char* name;
+        const char* script;
+        bool waitForTheChildToEnd;
+    } cases[] = {
+        {"the child still runs", "sleep 987 & echo $!; wait", false},
+        {"only what it started is left", "sleep 987 & echo $!", true},
+        {"what it started ignores the request", "trap '' TERM; sleep 987 & echo $!; wait", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PosixChildProcess child;
+        ASSERT_TRUE(child.start(kShell, {"-c", c.script}, QString(), QProcessEnvironment()));
+        const pid_t group = child.processId();
+        std::string out;
+        ASSERT_TRUE(readUntil(child, out, [&] {
+            return hasLine(out) && (!c.waitForTheChildToEnd || !child.isRunning());
+        }));
+        const int sleeper = std::stoi(out);
+        ASSERT_EQ(groupOf(sleeper), group);
+        EXPECT_FALSE(child.hasEnded());
+        child.stop();
+        EXPECT_FALSE(child.isRunning());
+        EXPECT_TRUE(runEventLoopUntil([&] { return livingMembers(group) == 0; }));
+        if (livingMembers(group) != 0)
+            ::kill(-group, SIGKILL);
+    }
+}
+
+TEST_F(RealChildTest, TheChildStartsInTheFolderAndEnvironmentItIsGiven)
+{
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QVC_PROBE", "given");
+    PosixChildProcess child;
+    ASSERT_TRUE(child.start(kShell, {"-c", "pwd; echo \"$QVC_PROBE\""}, folder.path(),
+                            environment));
+    std::string out;
+    ASSERT_TRUE(readUntil(child, out, [&] { return child.hasEnded(); }));
+    EXPECT_EQ(out, folder.path().toStdString() + "\ngiven\n");
+
+    PosixChildProcess missing;
+    EXPECT_FALSE(missing.start(kShell, {"-c", "exit 0"}, folder.path() + "/gone",
+                               QProcessEnvironment()));
+    EXPECT_EQ(missing.errorText(),
+              "chdir: " + folder.path() + "/gone: No such file or directory");
+}
+
+// Started without standard descriptors of our own (closed, not /dev/null), the new pipes would
+// get their numbers: the child must still read and write its own pipes.
+TEST_F(RealChildTest, TheChildsStreamsAreItsOwnWhenThisProgramHasNoStandardInput)
+{
+    const int savedInput = ::dup(STDIN_FILENO);
+    ASSERT_GE(savedInput, 0);
+    ::close(STDIN_FILENO);
+    PosixChildProcess child;
+    const bool started = child.start(kShell, {"-c", "read line; echo \"got $line\""}, QString(),
+                                     QProcessEnvironment());
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(child.write("typed\n"));
+    std::string out;
+    ASSERT_TRUE(readUntil(child, out, [&] { return child.hasEnded(); }));
+    EXPECT_EQ(out, "got typed\n");
+}
+
+// Input for a program that no longer reads it is refused; the broken pipe never ends this
+// program.
+TEST_F(RealChildTest, InputNobodyReadsIsRefused)
+{
+    PosixChildProcess child;
+    ASSERT_TRUE(child.start(kShell, {"-c", "exec 0<&-; echo closed; exec sleep 600"}, QString(),
+                            QProcessEnvironment()));
+    std::string out;
+    ASSERT_TRUE(readUntil(child, out, [&] { return hasLine(out); }));
+    EXPECT_FALSE(child.write("anyone?\n"));
+    EXPECT_FALSE(child.write("\n"));
+    EXPECT_TRUE(child.isRunning());
+    child.stop();
+    EXPECT_FALSE(child.isRunning());
+}
 
 TEST_F(RealChildTest, OutputAndErrorAreKeptApart)
 {
@@ -165,6 +285,7 @@ TEST_F(RealChildTest, EndingARunEndsEveryProgramTheStudentsProgramStarted)
     } roads[] = {
         {"a new Run", [](auto& shell) { shell->pShellRun(kShell, {"-c", "exit 0"}); }},
         {"closing the main window", [](auto& shell) { shell->pShellStopFlagSet(); }},
+        {"closing the terminal", [](auto& shell) { shell->endRun(); }},
         {"closing the launcher", [](auto& shell) { shell.reset(); }},
     };
     for (const auto& road : roads) {

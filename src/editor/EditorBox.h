@@ -145,9 +145,14 @@ public:
     void pDeleteMenuEvent();
     void pRefreshCaretPos();
     void pClipboardCopyCut(int ClipboardId, bool Cut);
-    // Returns how many characters of the clipboard's text the document could not hold and left
-    // out, 0 when the paste did not happen.
-    int pClipboardPaste(int ClipboardId);
+    // What a paste did not take: the characters of the clipboard's text that the document could
+    // not hold and left out (0 when the paste did not happen), or the length of a text longer
+    // than PasteLenMax, of which nothing was pasted.
+    struct PasteOutcome {
+        int leftOut = 0;
+        int tooLong = 0;
+    };
+    PasteOutcome pClipboardPaste(int ClipboardId);
     void pUndo_ProjErased() { m_undo.reset(); }
     void pUndo();
     int pUndo_BfrGetLen() const { return m_undo.sizeAtWriteIndex(); }

@@ -49,6 +49,7 @@ void clsEditorBox::pInit(int InstanceIdx, const QString& FilePathWName, const QS
     f.TextMarginX = 4;
     f.TextMarginY = 2;
     f.PasteLenMax = 10000;
+    f.SaveFailureTold = false;
     f.TabExpand = m_settings.Editor.TabExpand;
     BfrInit();
     FontMetricsUpdate();
@@ -245,6 +246,7 @@ int clsEditorBox::pFileSave(const QString& FilePathWName, bool SaveToRun)
         f.Modified = false;
         f.ModifiedShown = false;
         f.EditCnt = 0;
+        f.SaveFailureTold = false;
         StatusUpdate(true);
     }
     return int(data.size());
@@ -257,6 +259,7 @@ void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
     f.Modified = false;
     f.ModifiedShown = false;
     f.EditCnt = 0;
+    f.SaveFailureTold = false;
     StatusUpdate(true);
 }
 

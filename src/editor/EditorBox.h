@@ -15,6 +15,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct AppSettings;
 class clsEditorBox;
@@ -45,6 +46,7 @@ struct EditorBoxFields {
     int EditCntColored = -1; // EditCnt at the last colouring
     bool Modified = false;
     bool ModifiedShown = true; // the state last reported to the tab
+    bool SaveFailureTold = false; // a timed save failed and said so; cleared by a save that works
     BufferText::CleanCounts CleanCounts{};
     int PasteLenMax = 10000;
     // View and caret, in pixels of the main window's client area.
@@ -112,6 +114,9 @@ public:
     // The document takes a file written by someone else (the upload's "code.py") as its own:
     // its path and name, and nothing left to save.
     void pTakeFilePath(const QString& FilePathWName);
+    // A save of the document failed: true only the first time since the last save that worked,
+    // so that a failure repeated by the timed save is told once.
+    bool pFirstSaveFailure() { return !std::exchange(f.SaveFailureTold, true); }
     QString pGetFileName() const { return f.FileName; }
     QString pGetFilePathWName() const { return f.FilePathWName; }
     // Recolours first when the text changed since the last colouring.
@@ -145,9 +150,14 @@ public:
     void pDeleteMenuEvent();
     void pRefreshCaretPos();
     void pClipboardCopyCut(int ClipboardId, bool Cut);
-    // Returns how many characters of the clipboard's text the document could not hold and left
-    // out, 0 when the paste did not happen.
-    int pClipboardPaste(int ClipboardId);
+    // What a paste did not take: the characters of the clipboard's text that the document could
+    // not hold and left out (0 when the paste did not happen), or the length of a text longer
+    // than PasteLenMax, of which nothing was pasted.
+    struct PasteOutcome {
+        int leftOut = 0;
+        int tooLong = 0;
+    };
+    PasteOutcome pClipboardPaste(int ClipboardId);
     void pUndo_ProjErased() { m_undo.reset(); }
     void pUndo();
     int pUndo_BfrGetLen() const { return m_undo.sizeAtWriteIndex(); }

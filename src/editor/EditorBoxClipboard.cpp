@@ -89,25 +89,27 @@ void clsEditorBox::pClipboardCopyCut(int ClipboardId, bool Cut)
 
 // A paste over a selection stores two snapshots (the deletion's and the insertion's). Text of
 // nothing but characters the document cannot hold pastes nothing, yet still counts them.
-int clsEditorBox::pClipboardPaste(int ClipboardId)
+clsEditorBox::PasteOutcome clsEditorBox::pClipboardPaste(int ClipboardId)
 {
     std::string work;
     if (ClipboardId == kSystemClipboard) {
         if (!m_services.clipboard)
-            return 0;
+            return {};
         const QString text = m_services.clipboard->text();
-        if (text.isEmpty() || text.size() > f.PasteLenMax)
-            return 0;
+        if (text.size() > f.PasteLenMax)
+            return {0, int(text.size())};
         work = textBytes(text);
     } else {
         work = m_services.notices->pEditor_LocalClipboardGet(ClipboardId);
-        if (work.empty() || int(work.size()) > f.PasteLenMax)
-            return 0;
+        if (int(work.size()) > f.PasteLenMax)
+            return {0, int(work.size())};
     }
+    if (work.empty())
+        return {};
     const int length = BufferText::BfrTextClean(work, int(work.size()), f.CleanCounts);
     const int leftOut = f.CleanCounts[BufferText::kCleanDropped];
     if (length == 0)
-        return leftOut;
+        return {leftOut, 0};
     if (hasSelection())
         EditCmd(EditCommand::DeleteSelection, 0, 0);
     ++f.EditCnt;
@@ -115,7 +117,7 @@ int clsEditorBox::pClipboardPaste(int ClipboardId)
     const bool inserted =
         BfrTextInsert(std::string_view(work).substr(0, std::size_t(length))) > 0;
     showEdit();
-    return inserted ? leftOut : 0;
+    return {inserted ? leftOut : 0, 0};
 }
 
 std::string clsEditorBox::pGetSelectedText() const

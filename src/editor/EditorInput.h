@@ -7,6 +7,7 @@
 #include "editor/view/EditorViewLayout.h"
 #include "platform/KeyCodes.h"
 
+#include <cstdint>
 #include <string_view>
 
 class DrawSurface;
@@ -64,6 +65,8 @@ public:
     virtual void pEditor_DocClose() = 0;
     virtual void pEditor_OpenSample(std::string_view Code, const QString& Name) = 0;
     virtual void pEditor_FileOpenDialog() = 0;
+    // The housekeeping tick's share of the timed save; nowMs is a monotonic time.
+    virtual void pEditor_TimedSaveTick(std::int64_t nowMs) = 0;
     // Releases every document, so a main window loaded again starts with a fresh table.
     virtual void pEditor_ReleaseAll() = 0;
 };

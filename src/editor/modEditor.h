@@ -19,6 +19,7 @@
 #include "editor/EditorDiagSink.h"
 #include "editor/EditorHost.h"
 #include "editor/EditorInput.h"
+#include "editor/TimedSaveSchedule.h"
 #include "editor/view/EditorPainter.h"
 #include "editor/view/EditorViewLayout.h"
 #include "platform/KeyCodes.h"
@@ -73,6 +74,10 @@ public:
     void pEditor_OpenSample(std::string_view Code, const QString& Name) override;
     void pEditor_FileSave(bool SaveAs) override;
     void pEditor_DocClose() override;
+    // Once every period of [Auto Save] TimedSave, each document that has a file and unsaved
+    // edits is saved in place (modEditorTimedSave.cpp).
+    void pEditor_TimedSaveTick(std::int64_t nowMs) override;
+    TimedSaveSchedule& timedSaveSchedule() { return m_timedSave; }
     void pEditor_FileTabClick(int TabIdx) override;
     void pEditor_CaptionSet(const QString& Text, bool NoShorten);
 
@@ -265,6 +270,7 @@ private:
     int EditorDiagMode = 0; // the Editor Diagnostics dump: 0 text, 1 colours, 2 both
     EditorFindState m_findState; // shared by every document: one search for the whole run
     EditorDiagSink* m_diagSink = nullptr;
+    TimedSaveSchedule m_timedSave;
 
     // EditorViewState.
     int m_clientWidth = 0;

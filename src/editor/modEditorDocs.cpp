@@ -63,6 +63,7 @@ void modEditor::pEditor_ReleaseAll()
     mlngEditDocCnt = 0;
     mlngEditDocActive = 0;
     mblnEditorInitDone = false;
+    m_timedSave.reset();
 }
 
 int modEditor::docNumMax() const

@@ -4,6 +4,8 @@
 
 #include "common/AppSettings.h"
 
+#include <QLocale>
+
 namespace {
 
 using V = VirtualKey;
@@ -122,16 +124,26 @@ void modEditor::pEditor_ClipboardCopyCut(int ClipboardId, bool Cut)
 }
 
 // A paste that left characters out says how many, once for the whole paste, as opening a file
-// does: curly quotes or accents from a web page otherwise vanish without a word.
+// does: curly quotes or accents from a web page otherwise vanish without a word. A text too long
+// to paste says so too, with its length and the limit: a student who cut a whole program to
+// paste it back would otherwise find the document empty and not know why.
 void modEditor::pEditor_ClipboardPaste(int ClipboardId)
 {
     clsEditorBox* doc = active();
     if (!doc)
         return;
-    const int leftOut = doc->pClipboardPaste(ClipboardId);
-    if (leftOut > 0)
+    const clsEditorBox::PasteOutcome outcome = doc->pClipboardPaste(ClipboardId);
+    if (outcome.tooLong > 0) {
+        const QLocale english(QLocale::English);
         m_host.showAlert(QStringLiteral("Paste"),
-                         leftOutOf(leftOut, "character") + QStringLiteral(" the pasted text."));
+                         QStringLiteral("Nothing was pasted: the text holds %1 characters, and "
+                                        "the editor pastes at most %2 at a time.")
+                             .arg(english.toString(outcome.tooLong),
+                                  english.toString(doc->fields().PasteLenMax)));
+    } else if (outcome.leftOut > 0) {
+        m_host.showAlert(QStringLiteral("Paste"), leftOutOf(outcome.leftOut, "character") +
+                                                      QStringLiteral(" the pasted text."));
+    }
 }
 
 void modEditor::pEditor_MenuCopyPaste(int Cmd)

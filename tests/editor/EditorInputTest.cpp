@@ -136,6 +136,55 @@ TEST_F(EditorInputTest, APasteThatLeavesCharactersOutSaysHowMany)
     }
 }
 
+// A text over the paste limit pastes nothing, not even over a selection, and says why: its
+// length and the limit. One of exactly the limit is pasted whole and says nothing. The system
+// clipboard and a local one are held to the same limit.
+TEST_F(EditorInputTest, APasteOverTheLimitSaysWhyNothingWasPasted)
+{
+    // A program of 17,900 characters as a cut puts it on the clipboard: lines end in CR LF.
+    std::string program;
+    for (int i = 0; program.size() < 17900; ++i)
+        program += "print(" + std::to_string(100000 + i) + ")  # line\r\n";
+    program.resize(17900);
+    const std::string limit(10000, 'x'), overLimit(10001, 'x');
+    struct Case {
+        const char* name;
+        const std::string& text;
+        bool local; // from local clipboard 1, else the system clipboard
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"whole program", program, false,
+         "Paste: Nothing was pasted: the text holds 17,900 characters, and the editor pastes at "
+         "most 10,000 at a time."},
+        {"one over", overLimit, false,
+         "Paste: Nothing was pasted: the text holds 10,001 characters, and the editor pastes at "
+         "most 10,000 at a time."},
+        {"one over, local", overLimit, true,
+         "Paste: Nothing was pasted: the text holds 10,001 characters, and the editor pastes at "
+         "most 10,000 at a time."},
+        {"the limit", limit, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.pEditor_FileNew();
+        type("keep this");
+        selectFirstCharacters(4);
+        host.alerts.clear();
+        clipboard.setText(QString::fromStdString(c.text));
+        host.localText = c.text;
+        if (c.local)
+            editor.pEditor_PopUpMenuEvent(0, PopUpItemId::PasteFromClipboard1);
+        else
+            ctrlKey('V');
+        EXPECT_EQ(host.alerts, *c.alert ? QStringList{c.alert} : QStringList());
+        if (*c.alert)
+            EXPECT_EQ(activeText(), "keep this");
+        else
+            EXPECT_EQ(activeText(), c.text + " this");
+    }
+}
+
 TEST_F(EditorInputTest, OutlineEntriesJumpToTheirLineNumber)
 {
     editor.pEditor_OpenSample("a\rb\rc\rd\re\r", "Outline.py");

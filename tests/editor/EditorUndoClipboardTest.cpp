@@ -99,7 +99,7 @@ TEST_F(EditorUndoClipboardTest, PasteLimitsAndTheEmptyClipboard)
     box->pClipboardPaste(0);
     EXPECT_EQ(box->pGetEditCnt(), 0);
     clipboard.setText(QString(10001, 'x'));
-    box->pClipboardPaste(0);
+    EXPECT_EQ(box->pClipboardPaste(0).tooLong, 10001);
     EXPECT_EQ(text(), "");
     clipboard.setText(QString(300, 'x'));
     box->pClipboardPaste(0);

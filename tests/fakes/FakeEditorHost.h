@@ -71,6 +71,7 @@ public:
     }
     void closeAutoCompletePopUps() override { ++popUpsClosed; }
     int localClipboardLen(int clipboardId) override { return localLen; }
+    std::string localClipboardGet(int) override { return localText; }
 
     // The tab tasks of one kind, in order.
     QList<TabCall> tabsOf(int task) const
@@ -108,4 +109,5 @@ public:
     std::function<void()> onTone; // called as each tone is asked for
     int popUpsClosed = 0;
     int localLen = 0;
+    std::string localText; // the text of every local clipboard
 };

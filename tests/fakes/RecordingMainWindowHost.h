@@ -38,12 +38,15 @@ public:
                       .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), name));
     }
     void pEditor_FileOpenDialog() override { m_log.add("FileOpenDialog"); }
+    // Every housekeeping tick calls it: the times go to their own list, not to the log.
+    void pEditor_TimedSaveTick(std::int64_t nowMs) override { timedSaveTicks << nowMs; }
     void pEditor_ReleaseAll() override { m_log.add("ReleaseAll"); }
 
     int slotsFree = 9;
     int modifiedDocs = 0;
     int editCount = 0;
     QString fileName = QStringLiteral("hello.py");
+    QList<std::int64_t> timedSaveTicks;
 };
 
 // Documents by key: the active one and those still open. Making another one active for an

@@ -33,6 +33,7 @@ void MainWindowCore::load(std::int64_t nowMs)
     call(m_parts.startup.appStartup);
     m_parts.documents.pEditor_Init();
     m_nextTickMs = nowMs + kTickMs;
+    m_tickMs = nowMs;
     m_timersRunning = true;
     StartupStep = 0;
     mlngStartupRunning = 1;
@@ -42,6 +43,7 @@ void MainWindowCore::tick(std::int64_t nowMs)
 {
     while (m_timersRunning && m_nextTickMs <= nowMs) {
         m_nextTickMs += kTickMs;
+        m_tickMs = nowMs;
         tmrEval_Timer();
         if (mlngStartupRunning == 1)
             tmrStartup_Timer();
@@ -86,6 +88,7 @@ void MainWindowCore::tmrEval_Timer()
 {
     caretStep();
     m_parts.run.pEditor_EvalTick();
+    m_parts.documents.pEditor_TimedSaveTick(m_tickMs);
     call(m_parts.startup.settingsCountdownTick);
     uploadBalloonStep();
 }

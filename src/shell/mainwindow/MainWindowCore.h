@@ -88,6 +88,7 @@ private:
     MainWindowParts m_parts;
     MessageBuilder m_builder;
     std::int64_t m_nextTickMs = 0;
+    std::int64_t m_tickMs = 0; // the clock's time of the tick under way
     bool m_timersRunning = false;
     int StartupStep = 0;
     int mlngStartupRunning = 0;

@@ -108,6 +108,25 @@ TEST_F(MainWindowCoreTest, HousekeepingRunsEveryTickBeforeTheStartupStep)
     EXPECT_EQ(countdownTicks, 3);
 }
 
+// The timed save keeps its period on the clock the ticks are driven by, and stops with them.
+TEST_F(MainWindowCoreTest, EveryHousekeepingTickHandsTheTimedSaveTheClocksTime)
+{
+    fast = true;
+    clock.setMs(1000);
+    core->load(clock.nowMs());
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(kTickMs);
+        core->tick(clock.nowMs());
+    }
+    clock.advance(50);
+    core->tick(clock.nowMs());
+    EXPECT_EQ(docs.timedSaveTicks, (QList<std::int64_t>{1100, 1200, 1300}));
+    core->closeSequence();
+    clock.advance(kTickMs);
+    core->tick(clock.nowMs());
+    EXPECT_EQ(docs.timedSaveTicks.size(), 3);
+}
+
 TEST_F(MainWindowCoreTest, CaretFollowsTheForegroundOnlyOnAChange)
 {
     core->load(0);

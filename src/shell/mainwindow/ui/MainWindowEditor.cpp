@@ -29,6 +29,10 @@ MainWindowEditor::MainWindowEditor(modIniFileQV& settings, const SysFolders& fol
       m_editor(settings.appSettings(), m_measure, m_clipboard, *this, health, autoComplete,
                &m_schemes)
 {
+    // Test probe: $QVCODER_TIMED_SAVE_MINUTE_MS is how many milliseconds a minute of the timed
+    // save lasts, so that a test of the real program sees a period pass in seconds.
+    m_editor.timedSaveSchedule().setMinuteMs(
+        qEnvironmentVariableIntValue("QVCODER_TIMED_SAVE_MINUTE_MS"));
 }
 
 std::string MainWindowEditor::pSaveText() const

@@ -143,6 +143,51 @@ TEST_F(MainWindowEditorTest, TheEditorsMessagesReachTheMainWindow)
     EXPECT_EQ(editor.docCount(), 3);
 }
 
+// The main window's housekeeping tick drives the timed save on the program's clock; a failure
+// is told once, in the program's message box.
+TEST_F(MainWindowEditorTest, TheHousekeepingTickDrivesTheTimedSave)
+{
+    frmMain launcher(context);
+    frmWireDiagram* main = launcher.loadedMainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QDir(home.path()).mkdir("lesson"));
+    const QString path = writeFile("lesson/t.py", "x = 1\r\n");
+    editor.pEditor_FileOpen(path, true);
+    type(*main, "y");
+    const auto minutesPass = [&](int minutes) {
+        clock.advance(minutes * 60000);
+        main->tmrEval_Timer();
+    };
+    // The start-up steps read the settings file again: the choice is made after them, as in
+    // the preferences, and the tick after it starts the period.
+    for (int tick = 0; tick < 2; ++tick) {
+        clock.advance(100);
+        main->tmrEval_Timer();
+    }
+    settings.appSettings().AutoSave.TimedSave = 1;
+    clock.advance(100);
+    main->tmrEval_Timer();
+    minutesPass(5);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "x = 1\r\ny");
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+
+    ASSERT_TRUE(QDir(home.filePath("lesson")).removeRecursively());
+    type(*main, "z");
+    minutesPass(5);
+    ASSERT_NE(main->messageBox(), nullptr);
+    EXPECT_TRUE(main->messageBox()->isVisible());
+    EXPECT_EQ(main->messageBox()->caption(), "Timed Save");
+    EXPECT_TRUE(main->messageBox()->notesText().startsWith(
+        "The timed save could not save t.py:\r\n"));
+    main->messageBox()->ctlButtonGroup1_BtnClick(0);
+    minutesPass(5);
+    minutesPass(5);
+    EXPECT_FALSE(main->messageBox()->isVisible()) << "told once";
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+}
+
 TEST_F(MainWindowEditorTest, OpenedFilesJoinTheRecentListAndReopenFromIt)
 {
     frmMain launcher(context);

@@ -112,6 +112,9 @@ public:
     // The document takes a file written by someone else (the upload's "code.py") as its own:
     // its path and name, and nothing left to save.
     void pTakeFilePath(const QString& FilePathWName);
+    // The document's file was written over by someone else (a Run's copy, another document's
+    // upload): the text stays and counts as unsaved, so Save writes it back and closing asks.
+    void markUnsaved();
     QString pGetFileName() const { return f.FileName; }
     QString pGetFilePathWName() const { return f.FilePathWName; }
     // Recolours first when the text changed since the last colouring.

@@ -83,6 +83,8 @@ public:
     int pEditor_GetDocSlotsFree() const override;
     int pEditor_GetModifiedDocCnt() const override;
     int pEditor_GetOpenCntOfPath(const QString& Path) const;
+    // The slots of the open documents whose file is the one at path, by whatever name.
+    std::vector<int> documentsOfFile(const QString& path) const;
     bool pEditor_MenuItemEnabled(PopUpItemId ItemId) const;
     // The most documents open at once: [General] DocNumMax within 3..15, and never more than the
     // tab strip can show.

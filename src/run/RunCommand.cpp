@@ -52,12 +52,20 @@ void RunCommand::pEditor_RunLocal()
         m_parts.mainWindow.pShowStandardMessage(kMsgNoInterpreterPath, QString());
     const std::string text = m_parts.document.pSaveText();
     const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
-    if (!saved)
+    if (saved)
+        othersOfFileUnsaved(pRunFilePath());
+    else
         m_parts.terminal.pUpdate("Error: run.py Save", TerminalUpdate::NoticeYellow);
     m_parts.health.pHealthEvent(HealthEvent::heRun);
     // A "run.py" that could not be written would be the one of an earlier run: nothing is
     // launched then, and a request armed before is withdrawn.
     m_runState = saved ? RunState::Armed : RunState::Idle;
+}
+
+void RunCommand::othersOfFileUnsaved(const QString& path)
+{
+    for (int document : m_parts.document.otherDocumentsOfFile(path))
+        m_parts.document.markUnsaved(document);
 }
 
 bool RunCommand::pEditor_Upload(const QString& boardRoot)
@@ -88,6 +96,7 @@ bool RunCommand::pEditor_Upload(const QString& boardRoot)
         return false;
     }
     m_parts.document.pTakeFilePath(path);
+    othersOfFileUnsaved(path);
     m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  Upload OK"), true);
     return true;
 }

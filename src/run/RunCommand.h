@@ -1,6 +1,7 @@
 // The Run command (Run button, F5) and the run request of the housekeeping tick: in Python mode
 // the document is saved as "run.py" and the interpreter launched on a later tick; in CircuitPython
-// mode it is written to the board as "code.py". The tick also sends the health value's second.
+// mode it is written to the board as "code.py". Another open document of a file written so turns
+// unsaved. The tick also sends the health value's second.
 #pragma once
 
 #include <QString>
@@ -46,6 +47,9 @@ public:
 
 private:
     void pEditor_RunLocal();
+    // path was just written with the active document's text: the other documents of that file
+    // no longer match it.
+    void othersOfFileUnsaved(const QString& path);
     // False when nothing was written; the reason is then in the terminal.
     bool pEditor_Upload(const QString& boardRoot);
     void pEditor_RunLaunch();

@@ -68,13 +68,30 @@ public:
     void pEditor_EffectIdleTick(bool) override { ++effectIdleTicks; }
 };
 
+// The active document and the other open documents by their files.
 class FakeRunDocument final : public RunDocument {
 public:
+    struct Other {
+        QString path;
+        bool unsaved = false;
+    };
+
     std::string text = "print(\"hello\")\r\n";
     std::vector<QString> takenPaths;
+    std::vector<Other> others;
 
     std::string pSaveText() const override { return text; }
     void pTakeFilePath(const QString& path) override { takenPaths.push_back(path); }
+    std::vector<int> otherDocumentsOfFile(const QString& path) const override
+    {
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (others[i].path == path)
+                numbers.push_back(int(i));
+        }
+        return numbers;
+    }
+    void markUnsaved(int document) override { others.at(std::size_t(document)).unsaved = true; }
 };
 
 class FakeHealthEvents final : public HealthEvents {

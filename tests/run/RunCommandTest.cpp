@@ -359,4 +359,42 @@ TEST_F(RunCommandTest, AFullDriveSaysWhyAndLeavesTheTerminalAsItWas)
     EXPECT_EQ(contents(codePy), program);
 }
 
+// A student fixed run.py (the file the tracebacks name) in its own tab and saved it. A Run of
+// another document writes its copy over that file, as an upload writes over the board's code.py
+// that an earlier upload's tab holds: the tab of that file keeps its text and turns unsaved.
+// Nothing is marked when nothing was written.
+TEST_F(RunCommandTest, AnotherDocumentOfTheFileARunWritesTurnsUnsaved)
+{
+    struct Case {
+        const char* what;
+        BoardMode mode;
+        QString drive;
+        std::string text;
+        bool runPyTab;  // the tab of run.py turns unsaved
+        bool codePyTab; // the tab of the board's code.py turns unsaved
+    };
+    const QString codePy = board.path() + "/code.py";
+    const Case cases[] = {
+        {"a Python run", BoardMode::bmPYTHON, {}, "print(2)\r\n", true, false},
+        {"a Python run that writes nothing", BoardMode::bmPYTHON, {}, "", false, false},
+        {"an upload", BoardMode::bmCIRCUIT_PYTHON, board.path(), "print(2)\r\n", false, true},
+        {"an upload without a board", BoardMode::bmCIRCUIT_PYTHON, board.path() + "/missing",
+         "print(2)\r\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.BoardMode = c.mode;
+        settings.CircuitPython.Drive = c.drive;
+        document = FakeRunDocument{};
+        document.text = c.text;
+        document.others = {{home.path() + "/fixed.py"}, {runPy()}, {codePy}};
+        run.pEditor_Run();
+        EXPECT_FALSE(document.others[0].unsaved) << "a file the run never wrote";
+        EXPECT_EQ(document.others[1].unsaved, c.runPyTab);
+        EXPECT_EQ(document.others[2].unsaved, c.codePyTab);
+        tick();
+        tick();
+    }
+}
+
 } // namespace

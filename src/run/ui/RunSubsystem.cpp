@@ -204,3 +204,14 @@ void RunSubsystem::DocumentLink::pTakeFilePath(const QString& path)
     if (target)
         target->pTakeFilePath(path);
 }
+
+std::vector<int> RunSubsystem::DocumentLink::otherDocumentsOfFile(const QString& path) const
+{
+    return target ? target->otherDocumentsOfFile(path) : std::vector<int>();
+}
+
+void RunSubsystem::DocumentLink::markUnsaved(int document)
+{
+    if (target)
+        target->markUnsaved(document);
+}

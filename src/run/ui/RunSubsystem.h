@@ -104,6 +104,8 @@ private:
         RunDocument* target = nullptr;
         std::string pSaveText() const override;
         void pTakeFilePath(const QString& path) override;
+        std::vector<int> otherDocumentsOfFile(const QString& path) const override;
+        void markUnsaved(int document) override;
     };
 
     // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives

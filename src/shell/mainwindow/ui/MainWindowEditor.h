@@ -126,9 +126,11 @@ public:
     DocumentKey activeDocumentKey() const override;
     bool withDocument(const DocumentKey& key, const std::function<void()>& action) override;
 
-    // RunDocument: the active document.
+    // RunDocument: the active document, and the others of a file the run wrote.
     std::string pSaveText() const override;
     void pTakeFilePath(const QString& path) override;
+    std::vector<int> otherDocumentsOfFile(const QString& path) const override;
+    void markUnsaved(int document) override;
 
 private:
     void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override

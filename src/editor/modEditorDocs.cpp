@@ -297,6 +297,22 @@ std::vector<int> modEditor::documentsOfFile(const QString& path) const
     return found;
 }
 
+QString modEditor::ownFilePath(int slot) const
+{
+    const clsEditorBox* doc = const_cast<modEditor*>(this)->document(slot);
+    const QString path = doc ? doc->pGetFilePathWName() : QString();
+    return path.contains('/') ? path : QString();
+}
+
+QString modEditor::saveInPlace(int slot)
+{
+    clsEditorBox* doc = document(slot);
+    const QString path = ownFilePath(slot);
+    if (!doc || path.isEmpty())
+        return QStringLiteral("The document has no file of its own.");
+    return doc->pFileSave(path, false) >= 0 ? QString() : m_files.lastError();
+}
+
 bool modEditor::pEditor_MenuItemEnabled(PopUpItemId ItemId) const
 {
     const clsEditorBox* doc = activeDocument();

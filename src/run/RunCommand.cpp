@@ -11,6 +11,8 @@
 
 #include <QProcess>
 
+#include <utility>
+
 namespace {
 
 const QLatin1String kRunFileName("run.py");
@@ -50,16 +52,40 @@ void RunCommand::pEditor_RunLocal()
     m_parts.mainWindow.pEditor_EffectStop(false);
     if (m_settings.General.PythonPath.isEmpty())
         m_parts.mainWindow.pShowStandardMessage(kMsgNoInterpreterPath, QString());
+    m_autoSaveNotice = m_settings.AutoSave.SaveOnRun ? autoSave() : std::string();
     const std::string text = m_parts.document.pSaveText();
     const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
-    if (saved)
+    if (saved) {
         othersOfFileUnsaved(pRunFilePath());
-    else
+    } else {
+        // No launch follows to clear the terminal: both notices go there now.
+        showAutoSaveNotice();
         m_parts.terminal.pUpdate("Error: run.py Save", TerminalUpdate::NoticeYellow);
+    }
     m_parts.health.pHealthEvent(HealthEvent::heRun);
     // A "run.py" that could not be written would be the one of an earlier run: nothing is
     // launched then, and a request armed before is withdrawn.
     m_runState = saved ? RunState::Armed : RunState::Idle;
+}
+
+std::string RunCommand::autoSave()
+{
+    RunDocument& document = m_parts.document;
+    const QString path = document.ownFilePath();
+    if (path.isEmpty() || !document.hasUnsavedEdits())
+        return {};
+    const QString reason = document.saveInPlace();
+    if (reason.isEmpty())
+        return {};
+    // The terminal does not wrap: short lines below the path.
+    return toSingleBytes(QStringLiteral("Save Error: ") + path + QStringLiteral("\r\n ") + reason
+                         + QStringLiteral("\r\n The file is not saved; the run uses a copy."));
+}
+
+void RunCommand::showAutoSaveNotice()
+{
+    if (!m_autoSaveNotice.empty())
+        m_parts.terminal.pUpdate(std::exchange(m_autoSaveNotice, {}), TerminalUpdate::NoticeYellow);
 }
 
 void RunCommand::othersOfFileUnsaved(const QString& path)
@@ -117,6 +143,7 @@ void RunCommand::pEditor_EvalTick(std::int64_t nowMs)
         // Idle before the launch: whatever happens during it, this request launches once.
         m_runState = RunState::Idle;
         pEditor_RunLaunch();
+        showAutoSaveNotice();
         break;
     }
 }

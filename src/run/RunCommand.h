@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 struct AppSettings;
 class BoardDrive;
@@ -31,8 +32,8 @@ public:
         const BoardDrive& boardDrive;
     };
 
-    // Reads [General] PythonPath and OptionsOveride, [Circuit Python] Drive and BoardMode at each
-    // use; programHome is the folder "run.py" is written to.
+    // Reads [General] PythonPath and OptionsOveride, [Circuit Python] Drive, [Auto Save] SaveOnRun
+    // and BoardMode at each use; programHome is the folder "run.py" is written to.
     RunCommand(const AppSettings& settings, QString programHome, Parts parts);
 
     void pEditor_Run();
@@ -47,6 +48,11 @@ public:
 
 private:
     void pEditor_RunLocal();
+    // [Auto Save] SaveOnRun: the active document is saved over its own file before a Python run,
+    // when it has one and unsaved edits. The notice of a failed save; empty otherwise.
+    std::string autoSave();
+    // Writes the pending auto-save notice into the terminal, once.
+    void showAutoSaveNotice();
     // path was just written with the active document's text: the other documents of that file
     // no longer match it.
     void othersOfFileUnsaved(const QString& path);
@@ -59,5 +65,8 @@ private:
     Parts m_parts;
     RunState m_runState = RunState::Idle;
     QString m_runCmdLine;
+    // The notice of the armed run's failed auto save. It is shown after the launch, which may
+    // clear the terminal.
+    std::string m_autoSaveNotice;
     std::uint32_t m_lastPulseMs = 0; // tick count of the last second pulse of the health value
 };

@@ -67,6 +67,14 @@ public:
     virtual std::string pSaveText() const = 0;
     // After "code.py" was written: the document takes that file as its own (name, path, saved).
     virtual void pTakeFilePath(const QString& path) = 0;
+    // The file the active document was opened from or saved to; empty for an untitled document
+    // or a sample, which have no file of their own.
+    virtual QString ownFilePath() const { return {}; }
+    // Whether the active document holds edits that its file does not.
+    virtual bool hasUnsavedEdits() const { return false; }
+    // Saves the active document over its own file as Save does, without a dialog or a message
+    // box. Empty when written; else the system's reason, for the student.
+    virtual QString saveInPlace() { return QStringLiteral("The document has no file."); }
     // The open documents other than the active one whose file is the one at path, by whatever
     // name: numbers that hold until a document is opened or closed. By default the document is
     // the only one open.

@@ -232,6 +232,35 @@ TEST_F(DocTableTest, ADocumentMarkedUnsavedKeepsItsTextAndSaveWritesItBack)
     EXPECT_EQ(host.tabsOf(7).back(), (Tab{7, 0, ""}));
 }
 
+// The Run's save in place: only a document with a file of its own is written, with no dialog and
+// no message box; a failure comes back as the reason and leaves the document unsaved.
+TEST_F(DocTableTest, ASaveInPlaceWritesOnlyADocumentsOwnFileAndReturnsTheReason)
+{
+    type("untitled");
+    EXPECT_EQ(editor.ownFilePath(0), "");
+    EXPECT_FALSE(editor.saveInPlace(0).isEmpty());
+    editor.pEditor_OpenSample("print(1)\r", "Sample1.py");
+    EXPECT_EQ(editor.ownFilePath(1), "");
+    EXPECT_FALSE(editor.saveInPlace(1).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Sample1.py")));
+
+    QDir(dir.path()).mkdir("gone");
+    const QString path = writeFile("gone/g.py", "a\r\n");
+    editor.pEditor_FileOpen(path, true);
+    type("b");
+    EXPECT_EQ(editor.ownFilePath(2), path);
+    EXPECT_EQ(editor.saveInPlace(2), "");
+    EXPECT_EQ(readFile(path), QByteArray("a\r\nb"));
+    EXPECT_EQ(editor.pEditor_GetEditCnt(), 0);
+
+    type("c");
+    ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
+    EXPECT_EQ(editor.saveInPlace(2), "No such file or directory");
+    EXPECT_GT(editor.pEditor_GetEditCnt(), 0);
+    EXPECT_EQ(host.saveDialogs, 0);
+    EXPECT_TRUE(host.alerts.isEmpty());
+}
+
 TEST_F(DocTableTest, SaveAsOntoAFileOpenInAnotherDocumentIsRefused)
 {
     const QString path = writeFile("e.py", "keep\r\n");

@@ -397,4 +397,88 @@ TEST_F(RunCommandTest, AnotherDocumentOfTheFileARunWritesTurnsUnsaved)
     }
 }
 
+// [Auto Save] SaveOnRun: a Python run first saves the active document over its own file when it
+// has one and unsaved edits. An untitled document has no file to save to and runs from its copy
+// with no question; the board's upload writes the document itself.
+TEST_F(RunCommandTest, UponRunSavesTheEditedDocumentInPlaceBeforeAPythonRun)
+{
+    struct Case {
+        const char* what;
+        bool saveOnRun;
+        BoardMode mode;
+        bool hasFile;
+        bool unsaved;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an edited file", true, BoardMode::bmPYTHON, true, true, true},
+        {"a file without edits", true, BoardMode::bmPYTHON, true, false, false},
+        {"an edited untitled document", true, BoardMode::bmPYTHON, false, true, false},
+        {"Upon Run not ticked", false, BoardMode::bmPYTHON, true, true, false},
+        {"an upload", true, BoardMode::bmCIRCUIT_PYTHON, true, true, false},
+    };
+    settings.CircuitPython.Drive = board.path();
+    const QString own = home.path() + "/hello.py";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(own);
+        QFile::remove(runPy());
+        settings.AutoSave.SaveOnRun = c.saveOnRun;
+        settings.BoardMode = c.mode;
+        document = FakeRunDocument{};
+        document.text = "print('edited')\r\n";
+        document.filePath = c.hasFile ? own : QString();
+        document.unsaved = c.unsaved;
+        const std::size_t launched = children.children.size();
+        run.pEditor_Run();
+        EXPECT_EQ(document.inPlaceSaves, c.saved ? 1 : 0);
+        EXPECT_EQ(QFile::exists(own), c.saved);
+        EXPECT_EQ(document.unsaved, c.unsaved && !c.saved && c.mode == BoardMode::bmPYTHON);
+        EXPECT_TRUE(mainWindow.alertTitles.empty());
+        tick();
+        tick();
+        if (c.mode == BoardMode::bmPYTHON) {
+            EXPECT_EQ(contents(runPy()), "print('edited')\r\n");
+            EXPECT_EQ(children.children.size(), launched + 1);
+        }
+        EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow), "");
+    }
+}
+
+// A save in place that fails is told in yellow below the command line, since the launch may clear
+// the terminal, and the program runs from its copy all the same. With no copy either, both
+// notices show at once, as no launch follows.
+TEST_F(RunCommandTest, AFailedAutoSaveIsToldAndTheRunGoesOnFromTheCopy)
+{
+    const QString own = home.path() + "/locked/hello.py";
+    const std::string notice = "Save Error: " + own.toStdString()
+                               + "\r\n Permission denied\r\n The file is not saved; the run uses a "
+                                 "copy.";
+    document.filePath = own;
+    document.unsaved = true;
+    document.saveFailure = "Permission denied";
+    run.pEditor_Run();
+    EXPECT_TRUE(terminal.updates.empty()) << "nothing before the launch clears the terminal";
+    tick();
+    tick();
+    ASSERT_EQ(children.children.size(), 1u);
+    EXPECT_EQ(contents(runPy()), "print(\"hello\")\r\n");
+    EXPECT_EQ(terminal.runStarts, 1);
+    ASSERT_EQ(terminal.updates.size(), 2u);
+    EXPECT_EQ(terminal.updates[0].type, int(TerminalUpdate::NoticeWhite)); // the command line
+    EXPECT_EQ(terminal.updates[1], (FakeRunTerminal::Update{notice, 1}));
+    EXPECT_TRUE(document.unsaved);
+    tick();
+    tick();
+    EXPECT_EQ(terminal.updates.size(), 2u) << "told once";
+
+    terminal.updates.clear();
+    RunCommand homeless{
+        settings, home.path() + "/missing",
+        RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
+    homeless.pEditor_Run();
+    EXPECT_EQ(terminal.updates, (std::vector<FakeRunTerminal::Update>{
+                                    {notice, 1}, {"Error: run.py Save", 1}}));
+}
+
 } // namespace

@@ -205,6 +205,21 @@ void RunSubsystem::DocumentLink::pTakeFilePath(const QString& path)
         target->pTakeFilePath(path);
 }
 
+QString RunSubsystem::DocumentLink::ownFilePath() const
+{
+    return target ? target->ownFilePath() : QString();
+}
+
+bool RunSubsystem::DocumentLink::hasUnsavedEdits() const
+{
+    return target && target->hasUnsavedEdits();
+}
+
+QString RunSubsystem::DocumentLink::saveInPlace()
+{
+    return target ? target->saveInPlace() : QStringLiteral("There is no document.");
+}
+
 std::vector<int> RunSubsystem::DocumentLink::otherDocumentsOfFile(const QString& path) const
 {
     return target ? target->otherDocumentsOfFile(path) : std::vector<int>();

@@ -104,6 +104,9 @@ private:
         RunDocument* target = nullptr;
         std::string pSaveText() const override;
         void pTakeFilePath(const QString& path) override;
+        QString ownFilePath() const override;
+        bool hasUnsavedEdits() const override;
+        QString saveInPlace() override;
         std::vector<int> otherDocumentsOfFile(const QString& path) const override;
         void markUnsaved(int document) override;
     };

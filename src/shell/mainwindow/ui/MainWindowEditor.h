@@ -129,6 +129,9 @@ public:
     // RunDocument: the active document, and the others of a file the run wrote.
     std::string pSaveText() const override;
     void pTakeFilePath(const QString& path) override;
+    QString ownFilePath() const override { return m_editor.ownFilePath(m_editor.activeSlot()); }
+    bool hasUnsavedEdits() const override { return m_editor.pEditor_GetEditCnt() > 0; }
+    QString saveInPlace() override { return m_editor.saveInPlace(m_editor.activeSlot()); }
     std::vector<int> otherDocumentsOfFile(const QString& path) const override;
     void markUnsaved(int document) override;
 

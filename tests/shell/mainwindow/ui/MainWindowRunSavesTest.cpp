@@ -1,5 +1,5 @@
 // The main window with the real document table and run behind it: what a Run or an upload does to
-// the documents whose files it writes.
+// the documents whose files it writes, and the save of "Auto Save: Upon Run".
 #include "shell/mainwindow/ui/MainWindowEditorParts.h"
 #include "shell/ui/frmMain.h"
 
@@ -122,6 +122,27 @@ TEST_F(MainWindowRunSavesTest, TheEarlierTabOfTheBoardsCodePyTurnsUnsavedAtTheNe
     EXPECT_TRUE(tabUnsaved(*main, 0));
     EXPECT_FALSE(tabUnsaved(*main, 1));
     EXPECT_EQ(editor.document(0)->text(), "first = 1\redit = 1\r");
+}
+
+// "Auto Save: Upon Run" ticked: F5 saves the edited document over its file first, and its tab
+// loses the unsaved mark; unticked, the file keeps what it had.
+TEST_F(MainWindowRunSavesTest, UponRunSavesTheEditedFileFirstOnlyWhenTicked)
+{
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        settings.appSettings().AutoSave.SaveOnRun = ticked;
+        const QString path = writeFile(ticked ? "ticked.py" : "unticked.py", "x = 1\r\n");
+        editor.pEditor_FileOpen(path, true);
+        editor.pEditor_InsertText("y = 2\r");
+        const int slot = editor.activeSlot();
+        press(*main, Qt::Key_F5);
+        EXPECT_EQ(readFile(path), ticked ? "x = 1\r\ny = 2\r\n" : "x = 1\r\n");
+        EXPECT_EQ(tabUnsaved(*main, slot), !ticked);
+        EXPECT_EQ(readFile(run.command().pRunFilePath()), "x = 1\r\ny = 2\r\n");
+    }
 }
 
 } // namespace

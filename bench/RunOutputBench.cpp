@@ -101,7 +101,6 @@ class Document final : public RunDocument {
 public:
     std::string pSaveText() const override { return kSource; }
     void pTakeFilePath(const QString&) override {}
-    QString pGetFilePathWName() const override { return QString(); }
 };
 
 struct WindowRun {

@@ -263,6 +263,14 @@ void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
     StatusUpdate(true);
 }
 
+// The close question and the count of unsaved documents read the edit count, so it is one at
+// least, whatever edits there were before.
+void clsEditorBox::markUnsaved()
+{
+    f.EditCnt = std::max(f.EditCnt, 1);
+    StatusUpdate(false);
+}
+
 // An untitled document edited down to nothing counts as not modified: there is nothing to lose.
 // One with a file on disk does, since that file still holds the text until it is saved.
 void clsEditorBox::StatusUpdate(bool Force)

@@ -117,6 +117,9 @@ public:
     // A save of the document failed: true only the first time since the last save that worked,
     // so that a failure repeated by the timed save is told once.
     bool pFirstSaveFailure() { return !std::exchange(f.SaveFailureTold, true); }
+    // The document's file was written over by someone else (a Run's copy, another document's
+    // upload): the text stays and counts as unsaved, so Save writes it back and closing asks.
+    void markUnsaved();
     QString pGetFileName() const { return f.FileName; }
     QString pGetFilePathWName() const { return f.FilePathWName; }
     // Recolours first when the text changed since the last colouring.

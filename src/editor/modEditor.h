@@ -88,6 +88,14 @@ public:
     int pEditor_GetDocSlotsFree() const override;
     int pEditor_GetModifiedDocCnt() const override;
     int pEditor_GetOpenCntOfPath(const QString& Path) const;
+    // The slots of the open documents whose file is the one at path, by whatever name.
+    std::vector<int> documentsOfFile(const QString& path) const;
+    // The file a document was opened from or saved to; empty for an untitled document or a
+    // sample, which have none of their own.
+    QString ownFilePath(int slot) const;
+    // Saves a document over its own file as Save does, but without a dialog or a message box.
+    // Empty when written; else why not, for the user.
+    QString saveInPlace(int slot);
     bool pEditor_MenuItemEnabled(PopUpItemId ItemId) const;
     // The most documents open at once: [General] DocNumMax within 3..15, and never more than the
     // tab strip can show.

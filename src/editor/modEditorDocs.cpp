@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/modSysFileFunctions.h"
 #include "platform/Clipboard.h"
+#include "platform/FileGate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -265,14 +266,16 @@ int modEditor::pEditor_GetModifiedDocCnt() const
     return count;
 }
 
-// Two names of one file: the same text, or, for paths with a folder, the same file once links,
-// "." and ".." are resolved.
+// Two names of one file: the same text, or, for paths with a folder, the same file on disk (by
+// any link, or by letter case on a board's FAT drive), or one path once "." and ".." are resolved.
 bool modEditor::sameFile(const QString& a, const QString& b) const
 {
     if (a == b)
         return !a.isEmpty();
     if (!a.contains('/') || !b.contains('/'))
         return false;
+    if (const std::optional<bool> same = FileGate::sameFile(a, b))
+        return *same;
     const QFileInfo infoA(a), infoB(b);
     const QString canonicalA = infoA.canonicalFilePath(), canonicalB = infoB.canonicalFilePath();
     if (!canonicalA.isEmpty() || !canonicalB.isEmpty())
@@ -282,10 +285,33 @@ bool modEditor::sameFile(const QString& a, const QString& b) const
 
 int modEditor::pEditor_GetOpenCntOfPath(const QString& Path) const
 {
-    int count = 0;
-    for (std::size_t slot = 0; slot < mclsEditBox.size(); ++slot)
-        count += mblnEditDocUsed[slot] && sameFile(mclsEditBox[slot]->pGetFilePathWName(), Path);
-    return count;
+    return int(documentsOfFile(Path).size());
+}
+
+std::vector<int> modEditor::documentsOfFile(const QString& path) const
+{
+    std::vector<int> found;
+    for (std::size_t slot = 0; slot < mclsEditBox.size(); ++slot) {
+        if (mblnEditDocUsed[slot] && sameFile(mclsEditBox[slot]->pGetFilePathWName(), path))
+            found.push_back(int(slot));
+    }
+    return found;
+}
+
+QString modEditor::ownFilePath(int slot) const
+{
+    const clsEditorBox* doc = const_cast<modEditor*>(this)->document(slot);
+    const QString path = doc ? doc->pGetFilePathWName() : QString();
+    return path.contains('/') ? path : QString();
+}
+
+QString modEditor::saveInPlace(int slot)
+{
+    clsEditorBox* doc = document(slot);
+    const QString path = ownFilePath(slot);
+    if (!doc || path.isEmpty())
+        return QStringLiteral("The document has no file of its own.");
+    return doc->pFileSave(path, false) >= 0 ? QString() : m_files.lastError();
 }
 
 bool modEditor::pEditor_MenuItemEnabled(PopUpItemId ItemId) const

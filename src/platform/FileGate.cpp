@@ -323,6 +323,15 @@ FileResult readFileStart(const QString& path, QByteArray& bytes, qint64 maxBytes
     return readBytes(path, bytes, maxBytes, false);
 }
 
+std::optional<bool> sameFile(const QString& a, const QString& b)
+{
+    struct stat infoA {}, infoB {};
+    if (::stat(nativePath(a).constData(), &infoA) != 0
+        || ::stat(nativePath(b).constData(), &infoB) != 0)
+        return std::nullopt;
+    return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
 FileResult checkReadable(const QString& path, qint64 maxBytes)
 {
     Descriptor fd;

@@ -56,6 +56,10 @@ FileResult readFileStart(const QString& path, QByteArray& bytes, qint64 maxBytes
 // Whether readWholeFile would read path: a regular file within maxBytes that opens for reading.
 FileResult checkReadable(const QString& path, qint64 maxBytes = kReadMax);
 
+// Whether a and b lead to one file on disk (the same device and inode), by whatever names, links
+// or hard links; none when either cannot be looked at (missing, no access).
+std::optional<bool> sameFile(const QString& a, const QString& b);
+
 // The calls through which the writers reach the device, so that a test can stand a small or
 // failing device in for the disk. The default answers with the system's calls.
 class FileSystemCalls {

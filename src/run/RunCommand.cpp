@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <utility>
+
 namespace {
 
 const QLatin1String kRunFileName("run.py");
@@ -52,14 +54,49 @@ void RunCommand::pEditor_RunLocal()
     m_parts.mainWindow.pEditor_EffectStop(false);
     if (m_settings.General.PythonPath.isEmpty())
         m_parts.mainWindow.pShowStandardMessage(kMsgNoInterpreterPath, QString());
+    m_autoSaveNotice = m_settings.AutoSave.SaveOnRun ? autoSave() : std::string();
     const std::string text = m_parts.document.pSaveText();
     const bool saved = !text.empty() && m_parts.files.pWriteReplacing(pRunFilePath(), text);
-    if (!saved)
+    // The program starts beside the file run.py copies, even when another tab is active by the
+    // time it launches.
+    m_runDocumentPath = m_parts.document.ownFilePath();
+    if (saved) {
+        othersOfFileUnsaved(pRunFilePath());
+    } else {
+        // No launch follows to clear the terminal: both notices go there now.
+        showAutoSaveNotice();
         m_parts.terminal.pUpdate("Error: run.py Save", TerminalUpdate::NoticeYellow);
+    }
     m_parts.health.pHealthEvent(HealthEvent::heRun);
     // A "run.py" that could not be written would be the one of an earlier run: nothing is
     // launched then, and a request armed before is withdrawn.
     m_runState = saved ? RunState::Armed : RunState::Idle;
+}
+
+std::string RunCommand::autoSave()
+{
+    RunDocument& document = m_parts.document;
+    const QString path = document.ownFilePath();
+    if (path.isEmpty() || !document.hasUnsavedEdits())
+        return {};
+    const QString reason = document.saveInPlace();
+    if (reason.isEmpty())
+        return {};
+    // The terminal does not wrap: short lines below the path.
+    return toSingleBytes(QStringLiteral("Save Error: ") + path + QStringLiteral("\r\n ") + reason
+                         + QStringLiteral("\r\n The file is not saved; the run uses a copy."));
+}
+
+void RunCommand::showAutoSaveNotice()
+{
+    if (!m_autoSaveNotice.empty())
+        m_parts.terminal.pUpdate(std::exchange(m_autoSaveNotice, {}), TerminalUpdate::NoticeYellow);
+}
+
+void RunCommand::othersOfFileUnsaved(const QString& path)
+{
+    for (int document : m_parts.document.otherDocumentsOfFile(path))
+        m_parts.document.markUnsaved(document);
 }
 
 bool RunCommand::pEditor_Upload(const QString& boardRoot)
@@ -90,6 +127,7 @@ bool RunCommand::pEditor_Upload(const QString& boardRoot)
         return false;
     }
     m_parts.document.pTakeFilePath(path);
+    othersOfFileUnsaved(path);
     m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  Upload OK"), true);
     return true;
 }
@@ -110,6 +148,7 @@ void RunCommand::pEditor_EvalTick(std::int64_t nowMs)
         // Idle before the launch: whatever happens during it, this request launches once.
         m_runState = RunState::Idle;
         pEditor_RunLaunch();
+        showAutoSaveNotice();
         break;
     }
 }
@@ -160,7 +199,7 @@ void RunCommand::pEditor_RunLaunch()
     // an argument list, never through a shell.
     QStringList arguments = QProcess::splitCommand(options);
     arguments.append(pRunFilePath());
-    const LaunchPlace place = launchPlace(m_parts.document.pGetFilePathWName(), m_programHome);
+    const LaunchPlace place = launchPlace(m_runDocumentPath, m_programHome);
     if (m_parts.shell.pShellRun(python, arguments, place.folder, place.environment) == 0)
         return;
     const QString failure = QStringLiteral("Compiler/Interpreter Path Error\r\n Path=") + python

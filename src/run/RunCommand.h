@@ -1,10 +1,12 @@
 // The Run command (Run button, F5) and the run request of the housekeeping tick: in Python mode
 // the document is saved as "run.py" and the interpreter launched on a later tick; in CircuitPython
-// mode it is written to the board as "code.py". The tick also sends the health value's second.
+// mode it is written to the board as "code.py". Another open document of a file written so turns
+// unsaved. The tick also sends the health value's second.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 struct AppSettings;
 class BoardDrive;
@@ -30,8 +32,8 @@ public:
         const BoardDrive& boardDrive;
     };
 
-    // Reads [General] PythonPath and OptionsOveride, [Circuit Python] Drive and BoardMode at each
-    // use; programHome is the folder "run.py" is written to.
+    // Reads [General] PythonPath and OptionsOveride, [Circuit Python] Drive, [Auto Save] SaveOnRun
+    // and BoardMode at each use; programHome is the folder "run.py" is written to.
     RunCommand(const AppSettings& settings, QString programHome, Parts parts);
 
     void pEditor_Run();
@@ -46,6 +48,14 @@ public:
 
 private:
     void pEditor_RunLocal();
+    // [Auto Save] SaveOnRun: the active document is saved over its own file before a Python run,
+    // when it has one and unsaved edits. The notice of a failed save; empty otherwise.
+    std::string autoSave();
+    // Writes the pending auto-save notice into the terminal, once.
+    void showAutoSaveNotice();
+    // path was just written with the active document's text: the other documents of that file
+    // no longer match it.
+    void othersOfFileUnsaved(const QString& path);
     // False when nothing was written; the reason is then in the terminal.
     bool pEditor_Upload(const QString& boardRoot);
     void pEditor_RunLaunch();
@@ -55,5 +65,10 @@ private:
     Parts m_parts;
     RunState m_runState = RunState::Idle;
     QString m_runCmdLine;
+    // The notice of the armed run's failed auto save. It is shown after the launch, which may
+    // clear the terminal.
+    std::string m_autoSaveNotice;
+    // The file of the document the armed run copied; empty for an untitled one.
+    QString m_runDocumentPath;
     std::uint32_t m_lastPulseMs = 0; // tick count of the last second pulse of the health value
 };

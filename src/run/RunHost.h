@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PopUpMenuReturn;
 
@@ -57,7 +58,8 @@ public:
     virtual void pEditor_EffectIdleTick(bool reset) = 0;
 };
 
-// The active document as the run sees it.
+// The active document as the run sees it, and the other open documents as far as a file the run
+// writes may be theirs too.
 class RunDocument {
 public:
     virtual ~RunDocument() = default;
@@ -65,9 +67,22 @@ public:
     virtual std::string pSaveText() const = 0;
     // After "code.py" was written: the document takes that file as its own (name, path, saved).
     virtual void pTakeFilePath(const QString& path) = 0;
-    // The file the document was opened from or saved as; empty for an untitled document. Its
-    // program runs in that file's folder, beside the files it reads and the modules it imports.
-    virtual QString pGetFilePathWName() const = 0;
+    // The file the active document was opened from or saved to; empty for an untitled document
+    // or a sample, which have no file of their own. Its program runs in that file's folder,
+    // beside the files it reads and the modules it imports.
+    virtual QString ownFilePath() const { return {}; }
+    // Whether the active document holds edits that its file does not.
+    virtual bool hasUnsavedEdits() const { return false; }
+    // Saves the active document over its own file as Save does, without a dialog or a message
+    // box. Empty when written; else the system's reason, for the student.
+    virtual QString saveInPlace() { return QStringLiteral("The document has no file."); }
+    // The open documents other than the active one whose file is the one at path, by whatever
+    // name: numbers that hold until a document is opened or closed. By default the document is
+    // the only one open.
+    virtual std::vector<int> otherDocumentsOfFile(const QString&) const { return {}; }
+    // That document no longer matches its file: it keeps its text and turns unsaved, so Save
+    // writes it back and closing it asks first.
+    virtual void markUnsaved(int) {}
 };
 
 // The main window's context menus as the terminal uses them: the terminal's own menu ("Clear",

@@ -5,8 +5,10 @@
 #include "fakes/RecordingEditorServices.h"
 #include "fakes/SmallTmpfs.h"
 #include "fakes/Unprivileged.h"
+#include "platform/FileGate.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +174,91 @@ TEST_F(DocTableTest, OneFileIsNeverOpenTwice)
         EXPECT_EQ(host.balloons, QStringList({""}));
         EXPECT_EQ(editor.pEditor_GetOpenCntOfPath(path), 1);
     }
+}
+
+// A file's documents are found by any name of that very file: a link, a hard link, a path with
+// "." in it. A hard link whose file was replaced (a new file renamed over the old name) now names
+// another file.
+TEST_F(DocTableTest, TheDocumentsOfAFileAreFoundByAnyNameOfThatFile)
+{
+    const QString path = writeFile("run.py", "x\r\n");
+    const QString other = writeFile("other.py", "y\r\n");
+    editor.pEditor_FileOpen(path, true);
+    editor.pEditor_FileOpen(other, true);
+    const QString hard = dir.filePath("hard.py");
+    ASSERT_TRUE(QFile::link(path, dir.filePath("soft.py")));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    struct Case {
+        QString name;
+        std::vector<int> found;
+    };
+    const Case cases[] = {{path, {0}},
+                          {dir.path() + "/./run.py", {0}},
+                          {dir.filePath("soft.py"), {0}},
+                          {hard, {0}},
+                          {other, {1}},
+                          {dir.filePath("missing.py"), {}},
+                          {"run.py", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(editor.documentsOfFile(c.name), c.found);
+    }
+    ASSERT_TRUE(FileGate::writeReplacing(path, "print(2)\r\n").ok());
+    EXPECT_EQ(editor.documentsOfFile(hard), std::vector<int>{});
+    EXPECT_EQ(editor.documentsOfFile(path), std::vector<int>{0});
+}
+
+// The tab of a file that someone else wrote over keeps its text and turns unsaved: closing it
+// asks (it counts an edit), and Save writes the kept text back.
+TEST_F(DocTableTest, ADocumentMarkedUnsavedKeepsItsTextAndSaveWritesItBack)
+{
+    const QString path = writeFile("run.py", "print(x)\r\n");
+    editor.pEditor_FileOpen(path, true);
+    type("fix");
+    ctrlKey('S');
+    ASSERT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+    editor.pEditor_FileNew();
+    ASSERT_TRUE(FileGate::writeReplacing(path, "print('other')\r\n").ok());
+    host.tabs.clear();
+    editor.document(0)->markUnsaved();
+    EXPECT_EQ(host.tabsOf(7), QList<Tab>({{7, 0, "y"}}));
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+    editor.pEditor_FileTabClick(0);
+    EXPECT_GT(editor.pEditor_GetEditCnt(), 0) << "closing asks first";
+    EXPECT_EQ(activeText(), "print(x)\rfix");
+    ctrlKey('S');
+    EXPECT_EQ(readFile(path), QByteArray("print(x)\r\nfix"));
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 0);
+    EXPECT_EQ(host.tabsOf(7).back(), (Tab{7, 0, ""}));
+}
+
+// The Run's save in place: only a document with a file of its own is written, with no dialog and
+// no message box; a failure comes back as the reason and leaves the document unsaved.
+TEST_F(DocTableTest, ASaveInPlaceWritesOnlyADocumentsOwnFileAndReturnsTheReason)
+{
+    type("untitled");
+    EXPECT_EQ(editor.ownFilePath(0), "");
+    EXPECT_FALSE(editor.saveInPlace(0).isEmpty());
+    editor.pEditor_OpenSample("print(1)\r", "Sample1.py");
+    EXPECT_EQ(editor.ownFilePath(1), "");
+    EXPECT_FALSE(editor.saveInPlace(1).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Sample1.py")));
+
+    QDir(dir.path()).mkdir("gone");
+    const QString path = writeFile("gone/g.py", "a\r\n");
+    editor.pEditor_FileOpen(path, true);
+    type("b");
+    EXPECT_EQ(editor.ownFilePath(2), path);
+    EXPECT_EQ(editor.saveInPlace(2), "");
+    EXPECT_EQ(readFile(path), QByteArray("a\r\nb"));
+    EXPECT_EQ(editor.pEditor_GetEditCnt(), 0);
+
+    type("c");
+    ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
+    EXPECT_EQ(editor.saveInPlace(2), "No such file or directory");
+    EXPECT_GT(editor.pEditor_GetEditCnt(), 0);
+    EXPECT_EQ(host.saveDialogs, 0);
+    EXPECT_TRUE(host.alerts.isEmpty());
 }
 
 TEST_F(DocTableTest, SaveAsOntoAFileOpenInAnotherDocumentIsRefused)

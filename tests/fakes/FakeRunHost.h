@@ -5,6 +5,8 @@
 #include "common/HealthEvent.h"
 #include "run/RunHost.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,15 +70,53 @@ public:
     void pEditor_EffectIdleTick(bool) override { ++effectIdleTicks; }
 };
 
+// The active document, untitled unless given a file, and the other open documents by their
+// files. A save in place writes the text to the file, unless a failure is set.
 class FakeRunDocument final : public RunDocument {
 public:
+    struct Other {
+        QString path;
+        bool unsaved = false;
+    };
+
     std::string text = "print(\"hello\")\r\n";
-    QString filePath; // empty: untitled
     std::vector<QString> takenPaths;
+    QString filePath;      // the active document's own file; empty: untitled
+    bool unsaved = false;  // it holds edits its file does not
+    QString saveFailure;   // the reason saveInPlace gives; empty: it writes
+    int inPlaceSaves = 0;  // saveInPlace calls
+    std::vector<Other> others;
 
     std::string pSaveText() const override { return text; }
-    void pTakeFilePath(const QString& path) override { takenPaths.push_back(path); }
-    QString pGetFilePathWName() const override { return filePath; }
+    void pTakeFilePath(const QString& path) override
+    {
+        takenPaths.push_back(path);
+        filePath = path;
+        unsaved = false;
+    }
+    QString ownFilePath() const override { return filePath; }
+    bool hasUnsavedEdits() const override { return unsaved; }
+    QString saveInPlace() override
+    {
+        ++inPlaceSaves;
+        if (!saveFailure.isEmpty())
+            return saveFailure;
+        QFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0)
+            return file.errorString();
+        unsaved = false;
+        return {};
+    }
+    std::vector<int> otherDocumentsOfFile(const QString& path) const override
+    {
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (others[i].path == path)
+                numbers.push_back(int(i));
+        }
+        return numbers;
+    }
+    void markUnsaved(int document) override { others.at(std::size_t(document)).unsaved = true; }
 };
 
 class FakeHealthEvents final : public HealthEvents {

@@ -188,6 +188,18 @@ TEST_F(RunCommandTest, TheProgramStartsInItsDocumentsFolderWhichItImportsFrom)
         qputenv("PYTHONPATH", before);
 }
 
+TEST_F(RunCommandTest, TheProgramStartsBesideTheDocumentRunCopiedWhateverTabIsActiveAtItsLaunch)
+{
+    QTemporaryDir work;
+    document.filePath = work.path() + "/game.py";
+    run.pEditor_Run();
+    document.filePath.clear(); // the student clicks an untitled tab before the launch
+    tick();
+    tick();
+    ASSERT_EQ(children.children.size(), 1U);
+    EXPECT_EQ(children.last().workingFolder, work.path());
+}
+
 TEST_F(RunCommandTest, ARunPyThatCouldNotBeWrittenIsNeverLaunched)
 {
     const auto failedSave = [this] {
@@ -409,6 +421,128 @@ TEST_F(RunCommandTest, AFullDriveSaysWhyAndLeavesTheTerminalAsItWas)
     EXPECT_EQ(mainWindow.terminalShows, 1);
     EXPECT_EQ(mainWindow.uploadBalloons, 1);
     EXPECT_EQ(contents(codePy), program);
+}
+
+// A student fixed run.py (the file the tracebacks name) in its own tab and saved it. A Run of
+// another document writes its copy over that file, as an upload writes over the board's code.py
+// that an earlier upload's tab holds: the tab of that file keeps its text and turns unsaved.
+// Nothing is marked when nothing was written.
+TEST_F(RunCommandTest, AnotherDocumentOfTheFileARunWritesTurnsUnsaved)
+{
+    struct Case {
+        const char* what;
+        BoardMode mode;
+        QString drive;
+        std::string text;
+        bool runPyTab;  // the tab of run.py turns unsaved
+        bool codePyTab; // the tab of the board's code.py turns unsaved
+    };
+    const QString codePy = board.path() + "/code.py";
+    const Case cases[] = {
+        {"a Python run", BoardMode::bmPYTHON, {}, "print(2)\r\n", true, false},
+        {"a Python run that writes nothing", BoardMode::bmPYTHON, {}, "", false, false},
+        {"an upload", BoardMode::bmCIRCUIT_PYTHON, board.path(), "print(2)\r\n", false, true},
+        {"an upload without a board", BoardMode::bmCIRCUIT_PYTHON, board.path() + "/missing",
+         "print(2)\r\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.BoardMode = c.mode;
+        settings.CircuitPython.Drive = c.drive;
+        document = FakeRunDocument{};
+        document.text = c.text;
+        document.others = {{home.path() + "/fixed.py"}, {runPy()}, {codePy}};
+        run.pEditor_Run();
+        EXPECT_FALSE(document.others[0].unsaved) << "a file the run never wrote";
+        EXPECT_EQ(document.others[1].unsaved, c.runPyTab);
+        EXPECT_EQ(document.others[2].unsaved, c.codePyTab);
+        tick();
+        tick();
+    }
+}
+
+// [Auto Save] SaveOnRun: a Python run first saves the active document over its own file when it
+// has one and unsaved edits. An untitled document has no file to save to and runs from its copy
+// with no question; the board's upload writes the document itself.
+TEST_F(RunCommandTest, UponRunSavesTheEditedDocumentInPlaceBeforeAPythonRun)
+{
+    struct Case {
+        const char* what;
+        bool saveOnRun;
+        BoardMode mode;
+        bool hasFile;
+        bool unsaved;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"an edited file", true, BoardMode::bmPYTHON, true, true, true},
+        {"a file without edits", true, BoardMode::bmPYTHON, true, false, false},
+        {"an edited untitled document", true, BoardMode::bmPYTHON, false, true, false},
+        {"Upon Run not ticked", false, BoardMode::bmPYTHON, true, true, false},
+        {"an upload", true, BoardMode::bmCIRCUIT_PYTHON, true, true, false},
+    };
+    settings.CircuitPython.Drive = board.path();
+    const QString own = home.path() + "/hello.py";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(own);
+        QFile::remove(runPy());
+        settings.AutoSave.SaveOnRun = c.saveOnRun;
+        settings.BoardMode = c.mode;
+        document = FakeRunDocument{};
+        document.text = "print('edited')\r\n";
+        document.filePath = c.hasFile ? own : QString();
+        document.unsaved = c.unsaved;
+        const std::size_t launched = children.children.size();
+        run.pEditor_Run();
+        EXPECT_EQ(document.inPlaceSaves, c.saved ? 1 : 0);
+        EXPECT_EQ(QFile::exists(own), c.saved);
+        EXPECT_EQ(document.unsaved, c.unsaved && !c.saved && c.mode == BoardMode::bmPYTHON);
+        EXPECT_TRUE(mainWindow.alertTitles.empty());
+        tick();
+        tick();
+        if (c.mode == BoardMode::bmPYTHON) {
+            EXPECT_EQ(contents(runPy()), "print('edited')\r\n");
+            EXPECT_EQ(children.children.size(), launched + 1);
+        }
+        EXPECT_EQ(terminal.textOfType(TerminalUpdate::NoticeYellow), "");
+    }
+}
+
+// A save in place that fails is told in yellow below the command line, since the launch may clear
+// the terminal, and the program runs from its copy all the same. With no copy either, both
+// notices show at once, as no launch follows.
+TEST_F(RunCommandTest, AFailedAutoSaveIsToldAndTheRunGoesOnFromTheCopy)
+{
+    const QString own = home.path() + "/locked/hello.py";
+    const std::string notice = "Save Error: " + own.toStdString()
+                               + "\r\n Permission denied\r\n The file is not saved; the run uses a "
+                                 "copy.";
+    document.filePath = own;
+    document.unsaved = true;
+    document.saveFailure = "Permission denied";
+    run.pEditor_Run();
+    EXPECT_TRUE(terminal.updates.empty()) << "nothing before the launch clears the terminal";
+    tick();
+    tick();
+    ASSERT_EQ(children.children.size(), 1u);
+    EXPECT_EQ(contents(runPy()), "print(\"hello\")\r\n");
+    EXPECT_EQ(terminal.runStarts, 1);
+    ASSERT_EQ(terminal.updates.size(), 2u);
+    EXPECT_EQ(terminal.updates[0].type, int(TerminalUpdate::NoticeWhite)); // the command line
+    EXPECT_EQ(terminal.updates[1], (FakeRunTerminal::Update{notice, 1}));
+    EXPECT_TRUE(document.unsaved);
+    tick();
+    tick();
+    EXPECT_EQ(terminal.updates.size(), 2u) << "told once";
+
+    terminal.updates.clear();
+    RunCommand homeless{
+        settings, home.path() + "/missing",
+        RunCommand::Parts{document, terminal, mainWindow, health, shell, files, boardDrive}};
+    homeless.pEditor_Run();
+    EXPECT_EQ(terminal.updates, (std::vector<FakeRunTerminal::Update>{
+                                    {notice, 1}, {"Error: run.py Save", 1}}));
 }
 
 } // namespace

@@ -205,7 +205,28 @@ void RunSubsystem::DocumentLink::pTakeFilePath(const QString& path)
         target->pTakeFilePath(path);
 }
 
-QString RunSubsystem::DocumentLink::pGetFilePathWName() const
+QString RunSubsystem::DocumentLink::ownFilePath() const
 {
-    return target ? target->pGetFilePathWName() : QString();
+    return target ? target->ownFilePath() : QString();
+}
+
+bool RunSubsystem::DocumentLink::hasUnsavedEdits() const
+{
+    return target && target->hasUnsavedEdits();
+}
+
+QString RunSubsystem::DocumentLink::saveInPlace()
+{
+    return target ? target->saveInPlace() : QStringLiteral("There is no document.");
+}
+
+std::vector<int> RunSubsystem::DocumentLink::otherDocumentsOfFile(const QString& path) const
+{
+    return target ? target->otherDocumentsOfFile(path) : std::vector<int>();
+}
+
+void RunSubsystem::DocumentLink::markUnsaved(int document)
+{
+    if (target)
+        target->markUnsaved(document);
 }

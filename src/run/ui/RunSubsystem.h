@@ -104,7 +104,11 @@ private:
         RunDocument* target = nullptr;
         std::string pSaveText() const override;
         void pTakeFilePath(const QString& path) override;
-        QString pGetFilePathWName() const override;
+        QString ownFilePath() const override;
+        bool hasUnsavedEdits() const override;
+        QString saveInPlace() override;
+        std::vector<int> otherDocumentsOfFile(const QString& path) const override;
+        void markUnsaved(int document) override;
     };
 
     // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives

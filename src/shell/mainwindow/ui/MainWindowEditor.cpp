@@ -51,10 +51,17 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
     m_window->pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
 }
 
-QString MainWindowEditor::pGetFilePathWName() const
+std::vector<int> MainWindowEditor::otherDocumentsOfFile(const QString& path) const
 {
-    const clsEditorBox* doc = m_editor.activeDocument();
-    return doc ? doc->pGetFilePathWName() : QString();
+    std::vector<int> others = m_editor.documentsOfFile(path);
+    std::erase(others, m_editor.activeSlot());
+    return others;
+}
+
+void MainWindowEditor::markUnsaved(int document)
+{
+    if (clsEditorBox* doc = m_editor.document(document))
+        doc->markUnsaved();
 }
 
 void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)

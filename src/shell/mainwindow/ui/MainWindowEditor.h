@@ -126,10 +126,14 @@ public:
     DocumentKey activeDocumentKey() const override;
     bool withDocument(const DocumentKey& key, const std::function<void()>& action) override;
 
-    // RunDocument: the active document.
+    // RunDocument: the active document, and the others of a file the run wrote.
     std::string pSaveText() const override;
     void pTakeFilePath(const QString& path) override;
-    QString pGetFilePathWName() const override;
+    QString ownFilePath() const override { return m_editor.ownFilePath(m_editor.activeSlot()); }
+    bool hasUnsavedEdits() const override { return m_editor.pEditor_GetEditCnt() > 0; }
+    QString saveInPlace() override { return m_editor.saveInPlace(m_editor.activeSlot()); }
+    std::vector<int> otherDocumentsOfFile(const QString& path) const override;
+    void markUnsaved(int document) override;
 
 private:
     void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override

@@ -1,0 +1,148 @@
+// The main window with the real document table and run behind it: what a Run or an upload does to
+// the documents whose files it writes, and the save of "Auto Save: Upon Run".
+#include "shell/mainwindow/ui/MainWindowEditorParts.h"
+#include "shell/ui/frmMain.h"
+
+#include "controls/ui/ctlTabGroup.h"
+#include "fakes/FakeClipboard.h"
+#include "fakes/FakeRunHost.h"
+#include "run/ui/RunSubsystem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MainWindowRunSavesTest : ::testing::Test, MainWindowEditorParts {
+    MainWindowRunSavesTest()
+    {
+        runContext.editor = &withRun;
+        run.attachDocument(&withRun);
+        withRun.attachRun([this] { run.pEditor_Run(); });
+        run.attachArt(runContext.chrome.art());
+    }
+
+    // The main window, loaded with the settings it reads at its start; then the interpreter
+    // path, though nothing is launched: the tests never tick the run request.
+    frmWireDiagram* loadMain(frmMain& launcher)
+    {
+        frmWireDiagram* main = launcher.loadedMainWindow();
+        settings.appSettings().General.PythonPath = QStringLiteral("/bin/true");
+        return main;
+    }
+
+    static void press(QWidget& window, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&window, &event);
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(home.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    bool tabUnsaved(frmWireDiagram& main, int tab) const
+    {
+        return main.tabStrip()->model().tab(tab).needToSave;
+    }
+
+    FakeHealthEvents health;
+    FakeClipboard clipboard;
+    MainWindowEditor withRun{settings, folders, special, &health};
+    RunSubsystem run{{settings.appSettings(), settings, clock, clipboard, home.path(), health}};
+    ShellContext runContext{settings, shell, clock, withRun.editor(), withRun.editor(), run,
+                            {},       {},    {},    {},              {}};
+    modEditor& editor = withRun.editor();
+};
+
+// The traceback named run.py; the student opened it from the program folder, fixed it and saved.
+// F5 on another document writes run.py again: the run.py tab keeps the fix and turns unsaved,
+// closing it would ask, and Ctrl+S writes the fix back.
+TEST_F(MainWindowRunSavesTest, AFixSavedIntoRunPySurvivesTheRunOfAnotherDocument)
+{
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    const QString runPy = run.command().pRunFilePath();
+    editor.pEditor_FileOpen(writeFile("run.py", "nme = 1\r\n"), true);
+    editor.pEditor_InsertText("print(nme)\r");
+    press(*main, Qt::Key_S, Qt::ControlModifier);
+    const QByteArray fixed = "nme = 1\r\nprint(nme)\r\n";
+    ASSERT_EQ(readFile(runPy), fixed);
+    ASSERT_FALSE(tabUnsaved(*main, 0));
+    editor.pEditor_FileOpen(writeFile("hello.py", "print('hello')\r\n"), true);
+    ASSERT_EQ(editor.activeSlot(), 1);
+
+    press(*main, Qt::Key_F5);
+    EXPECT_EQ(readFile(runPy), "print('hello')\r\n");
+    EXPECT_TRUE(tabUnsaved(*main, 0));
+    EXPECT_FALSE(tabUnsaved(*main, 1)) << "the document that ran matches its own file";
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+
+    editor.pEditor_FileTabClick(0);
+    EXPECT_GT(editor.pEditor_GetEditCnt(), 0) << "closing the tab asks first";
+    press(*main, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(runPy), fixed);
+    EXPECT_FALSE(tabUnsaved(*main, 0));
+}
+
+// Two uploads leave two tabs of the board's code.py. An edit saved in the first tab is written
+// over by the second tab's upload: the first tab turns unsaved and keeps the edit.
+TEST_F(MainWindowRunSavesTest, TheEarlierTabOfTheBoardsCodePyTurnsUnsavedAtTheNextUpload)
+{
+    QTemporaryDir board;
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    settings.appSettings().BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    settings.appSettings().CircuitPython.Drive = board.path();
+    const QString codePy = board.path() + "/code.py";
+    editor.pEditor_InsertText("first = 1\r");
+    press(*main, Qt::Key_F5);
+    ASSERT_EQ(editor.document(0)->pGetFilePathWName(), codePy) << "Ctrl+S would ask where to save";
+    editor.pEditor_InsertText("edit = 1\r");
+    press(*main, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(readFile(codePy), "first = 1\r\nedit = 1\r\n");
+    editor.pEditor_FileNew();
+    editor.pEditor_InsertText("second = 2\r");
+    press(*main, Qt::Key_F5);
+
+    EXPECT_EQ(readFile(codePy), "second = 2\r\n");
+    EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "code.py");
+    EXPECT_EQ(main->tabStrip()->model().tab(1).Text, "code.py");
+    EXPECT_TRUE(tabUnsaved(*main, 0));
+    EXPECT_FALSE(tabUnsaved(*main, 1));
+    EXPECT_EQ(editor.document(0)->text(), "first = 1\redit = 1\r");
+}
+
+// "Auto Save: Upon Run" ticked: F5 saves the edited document over its file first, and its tab
+// loses the unsaved mark; unticked, the file keeps what it had.
+TEST_F(MainWindowRunSavesTest, UponRunSavesTheEditedFileFirstOnlyWhenTicked)
+{
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        settings.appSettings().AutoSave.SaveOnRun = ticked;
+        const QString path = writeFile(ticked ? "ticked.py" : "unticked.py", "x = 1\r\n");
+        editor.pEditor_FileOpen(path, true);
+        editor.pEditor_InsertText("y = 2\r");
+        const int slot = editor.activeSlot();
+        press(*main, Qt::Key_F5);
+        EXPECT_EQ(readFile(path), ticked ? "x = 1\r\ny = 2\r\n" : "x = 1\r\n");
+        EXPECT_EQ(tabUnsaved(*main, slot), !ticked);
+        EXPECT_EQ(readFile(run.command().pRunFilePath()), "x = 1\r\ny = 2\r\n");
+    }
+}
+
+} // namespace

@@ -112,11 +112,14 @@ private:
     void openFromClosed();
     void readingStep();
     void reopenWaitStep();
+    void reopenNow();
+    void reopenFailed();
     void deviceLost();
     void pButtonsSet(bool openEnabled, bool closeEnabled);
     void logChanged();
     void pStatusShow();
     void terminalStatus(const QString& what, Color colour, int baud);
+    void logOpenFailed();
     void openFailed();
     QString portWithPath() const;
     void startUpTick();
@@ -143,6 +146,7 @@ private:
     int m_openCount = 0;           // open and reopen attempts
     int m_readFailures = 0;        // consecutive failed reads while Reading
     int m_reopenCount = 0;         // ticks in ReopenWait since the last attempt
+    QString m_reopenFailure;       // the error of the last failed reopen, told or not
     int m_firstQuiet = 0;          // ticks counted in Reading, up to 64
     int m_secondQuiet = 0;         // then up to 4 more
     bool m_firstRead = false;      // the first read after an open was made (it discards)

@@ -1,9 +1,11 @@
 // The whole board connection over a pseudo-terminal standing in for the board: the machine's
-// ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, and a
-// board unplugged and plugged in again behind the same name is found again.
+// ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, a board
+// unplugged and plugged in again behind the same name is found again (or the program holding it
+// named).
 #include "run/serial/BoardConnection.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/PortHolder.h"
 #include "fakes/PtyBoard.h"
 #include "fakes/RecordingCommTerminal.h"
 #include "fakes/RecordingSectionSaver.h"
@@ -105,6 +107,51 @@ TEST_F(BoardPtyTest, AnUnpluggedBoardIsLostAndANewOneBehindTheSameNameIsReopened
     ASSERT_TRUE(tickUntil([this] {
         board.send("again\r\n");
         return terminal.received.find("again") != std::string::npos;
+    }));
+}
+
+// Plugged in again while another program holds the board: that program is named once, in the
+// log and the terminal's status line; a Run while the connection waits tries at once and says
+// what came of it; once the program has gone the board's lines come through again.
+TEST_F(BoardPtyTest, AReplugOntoAPortAnotherProgramHoldsNamesItAndARunTriesAtOnce)
+{
+    ASSERT_TRUE(openAndRead());
+    board.unplug();
+    ASSERT_TRUE(tickUntil([this] {
+        return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
+    }));
+    board.plugIn();
+    PortHolder holder(board.path());
+    ASSERT_GT(holder.pid(), 0);
+    const QString named = QStringLiteral("sleep (PID %1)").arg(holder.pid());
+    const QString refused = QStringLiteral("Serial Port COM5 Open Failed\r\n             Err:Create: "
+                                           "16 %1 is in use by %2")
+                                .arg(board.path(), named);
+    const auto told = [this, &refused] { return connection.connection().pLogText().count(refused); };
+    ASSERT_TRUE(tickUntil([&] { return told() > 0; }, 2 * CommConnection::kReopenInterval + 2));
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 in use by ") + named);
+    const int attempts = connection.connection().openCount();
+    tickUntil([] { return false; }, 3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(connection.connection().openCount(), attempts + 3);
+    EXPECT_EQ(told(), 1) << "named once";
+
+    connection.connection().pComConnect(true, 5); // Run
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(connection.connection().openCount(), attempts + 4) << "tried at once";
+    EXPECT_EQ(told(), 2) << "and the result told";
+
+    holder.exit();
+    connection.connection().pComConnect(true, 5); // Run
+    tickUntil([] { return false; }, 1);
+    const QString newest = connection.connection().pLogText().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_TRUE(newest.endsWith(QStringLiteral("Serial Port COM5 Baud:9600 Opened OK")))
+        << newest.toStdString();
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+    ASSERT_TRUE(tickUntil([this] { return reading(); }));
+    terminal.received.clear();
+    ASSERT_TRUE(tickUntil([this] {
+        board.send("back\r\n");
+        return terminal.received.find("back") != std::string::npos;
     }));
 }
 

@@ -398,6 +398,17 @@ void CommConnection::pComBaudChange(int BaudValue)
     }
 }
 
+void CommConnection::pBoardModeChanged(int boardMode)
+{
+    if (boardMode == int(BoardMode::bmCIRCUIT_PYTHON))
+        return;
+    // A Python run's output must not take in the board's lines, which would read as its own.
+    m_openRequest = false;
+    m_reselectRequest = false;
+    m_action = PortAction::None;
+    m_closeRequest = true;
+}
+
 void CommConnection::pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const
 {
     oComPort = m_selectedPort;

@@ -68,6 +68,10 @@ public:
     void pComConnect(bool Connect, int Port);
     // No caller in the program: raises the baud-change request when the rate differs.
     void pComBaudChange(int BaudValue);
+    // The run mode changed (BoardMode: 1 CircuitPython, 0 local Python). Leaving CircuitPython
+    // mode closes the board connection on the next tick, before anything more is read, and drops
+    // an open still pending; a Run in CircuitPython mode opens it again.
+    void pBoardModeChanged(int boardMode);
     // The selected port, its text (the list line, or "COM5  /dev/ttyACM0" for a port named by
     // number) and the rate: the one the open port runs at, else the one the next open will use.
     void pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const;

@@ -1,7 +1,7 @@
 // The whole board connection over a pseudo-terminal standing in for the board: the machine's
 // ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, a board
 // unplugged and plugged in again behind the same name is found again (or the program holding it
-// named).
+// named), and leaving CircuitPython mode lets go of the board.
 #include "run/serial/BoardConnection.h"
 
 #include "fakes/FakeClock.h"
@@ -152,6 +152,41 @@ TEST_F(BoardPtyTest, AReplugOntoAPortAnotherProgramHoldsNamesItAndARunTriesAtOnc
     ASSERT_TRUE(tickUntil([this] {
         board.send("back\r\n");
         return terminal.received.find("back") != std::string::npos;
+    }));
+}
+
+// Leaving CircuitPython mode closes the port before it is read again: the board goes on printing,
+// a Traceback having turned its lines red, but none of it reaches the Python run's output, where
+// it would read as the program's errors. A Run in CircuitPython mode opens the port again.
+TEST_F(BoardPtyTest, LeavingCircuitPythonModeKeepsTheBoardsLinesOutOfAPythonRun)
+{
+    ASSERT_TRUE(openAndRead());
+    terminal.core.pRunStart(false, 1, settings.Com.ComLast);
+    board.send("Traceback (most recent call last):\r\n");
+    ASSERT_TRUE(tickUntil([this] { return terminal.received.find("Traceback") != std::string::npos; }));
+
+    connection.connection().pBoardModeChanged(0);
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(connection.connection().mlngPortState(), CommConnection::PortState::Closed);
+    EXPECT_EQ(connection.port().pPortHandle(), 0);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Closed"));
+    board.send("  File \"code.py\", line 2\r\n");
+    EXPECT_EQ(terminal.core.pRunStart(false, 0, settings.Com.ComLast), 0);
+    terminal.core.pUpdate("hello from Python\n", TerminalUpdate::OutputGreen);
+    tickUntil([] { return false; }, 50);
+    EXPECT_EQ(terminal.received.find("line 2"), std::string::npos);
+    const std::vector<clsTermText::DrawnLine> lines = terminal.core.text().pVisibleLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "hello from Python");
+    EXPECT_EQ(lines.back().colour, clsTermText::pColourOfCode(clsTermText::kGreen, Color()));
+
+    const int port = terminal.core.pRunStart(false, 1, settings.Com.ComLast);
+    ASSERT_EQ(port, 5);
+    connection.connection().pComConnect(true, port);
+    ASSERT_TRUE(tickUntil([this] { return reading(); }));
+    ASSERT_TRUE(tickUntil([this] {
+        board.send("again\r\n");
+        return terminal.received.find("again") != std::string::npos;
     }));
 }
 

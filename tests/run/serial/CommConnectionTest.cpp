@@ -335,6 +335,36 @@ TEST_F(ConnectionTest, AReopenRefusedByAnotherProgramNamesItOnceAndARunTriesAtOn
     EXPECT_EQ(connection.mlngPortState(), State::Reading);
 }
 
+// Leaving CircuitPython mode: the port closes on the next tick, before it is read again, and an
+// open still pending is dropped; a later open request (a board Run) opens it again.
+TEST_F(ConnectionTest, LeavingCircuitPythonModeClosesThePortBeforeTheNextRead)
+{
+    openAndRead();
+    connection.pBoardModeChanged(1);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Reading) << "CircuitPython mode keeps it";
+    device.answers = {{"board line\r\n", false}};
+    connection.pComConnect(true, 5);
+    connection.pBoardModeChanged(0);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Closed OK");
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Closed"));
+    tick(5);
+    EXPECT_EQ(connection.mlngPortState(), State::Closed) << "the pending open was dropped";
+    EXPECT_EQ(terminal.received, "");
+
+    // A close then reopen under way (another port chosen) is dropped too.
+    connection.pComConnect(true, 5);
+    tick(2);
+    connection.pPortSelect(QStringLiteral("7"), -1);
+    tick();
+    connection.pBoardModeChanged(0);
+    tick(2 * CommConnection::kReopenDelayTicks);
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(device.opened, (std::vector<std::string>{"/fake5", "/fake5"}));
+}
+
 // A Run opens [Com] ComLast by number: the port, its device file and the rate it runs at are
 // shown at once, also to a terminal that opens afterwards, and a new rate reopens the port.
 TEST_F(ConnectionTest, APortOpenedByNumberShowsItsNameAndRate)

@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     AppToolWindows tools(context, folders, special, documents.editor(), popUps, mainWindow);
     tools.lastCmdLine = [&run] { return run.command().pEditor_GetLastCmdLine(); };
     tools.windows().preferencesHooks().terminalUpdateMode = [&run](BoardMode mode) {
-        run.pTerminalUpdateMode(int(mode));
+        run.pUpdateMode(int(mode));
     };
     tools.windows().preferencesOpeners().findPaths = [&run](QWidget* owner) {
         run.toolWindows().showCompilerSearch(owner, 100, 50);

@@ -82,9 +82,7 @@ bool PosixSerialDevice::fail(SerialFailure& failure, const char* step, int code)
 {
     failure.step = step;
     failure.code = code;
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    closeDescriptor();
     return false;
 }
 
@@ -139,7 +137,12 @@ bool PosixSerialDevice::takeExclusively(const std::string& path, SerialFailure& 
     // TIOCEXCL makes every later open fail but root's; the lock keeps out another copy of this
     // program, root's too. A reader that opened the device before us without either would still
     // split the board's bytes with us, so one that is seen refuses the open.
-    ::ioctl(m_fd, TIOCEXCL);
+    // The flag belongs to the terminal, not to the descriptor: it stays after our close while
+    // anyone else has the device open, and would then lock out that program's next open. So it
+    // is taken only when nobody had it, and given back at every close.
+    int exclusive = 0; // stays 0 where the kernel cannot tell
+    ::ioctl(m_fd, TIOCGEXCL, &exclusive);
+    m_madeExclusive = exclusive == 0 && ::ioctl(m_fd, TIOCEXCL) == 0;
     const bool locked = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
     if (!locked && errno != EWOULDBLOCK)
         return fail(failure, "Create: ", errno);
@@ -232,7 +235,17 @@ bool PosixSerialDevice::close()
     if (m_fd < 0)
         return true;
     ::tcflush(m_fd, TCIOFLUSH);
+    return closeDescriptor() == 0;
+}
+
+int PosixSerialDevice::closeDescriptor()
+{
+    if (m_fd < 0)
+        return 0;
+    if (m_madeExclusive)
+        ::ioctl(m_fd, TIOCNXCL);
+    m_madeExclusive = false;
     const int result = ::close(m_fd);
     m_fd = -1;
-    return result == 0;
+    return result;
 }

@@ -38,7 +38,11 @@ private:
     bool configureLine(int baud);
     bool setModemLines(bool dtr, int& code);
 
+    // Gives up the exclusive use this open took, then closes the descriptor.
+    int closeDescriptor();
+
     RoomWait m_roomWait;
     int m_fd = -1;
+    bool m_madeExclusive = false; // this open set TIOCEXCL, which outlives the descriptor
     std::string m_notes;
 };

@@ -24,7 +24,8 @@ std::optional<TerminalCore::ScrollLayout> TerminalCore::pViewScrollsLayout(int w
     if (eventType == 3 || eventType == 4)
         return std::nullopt;
     ScrollLayout layout;
-    layout.vertical.place = QRect(width - 20, 21, kStripThickness, height - 60);
+    layout.vertical.place =
+        QRect(width - clsTermText::kVerticalStripInset, 21, kStripThickness, height - 60);
     layout.horizontal.place = QRect(3, height - 38, width - 23, kStripThickness);
     layout.statusBar = QRect(3, height - 20, width - 6, kStatusLineHeight);
     if (eventType == kLayoutReset) {

@@ -183,7 +183,11 @@ void clsTermText::pSetFontHeight(int fontHeight)
 void clsTermText::recomputeMetrics()
 {
     m_char = m_measure(m_fontHeight);
-    m_viewColumns = m_char.width > 0 ? (m_width - 7) / m_char.width : 0;
+    // Only characters wholly left of the vertical strip count, each at its true advance: a
+    // rounded advance would give a column too many on some fonts, and the end of the longest line
+    // would stay under the strip.
+    const int columnRoom = m_width - kVerticalStripInset - kTextX;
+    m_viewColumns = m_char.width > 0 ? std::max(0, int(columnRoom / m_char.width)) : 0;
     // Only lines wholly above the input line count, the first standing one line below kTextY;
     // the input line, the scroll strip and the status line cover the rest of the text area.
     const int room = m_height - kInputLineRise - kTextY - m_char.height;

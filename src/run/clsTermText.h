@@ -36,9 +36,12 @@ public:
     // it.
     static constexpr int kInputLineRise = 57;
     static constexpr const char* kFontFace = "Consolas";
+    // The vertical scroll strip stands this far left of the window's right edge, over the text
+    // area's right end: a character is seen only left of it.
+    static constexpr int kVerticalStripInset = 20;
 
     struct CharSize {
-        int width = 0;
+        double width = 0; // a character's advance, which is seldom a whole number of pixels
         int height = 0;
     };
     // The pixel extent of "0" in the terminal font of a given height (the window
@@ -67,6 +70,8 @@ public:
     std::string pCopyAllText() const;
     void pFormResize(int width, int height);
     void pSetFontHeight(int fontHeight);
+    // The columns seen whole between the text's left edge and the vertical strip, and the lines
+    // seen whole above the input line.
     void pGetViewColsAndLines(int& columns, int& lines) const;
     void pGetColAndLineCnts(int& columnCount, int& lineCount) const;
     // Vertical: the first visible line becomes the nearest whole number (halves

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 constexpr int kWidth = 400;
@@ -249,6 +251,53 @@ TEST(TerminalScrolls, TheHorizontalStripShiftsTheTextToTheEndOfTheLongestLine)
     EXPECT_EQ(terminal.text().pVisibleLines().front().text, "short");
     terminal.pUpdate("more\n", TerminalUpdate::OutputGreen);
     EXPECT_EQ(terminal.pFirstColumn(), 0);
+}
+
+// The horizontal strip scrolled fully right shows the longest line's last character whole, left
+// of the vertical strip, at every width and zoom; and the strip stops no earlier than it must.
+// The advances are those Qt gives the terminal's font (DejaVu Sans Mono for Consolas) at the zoom
+// steps' heights: seldom whole pixels.
+TEST(TerminalScrolls, FullyRightTheLastCharacterOfTheLongestLineIsInView)
+{
+    const std::map<int, double> advances = {{6, 3.609375},   {10, 6.015625}, {12, 7.21875},
+                                            {13, 7.8125},    {15, 9.015625}, {16, 9.625},
+                                            {20, 12.03125},  {23, 13.84375}, {26, 15.640625},
+                                            {32, 19.265625}, {39, 23.46875}};
+    TerminalCore terminal([&advances](int fontHeight) {
+        return clsTermText::CharSize{advances.at(fontHeight), fontHeight};
+    });
+    std::string digits;
+    for (int i = 0; digits.size() < 240; ++i)
+        digits += std::to_string(i % 10);
+    // One longer than the 128 characters drawn from the first column, one shorter.
+    const std::string longLines[] = {digits + "$", digits.substr(0, 100) + "#"};
+    for (const int width : {250, 400, 517, 640, 999, 1600}) {
+        for (int step = TerminalCore::kZoomStepMin; step <= TerminalCore::kZoomStepMax; ++step) {
+            for (const std::string& longest : longLines) {
+                const int fontHeight = TerminalCore::fontHeightOfStep(step);
+                SCOPED_TRACE(std::to_string(width) + " wide, font " + std::to_string(fontHeight)
+                             + ", a line of " + std::to_string(longest.size()));
+                terminal.pClear();
+                terminal.text().pFormResize(width, windowHeight());
+                terminal.text().pSetFontHeight(fontHeight);
+                terminal.pUpdate("short\n" + longest + "\n", TerminalUpdate::OutputGreen);
+                const auto layout = terminal.pViewScrollsLayout(width, windowHeight(), 0);
+                terminal.pScrollStripMoved(false, layout->horizontal.maximum, true);
+                const auto lines = terminal.text().pVisibleLines();
+                ASSERT_FALSE(lines.empty());
+                const clsTermText::DrawnLine& drawn = lines.back();
+                ASSERT_EQ(drawn.text.back(), longest.back()) << "the last character is drawn";
+                const double advance = advances.at(fontHeight);
+                const double right = drawn.x + double(drawn.text.size()) * advance;
+                EXPECT_LE(right, layout->vertical.place.left()) << "and not under the strip";
+                if (layout->horizontal.maximum > 0
+                    && drawn.text.size() < std::size_t(clsTermText::kDrawnLineMax)) {
+                    EXPECT_GT(right + advance, layout->vertical.place.left())
+                        << "one column more would not have fitted";
+                }
+            }
+        }
+    }
 }
 
 TEST(TerminalScrolls, ATextThatFitsHasNoRangeAndClearStartsOver)

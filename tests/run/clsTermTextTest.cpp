@@ -164,7 +164,7 @@ TEST(TermText, AddingShowsTheLastLinesAndClearStartsAtTheTop)
     int viewLines = 0;
     store.pGetViewColsAndLines(columns, viewLines);
     EXPECT_EQ(viewLines, 30);
-    EXPECT_EQ(columns, (400 - 7) / kCharWidth);
+    EXPECT_EQ(columns, (400 - 20 - 7) / kCharWidth) << "left of the vertical strip";
 
     store.pAddText(linesOf(0, 99), 3, true);
     EXPECT_EQ(store.pFirstVisibleLine(), 70);

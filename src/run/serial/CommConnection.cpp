@@ -72,7 +72,12 @@ void CommConnection::pPortStateMachine()
         m_state = PortState::Reading;
         break;
     case PortState::Reading: readingStep(); break;
-    case PortState::ReopenWait: reopenWaitStep(); break;
+    case PortState::ReopenWait:
+        if (openNow)
+            reopenNow();
+        else
+            reopenWaitStep();
+        break;
     }
 }
 
@@ -144,8 +149,7 @@ void CommConnection::openFromClosed()
     const int result = m_parts.port.pPortOpen(m_selectedPort, m_requestedBaud);
     m_portPath = m_parts.port.portPath();
     if (result == -1)
-        pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Open Failed\r\n")
-                  + QStringLiteral("             Err:") + m_parts.port.pPortErrorText());
+        logOpenFailed();
     ++m_openCount;
     if (m_view)
         m_view->openCountChanged();
@@ -174,6 +178,12 @@ void CommConnection::openFromClosed()
         if (m_view)
             m_view->portLabelChanged();
     }
+}
+
+void CommConnection::logOpenFailed()
+{
+    pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Open Failed\r\n")
+              + QStringLiteral("             Err:") + m_parts.port.pPortErrorText());
 }
 
 void CommConnection::openFailed()
@@ -235,6 +245,7 @@ void CommConnection::deviceLost()
     // The terminal's status line must not go on saying "Open" while the board is unplugged.
     terminalStatus(QStringLiteral(" Lost"), kRed, 0);
     m_reopenCount = 0;
+    m_reopenFailure.clear();
     m_state = PortState::ReopenWait;
 }
 
@@ -248,14 +259,50 @@ void CommConnection::reopenWaitStep()
         m_state = PortState::Reading;
         m_readFailures = 0;
         m_status = CommStatus::Listening;
+        m_failureReason.clear();
         pLogWrite(QStringLiteral("Serial Port ") + m_portName + QStringLiteral(" Reopened"));
         terminalStatus(QStringLiteral(" Open"), kGreen, m_parts.port.baud());
+    } else {
+        reopenFailed();
     }
     m_firstRead = false;
     m_secondQuiet = 0;
     ++m_openCount;
     if (m_view)
         m_view->openCountChanged();
+}
+
+// While the device is simply not there the attempts stay quiet: "Lost" says it all. A device
+// that came back while another program holds it would leave the student with "Lost" and no
+// reason, so that program is named once, in the log and in both status lines, as a first open
+// names it; when it goes and the device with it, the status says "Lost" again.
+void CommConnection::reopenFailed()
+{
+    const QString error = m_parts.port.pPortErrorText();
+    if (error == m_reopenFailure)
+        return;
+    m_reopenFailure = error;
+    if (!m_parts.port.pPortHolder().isEmpty()) {
+        logOpenFailed();
+        openFailed();
+    } else if (m_status != CommStatus::Lost) {
+        m_status = CommStatus::Lost;
+        m_failureReason.clear();
+        terminalStatus(QStringLiteral(" Lost"), kRed, 0);
+    }
+}
+
+// A Run while the lost device is awaited asks for the port now: it is tried at once and the
+// result told as an open from Closed tells it. After a failure the connection goes on waiting.
+void CommConnection::reopenNow()
+{
+    m_state = PortState::Closed;
+    openFromClosed();
+    if (m_state != PortState::Closed)
+        return;
+    m_state = PortState::ReopenWait;
+    m_reopenCount = 0;
+    m_reopenFailure = m_parts.port.pPortErrorText();
 }
 
 void CommConnection::terminalStatus(const QString& what, Color colour, int baud)
@@ -349,6 +396,17 @@ void CommConnection::pComBaudChange(int BaudValue)
         m_lastRequestedBaud = BaudValue;
         m_baudChangeRequest = true;
     }
+}
+
+void CommConnection::pBoardModeChanged(int boardMode)
+{
+    if (boardMode == int(BoardMode::bmCIRCUIT_PYTHON))
+        return;
+    // A Python run's output must not take in the board's lines, which would read as its own.
+    m_openRequest = false;
+    m_reselectRequest = false;
+    m_action = PortAction::None;
+    m_closeRequest = true;
 }
 
 void CommConnection::pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const

@@ -68,6 +68,10 @@ public:
     void pComConnect(bool Connect, int Port);
     // No caller in the program: raises the baud-change request when the rate differs.
     void pComBaudChange(int BaudValue);
+    // The run mode changed (BoardMode: 1 CircuitPython, 0 local Python). Leaving CircuitPython
+    // mode closes the board connection on the next tick, before anything more is read, and drops
+    // an open still pending; a Run in CircuitPython mode opens it again.
+    void pBoardModeChanged(int boardMode);
     // The selected port, its text (the list line, or "COM5  /dev/ttyACM0" for a port named by
     // number) and the rate: the one the open port runs at, else the one the next open will use.
     void pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const;
@@ -112,11 +116,14 @@ private:
     void openFromClosed();
     void readingStep();
     void reopenWaitStep();
+    void reopenNow();
+    void reopenFailed();
     void deviceLost();
     void pButtonsSet(bool openEnabled, bool closeEnabled);
     void logChanged();
     void pStatusShow();
     void terminalStatus(const QString& what, Color colour, int baud);
+    void logOpenFailed();
     void openFailed();
     QString portWithPath() const;
     void startUpTick();
@@ -143,6 +150,7 @@ private:
     int m_openCount = 0;           // open and reopen attempts
     int m_readFailures = 0;        // consecutive failed reads while Reading
     int m_reopenCount = 0;         // ticks in ReopenWait since the last attempt
+    QString m_reopenFailure;       // the error of the last failed reopen, told or not
     int m_firstQuiet = 0;          // ticks counted in Reading, up to 64
     int m_secondQuiet = 0;         // then up to 4 more
     bool m_firstRead = false;      // the first read after an open was made (it discards)

@@ -68,8 +68,9 @@ void RunSubsystem::showSystemList(bool processes)
 
 QWidget* RunSubsystem::mainWidget() const { return m_owner; }
 
-void RunSubsystem::pTerminalUpdateMode(int mode)
+void RunSubsystem::pUpdateMode(int mode)
 {
+    m_board.connection().pBoardModeChanged(mode);
     if (terminalOpen())
         m_terminal->pUpdateMode(mode);
 }

@@ -71,8 +71,8 @@ public:
     RunToolWindows& toolWindows() { return m_tools; }
 
     // The preferences changed the run mode: the terminal's buttons and status line follow, while
-    // it is open.
-    void pTerminalUpdateMode(int mode);
+    // it is open, and leaving CircuitPython mode closes the board connection.
+    void pUpdateMode(int mode);
     // The Run button and F5.
     void pEditor_Run() { m_command.pEditor_Run(); }
     // The editor's share of the 100 ms housekeeping tick: the health second and the run request.

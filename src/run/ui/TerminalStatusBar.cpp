@@ -82,6 +82,7 @@ QFont terminalFont(int fontHeight)
 
 clsTermText::CharSize terminalCharSize(int fontHeight)
 {
-    const QFontMetrics metrics(terminalFont(fontHeight));
-    return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.height()};
+    // The advance as the painter lays the text out, fractions of a pixel included.
+    const QFont font = terminalFont(fontHeight);
+    return {QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')), QFontMetrics(font).height()};
 }

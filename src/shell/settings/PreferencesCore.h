@@ -21,7 +21,8 @@ struct PreferencesHooks {
     // The main window's Run or Upload buttons, then a repaint of the editor view.
     std::function<void(BoardMode)> updateMode;
     std::function<void()> editorRedraw;
-    // The terminal's buttons; the hook itself does nothing while the terminal is closed.
+    // The run's side: an open terminal's buttons follow, and leaving CircuitPython mode closes
+    // the board connection.
     std::function<void(BoardMode)> terminalUpdateMode;
     // The auto-complete loader's status line and its colour.
     std::function<void(QString&, Color&)> autoCompleteStatus;

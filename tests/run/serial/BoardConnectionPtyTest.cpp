@@ -1,9 +1,11 @@
 // The whole board connection over a pseudo-terminal standing in for the board: the machine's
-// ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, and a
-// board unplugged and plugged in again behind the same name is found again.
+// ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, a board
+// unplugged and plugged in again behind the same name is found again (or the program holding it
+// named), and leaving CircuitPython mode lets go of the board.
 #include "run/serial/BoardConnection.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/PortHolder.h"
 #include "fakes/PtyBoard.h"
 #include "fakes/RecordingCommTerminal.h"
 #include "fakes/RecordingSectionSaver.h"
@@ -102,6 +104,86 @@ TEST_F(BoardPtyTest, AnUnpluggedBoardIsLostAndANewOneBehindTheSameNameIsReopened
     ASSERT_TRUE(tickUntil([this] { return reading(); }, 300));
     EXPECT_TRUE(connection.connection().pLogText().contains(QStringLiteral("Serial Port COM5 Reopened")));
     terminal.received.clear();
+    ASSERT_TRUE(tickUntil([this] {
+        board.send("again\r\n");
+        return terminal.received.find("again") != std::string::npos;
+    }));
+}
+
+// Plugged in again while another program holds the board: that program is named once, in the
+// log and the terminal's status line; a Run while the connection waits tries at once and says
+// what came of it; once the program has gone the board's lines come through again.
+TEST_F(BoardPtyTest, AReplugOntoAPortAnotherProgramHoldsNamesItAndARunTriesAtOnce)
+{
+    ASSERT_TRUE(openAndRead());
+    board.unplug();
+    ASSERT_TRUE(tickUntil([this] {
+        return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
+    }));
+    board.plugIn();
+    PortHolder holder(board.path());
+    ASSERT_GT(holder.pid(), 0);
+    const QString named = QStringLiteral("sleep (PID %1)").arg(holder.pid());
+    const QString refused = QStringLiteral("Serial Port COM5 Open Failed\r\n             Err:Create: "
+                                           "16 %1 is in use by %2")
+                                .arg(board.path(), named);
+    const auto told = [this, &refused] { return connection.connection().pLogText().count(refused); };
+    ASSERT_TRUE(tickUntil([&] { return told() > 0; }, 2 * CommConnection::kReopenInterval + 2));
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 in use by ") + named);
+    const int attempts = connection.connection().openCount();
+    tickUntil([] { return false; }, 3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(connection.connection().openCount(), attempts + 3);
+    EXPECT_EQ(told(), 1) << "named once";
+
+    connection.connection().pComConnect(true, 5); // Run
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(connection.connection().openCount(), attempts + 4) << "tried at once";
+    EXPECT_EQ(told(), 2) << "and the result told";
+
+    holder.exit();
+    connection.connection().pComConnect(true, 5); // Run
+    tickUntil([] { return false; }, 1);
+    const QString newest = connection.connection().pLogText().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_TRUE(newest.endsWith(QStringLiteral("Serial Port COM5 Baud:9600 Opened OK")))
+        << newest.toStdString();
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+    ASSERT_TRUE(tickUntil([this] { return reading(); }));
+    terminal.received.clear();
+    ASSERT_TRUE(tickUntil([this] {
+        board.send("back\r\n");
+        return terminal.received.find("back") != std::string::npos;
+    }));
+}
+
+// Leaving CircuitPython mode closes the port before it is read again: the board goes on printing,
+// a Traceback having turned its lines red, but none of it reaches the Python run's output, where
+// it would read as the program's errors. A Run in CircuitPython mode opens the port again.
+TEST_F(BoardPtyTest, LeavingCircuitPythonModeKeepsTheBoardsLinesOutOfAPythonRun)
+{
+    ASSERT_TRUE(openAndRead());
+    terminal.core.pRunStart(false, 1, settings.Com.ComLast);
+    board.send("Traceback (most recent call last):\r\n");
+    ASSERT_TRUE(tickUntil([this] { return terminal.received.find("Traceback") != std::string::npos; }));
+
+    connection.connection().pBoardModeChanged(0);
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(connection.connection().mlngPortState(), CommConnection::PortState::Closed);
+    EXPECT_EQ(connection.port().pPortHandle(), 0);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Closed"));
+    board.send("  File \"code.py\", line 2\r\n");
+    EXPECT_EQ(terminal.core.pRunStart(false, 0, settings.Com.ComLast), 0);
+    terminal.core.pUpdate("hello from Python\n", TerminalUpdate::OutputGreen);
+    tickUntil([] { return false; }, 50);
+    EXPECT_EQ(terminal.received.find("line 2"), std::string::npos);
+    const std::vector<clsTermText::DrawnLine> lines = terminal.core.text().pVisibleLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "hello from Python");
+    EXPECT_EQ(lines.back().colour, clsTermText::pColourOfCode(clsTermText::kGreen, Color()));
+
+    const int port = terminal.core.pRunStart(false, 1, settings.Com.ComLast);
+    ASSERT_EQ(port, 5);
+    connection.connection().pComConnect(true, port);
+    ASSERT_TRUE(tickUntil([this] { return reading(); }));
     ASSERT_TRUE(tickUntil([this] {
         board.send("again\r\n");
         return terminal.received.find("again") != std::string::npos;

@@ -274,6 +274,97 @@ TEST_F(ConnectionTest, APortHeldByAnotherProgramIsRefusedWithItsName)
     EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
 }
 
+// A board plugged in again while another program holds it: the quiet attempts of the wait name
+// that program once, in the log and in both status lines, as a first open would. A Run while the
+// connection waits tries at once and tells what came of it; a failure goes on waiting.
+TEST_F(ConnectionTest, AReopenRefusedByAnotherProgramNamesItOnceAndARunTriesAtOnce)
+{
+    const auto statusShown = [this] {
+        tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
+        return connection.statusText().toStdString();
+    };
+    const std::string refused = "Serial Port COM5 Open Failed\r\n             Err:Create: 16 /fake5 "
+                                "is in use by screen (PID 4242)";
+    openAndRead();
+    device.unplugged = true;
+    device.failStep = "Create: ";
+    device.failCode = 2;
+    tick(CommConnection::kReadFailureLimit);
+    ASSERT_EQ(connection.mlngPortState(), State::ReopenWait);
+    tick(CommConnection::kReopenInterval + 1);
+    const std::size_t lines = log().size();
+    EXPECT_EQ(lastLog(), "Hardware Lost on COM5") << "a device that is not there is not told";
+
+    device.failCode = 16;
+    device.failHolder = "screen (PID 4242)";
+    tick(CommConnection::kReopenInterval + 1);
+    EXPECT_EQ(log().size(), lines + 1);
+    EXPECT_EQ(lastLog(), refused);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 in use by screen (PID 4242)"));
+    EXPECT_EQ(terminal.statuses.back().colour, Color::fromRgb(255, 0, 0));
+    EXPECT_EQ(statusShown(), " Open Failed: /fake5 is in use by screen (PID 4242)");
+    const int attempts = connection.openCount();
+    const std::size_t statuses = terminal.statuses.size();
+    tick(3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(connection.openCount(), attempts + 3) << "the attempts go on";
+    EXPECT_EQ(log().size(), lines + 1) << "but the holder is told once";
+    EXPECT_EQ(terminal.statuses.size(), statuses);
+
+    connection.pComConnect(true, 5); // Run
+    tick();
+    EXPECT_EQ(connection.openCount(), attempts + 4) << "at once";
+    EXPECT_EQ(log().size(), lines + 2);
+    EXPECT_EQ(lastLog(), refused);
+    EXPECT_EQ(connection.mlngPortState(), State::ReopenWait);
+
+    // The holder goes, and with it the device: the wait is for the device again.
+    device.failCode = 2;
+    device.failHolder.clear();
+    tick(CommConnection::kReopenInterval + 1);
+    EXPECT_EQ(log().size(), lines + 2);
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Lost"));
+    EXPECT_EQ(statusShown(), " Device Comm Lost");
+
+    device.unplugged = false;
+    device.failStep = "";
+    connection.pComConnect(true, 5); // Run
+    tick();
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Baud:9600 Opened OK");
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+    EXPECT_EQ(statusShown(), " Connection Port Open");
+    EXPECT_EQ(connection.mlngPortState(), State::Reading);
+}
+
+// Leaving CircuitPython mode: the port closes on the next tick, before it is read again, and an
+// open still pending is dropped; a later open request (a board Run) opens it again.
+TEST_F(ConnectionTest, LeavingCircuitPythonModeClosesThePortBeforeTheNextRead)
+{
+    openAndRead();
+    connection.pBoardModeChanged(1);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Reading) << "CircuitPython mode keeps it";
+    device.answers = {{"board line\r\n", false}};
+    connection.pComConnect(true, 5);
+    connection.pBoardModeChanged(0);
+    tick();
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Closed OK");
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Closed"));
+    tick(5);
+    EXPECT_EQ(connection.mlngPortState(), State::Closed) << "the pending open was dropped";
+    EXPECT_EQ(terminal.received, "");
+
+    // A close then reopen under way (another port chosen) is dropped too.
+    connection.pComConnect(true, 5);
+    tick(2);
+    connection.pPortSelect(QStringLiteral("7"), -1);
+    tick();
+    connection.pBoardModeChanged(0);
+    tick(2 * CommConnection::kReopenDelayTicks);
+    EXPECT_EQ(connection.mlngPortState(), State::Closed);
+    EXPECT_EQ(device.opened, (std::vector<std::string>{"/fake5", "/fake5"}));
+}
+
 // A Run opens [Com] ComLast by number: the port, its device file and the rate it runs at are
 // shown at once, also to a terminal that opens afterwards, and a new rate reopens the port.
 TEST_F(ConnectionTest, APortOpenedByNumberShowsItsNameAndRate)

@@ -2,6 +2,7 @@
 // loss, close, and the error texts of failed opens.
 #include "run/serial/modSerialComm.h"
 
+#include "fakes/PortHolder.h"
 #include "fakes/PtyBoard.h"
 #include "platform/PosixSerialDevice.h"
 #include "run/serial/PortResolver.h"
@@ -14,50 +15,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Another program with the port open and no lock: "sleep" with the device as its standard input,
-// as a shell's "sleep 60 <>port &" would hold it.
-class PortHolder {
-public:
-    explicit PortHolder(const QString& path)
-    {
-        const QByteArray device = QFile::encodeName(path);
-        int ready[2] = {-1, -1};
-        if (::pipe2(ready, O_CLOEXEC) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY);
-            if (fd < 0 || ::dup2(fd, 0) < 0)
-                ::_exit(1);
-            ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
-            ::_exit(1);
-        }
-        // The pipe closes at the exec: from then on the child is "sleep" and holds the port.
-        ::close(ready[1]);
-        char byte = 0;
-        while (::read(ready[0], &byte, 1) > 0) {
-        }
-        ::close(ready[0]);
-    }
-    ~PortHolder() { exit(); }
-    int pid() const { return m_pid; }
-    void exit()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    int m_pid = -1;
-};
 
 class SerialPortTest : public testing::Test {
 protected:
@@ -174,6 +136,29 @@ TEST_F(SerialPortTest, APortAnotherProgramHoldsIsRefusedWithItsNameUntilItLetsGo
     ASSERT_EQ(port.OpenPort(5, 0), 0) << port.pPortErrorText().toStdString();
     // Our own descriptors are no other program's.
     EXPECT_EQ(port.ClosePort(), 0);
+}
+
+// The exclusive use an open takes belongs to the device, not to the descriptor: a refused open
+// that kept it would lock the holding program out of its next open (a serial console that
+// reconnects), and this program too once that program has gone, for anyone but root.
+TEST_F(SerialPortTest, TheExclusiveUseEndsWithTheOpenThatTookIt)
+{
+    const int probe = ::open(QFile::encodeName(board.path()).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(probe, 0);
+    const auto exclusive = [probe] {
+        int flag = -1;
+        return ::ioctl(probe, TIOCGEXCL, &flag) == 0 ? flag : -1;
+    };
+    PortHolder holder(board.path());
+    ASSERT_EQ(port.OpenPort(5, 0), -1);
+    ASSERT_FALSE(port.pPortHolder().isEmpty());
+    EXPECT_EQ(exclusive(), 0) << "a refused open gives it back";
+    holder.exit();
+    ASSERT_EQ(port.OpenPort(5, 0), 0) << port.pPortErrorText().toStdString();
+    EXPECT_EQ(exclusive(), 1) << "the open port is ours alone";
+    EXPECT_EQ(port.ClosePort(), 0);
+    EXPECT_EQ(exclusive(), 0) << "and the close gives it back";
+    ::close(probe);
 }
 
 // A board that stops reading: each Send waits once, at most the bounded time, and tells exactly

@@ -173,6 +173,23 @@ TEST_F(RunBoardTest, BytesThatArriveWhileTheTerminalIsClosedNeverShowLater)
     EXPECT_EQ(terminalText(), "seen\r\n");
 }
 
+// CircuitPython mode switched off in the preferences: the terminal shows the Python buttons and
+// the board's port is let go, so its lines stay out of the Python run that follows.
+TEST_F(RunBoardTest, LeavingCircuitPythonModeClosesTheBoardsPort)
+{
+    runOnTheBoard();
+    settings.CircuitPython.Enabled = false;
+    settings.BoardMode = BoardMode::bmPYTHON;
+    run.pUpdateMode(0);
+    EXPECT_EQ(run.terminal()->clearRow()->model().buttonCount(), 1);
+    tickUntil([] { return false; }, 1);
+    EXPECT_EQ(state(), CommConnection::PortState::Closed);
+    EXPECT_EQ(run.board().board().port().pPortHandle(), 0);
+    board.send("from the board\r\n");
+    tickUntil([] { return false; }, 20);
+    EXPECT_FALSE(terminalHolds("from the board"));
+}
+
 TEST_F(RunBoardTest, TheClosingMainWindowClosesThePortAndTheNextSessionStartsClosed)
 {
     runOnTheBoard();

@@ -280,11 +280,11 @@ TEST_F(RunSubsystemTest, TheTerminalsMenuComesFromTheMainWindowAndAnswersTheTerm
 
 TEST_F(RunSubsystemTest, AModeChangeRebuildsTheOpenTerminalsButtonsOnly)
 {
-    run.pTerminalUpdateMode(1); // no terminal yet: nothing is loaded for it
+    run.pUpdateMode(1); // no terminal yet: nothing is loaded for it
     EXPECT_EQ(run.terminal(), nullptr);
     run.showTerminal(0, 0);
     settings.BoardMode = BoardMode::bmCIRCUIT_PYTHON;
-    run.pTerminalUpdateMode(1);
+    run.pUpdateMode(1);
     EXPECT_EQ(run.terminal()->clearRow()->model().buttonCount(), 2);
     EXPECT_EQ(run.terminal()->clearRow()->model().button(1).Caption, "Connect");
 }

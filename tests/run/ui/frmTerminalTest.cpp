@@ -5,6 +5,7 @@
 #include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ViewScroll.h"
 #include "controls/ui/ctlViewScrollBar.h"
 #include "fakes/EventLoopWait.h"
 #include "fakes/FakeClipboard.h"
@@ -19,10 +20,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -266,4 +270,55 @@ TEST_F(TerminalWindowTest, TheStripsArrowAndTheWheelMoveTheViewAndTheThumbFollow
     EXPECT_EQ(strip->bar().Value, end - 4);
     terminals.pUpdate("more\n", TerminalUpdate::OutputGreen);
     EXPECT_EQ(core.pVerticalValue(), end - 4) << "scrolled away, the view stays";
+}
+
+// With the font's true advances: the horizontal strip's thumb dragged to its end shows the
+// longest line's last character whole, left of the vertical strip, at several widths and zooms.
+TEST_F(TerminalWindowTest, DraggedFullyRightTheLongestLinesLastCharacterShows)
+{
+    terminal->pShow(&owner, 0, 0);
+    const std::string longest = std::string(150, 'x') + "M";
+    const struct {
+        int width;
+        int zoom; // steps from the base font
+    } cases[] = {{400, 0}, {250, 0}, {517, 0}, {400, -1}, {733, 2}, {400, 4}, {250, 7}, {1000, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " wide, zoom " + std::to_string(c.zoom));
+        terminal->resize(c.width, 600);
+        terminal->pZoomStep(0);
+        for (int i = 0; i != c.zoom; i += c.zoom > 0 ? 1 : -1)
+            terminal->pZoomStep(c.zoom > 0 ? 1 : -1);
+        terminal->pClear();
+        terminals.pUpdate("short\n" + longest + "\n", TerminalUpdate::ErrorRed);
+        terminal->repaintIfDue();
+        ctlViewScrollBar* strip = terminal->scrollStrip(1);
+        const ViewScrollBar& bar = strip->bar();
+        ASSERT_GT(bar.Max, 0);
+        const int thumb = modViewScroll::ArrowLength + bar.ThumbPos + bar.ThumbLen / 2;
+        mouse::press(strip, QPoint(thumb, 8));
+        mouse::send(strip, QEvent::MouseMove, QPoint(strip->width() + 50, 8), Qt::LeftButton);
+        mouse::release(strip, QPoint(strip->width() + 50, 8));
+        terminal->repaintIfDue();
+        ASSERT_EQ(terminal->core().pFirstColumn(), bar.Max);
+
+        const std::vector<clsTermText::DrawnLine> lines = terminal->core().text().pVisibleLines();
+        ASSERT_FALSE(lines.empty());
+        const clsTermText::DrawnLine& drawn = lines.back();
+        ASSERT_EQ(drawn.text.back(), 'M');
+        const QFontMetricsF metrics(terminalFont(terminal->core().text().pFontHeight()));
+        const QString shown = QString::fromLatin1(drawn.text.data(), int(drawn.text.size()));
+        const int last = int(drawn.x + metrics.horizontalAdvance(shown.chopped(1)));
+        const int right = int(std::ceil(drawn.x + metrics.horizontalAdvance(shown)));
+        const int stripLeft = terminal->scrollStrip(0)->x();
+        EXPECT_LE(right, stripLeft) << "the last character stands left of the vertical strip";
+        const QImage shot = terminal->grab().toImage();
+        int ink = 0;
+        for (int y = drawn.y; y < drawn.y + int(metrics.height()); ++y) {
+            for (int x = last; x < std::min(right, stripLeft); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                ink += pixel.red() > 120 && pixel.green() < 60 && pixel.blue() < 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 0) << "and it is drawn there";
+    }
 }

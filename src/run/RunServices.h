@@ -41,6 +41,9 @@ public:
     // The run's share of the main window's 100 ms housekeeping tick: the health second, the
     // screen effects' idle count and the run request.
     virtual void pEditor_EvalTick() {}
+    // The run mode changed (BoardMode): an open terminal follows, and leaving CircuitPython mode
+    // closes the board connection.
+    virtual void pUpdateMode(int mode) {}
     // frmCompilerSearch.pShow, at the owner's top-left plus (left, top).
     virtual void showCompilerSearch(int left, int top) {}
     // frmTerminal.pShow; the terminal places itself by its own docking setting.

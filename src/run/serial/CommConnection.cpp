@@ -406,7 +406,8 @@ void CommConnection::pBoardModeChanged(int boardMode)
     m_openRequest = false;
     m_reselectRequest = false;
     m_action = PortAction::None;
-    m_closeRequest = true;
+    // A port that is closed already stays so without a line in the log.
+    m_closeRequest = m_state != PortState::Closed;
 }
 
 void CommConnection::pComGetPortStatus(int& oComPort, QString& oPortFullName, int& oBaudRate) const

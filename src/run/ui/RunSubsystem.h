@@ -72,7 +72,7 @@ public:
 
     // The preferences changed the run mode: the terminal's buttons and status line follow, while
     // it is open, and leaving CircuitPython mode closes the board connection.
-    void pUpdateMode(int mode);
+    void pUpdateMode(int mode) override;
     // The Run button and F5.
     void pEditor_Run() { m_command.pEditor_Run(); }
     // The editor's share of the 100 ms housekeeping tick: the health second and the run request.

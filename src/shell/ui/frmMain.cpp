@@ -63,6 +63,8 @@ frmMain::frmMain(ShellContext& context)
     hooks.pUpdateMode = [this](BoardMode mode) {
         if (m_main)
             m_main->pUpdateMode(int(mode));
+        // A settings file read again (AutoReload) may leave CircuitPython mode too.
+        m_context.run.pUpdateMode(int(mode));
     };
     m_context.settings.setApplyHooks(std::move(hooks));
     m_context.settings.AppStartup();

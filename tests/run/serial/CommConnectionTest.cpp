@@ -363,6 +363,15 @@ TEST_F(ConnectionTest, LeavingCircuitPythonModeClosesThePortBeforeTheNextRead)
     tick(2 * CommConnection::kReopenDelayTicks);
     EXPECT_EQ(connection.mlngPortState(), State::Closed);
     EXPECT_EQ(device.opened, (std::vector<std::string>{"/fake5", "/fake5"}));
+
+    // Told again with the port closed (a settings file read again, a start in Python mode):
+    // nothing to close, nothing logged.
+    const std::size_t lines = log().size();
+    const std::size_t statuses = terminal.statuses.size();
+    connection.pBoardModeChanged(0);
+    tick(3);
+    EXPECT_EQ(log().size(), lines);
+    EXPECT_EQ(terminal.statuses.size(), statuses);
 }
 
 // A Run opens [Com] ComLast by number: the port, its device file and the rate it runs at are

@@ -1,6 +1,6 @@
 // What a window test of the shell keeps around its ShellContext: a temporary program home with its
 // settings, a recording document table, the shell's state, a fake clock, no editor input and a
-// do-nothing run. Tests derive from it and add their own windows.
+// run that only records the run modes it is told. Tests derive from it and add their own windows.
 #pragma once
 
 #include "shell/settings/modIniFileQV.h"
@@ -11,13 +11,21 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
+// The run as the launcher's settings tell it the run mode; nothing else.
+struct ModeRecordingRunServices : RunServices {
+    std::vector<int> modes;
+    void pUpdateMode(int mode) override { modes.push_back(mode); }
+};
+
 struct ShellContextParts {
     QTemporaryDir home;
     modIniFileQV settings{home.path()};
     ShellLog log;
     RecordingEditorDocuments documents{log};
     NullEditorInput editorInput;
-    RunServices run;
+    ModeRecordingRunServices run;
     ShellState shell;
     FakeClock clock;
     ShellContext context{settings, shell, clock, documents, editorInput, run, {}, {}, {}, {}, {}};

@@ -110,6 +110,18 @@ TEST_F(ShellWindowsTest, FirstStartWritesTheSkeletonThenFillsItTwoTicksLater)
     EXPECT_TRUE(iniText().contains("[Circuit Python]"));
 }
 
+TEST_F(ShellWindowsTest, TheRunHearsTheModeOfEverySettingsReadNotOnlyOfThePreferences)
+{
+    writeIni("[Circuit Python]\r\nEnabled=y\r\n[Startup]\r\nFast=y\r\n");
+    startLauncher();
+    ASSERT_FALSE(run.modes.empty());
+    EXPECT_EQ(run.modes.back(), int(BoardMode::bmCIRCUIT_PYTHON));
+    // The file read again (AutoReload) with the board switched off: the board's port must close.
+    settings.appSettings().CircuitPython.Enabled = false;
+    settings.pIniFile_ApplySettings();
+    EXPECT_EQ(run.modes.back(), int(BoardMode::bmPYTHON));
+}
+
 TEST_F(ShellWindowsTest, FastStartShowsNoAboutBoxAndItsButtonTogglesTheSetting)
 {
     writeIni("[Startup]\r\nFast=y\r\n");

@@ -9,14 +9,7 @@ source "$(dirname "$0")/common.bash"
 smoke_board_home
 sleep 600 <>"$home/ttyQV5" &
 holder=$!
-log="$home/connection.txt"
-dump="$home/terminal.txt"
-smoke_start "$1" QVCODER_CONNECTION_LOG="$log" QVCODER_TERMINAL_DUMP="$dump" \
-  QVCODER_SERIAL_PORTS="5=$home/ttyQV5"
-smoke_open_main
-smoke_focus_editor 0
-xdotool type --delay 30 'print("hi")'
-xdotool key F5
+smoke_board_upload "$1"
 
 # Waits up to ten seconds for the file $1 to hold the text $2.
 wait_for() {

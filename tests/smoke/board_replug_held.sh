@@ -8,14 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
 smoke_board_home
-log="$home/connection.txt"
-dump="$home/terminal.txt"
-smoke_start "$1" QVCODER_CONNECTION_LOG="$log" QVCODER_TERMINAL_DUMP="$dump" \
-  QVCODER_SERIAL_PORTS="5=$home/ttyQV5"
-smoke_open_main
-smoke_focus_editor 0
-xdotool type --delay 30 'print("hi")'
-xdotool key F5
+smoke_board_upload "$1"
 smoke_wait_board_reply "$dump"
 
 # Fails unless the log comes to hold the text $1 exactly $2 times within five seconds.

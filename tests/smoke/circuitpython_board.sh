@@ -7,12 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.bash"
 smoke_board_home
-dump="$home/terminal.txt"
-smoke_start "$1" QVCODER_TERMINAL_DUMP="$dump" QVCODER_SERIAL_PORTS="5=$home/ttyQV5"
-smoke_open_main
-smoke_focus_editor 0
-xdotool type --delay 30 'print("hi")'
-xdotool key F5
+smoke_board_upload "$1"
 
 terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
 smoke_wait_board_reply "$dump"

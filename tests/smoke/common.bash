@@ -174,6 +174,20 @@ smoke_board_home() {
   done
 }
 
+# Starts the program ($1) in the board home with the board's port as COM5, the connection log in
+# $log and the terminal's text in $dump, opens the main window, types print("hi") into the editor
+# and presses F5 (Upload).
+smoke_board_upload() {
+  log="$home/connection.txt"
+  dump="$home/terminal.txt"
+  smoke_start "$1" QVCODER_CONNECTION_LOG="$log" QVCODER_TERMINAL_DUMP="$dump" \
+    QVCODER_SERIAL_PORTS="5=$home/ttyQV5"
+  smoke_open_main
+  smoke_focus_editor 0
+  xdotool type --delay 30 'print("hi")'
+  xdotool key F5
+}
+
 # Waits up to ten seconds for the board's reply in the terminal dump $1; fails showing the dump.
 smoke_wait_board_reply() {
   for _ in $(seq 100); do

@@ -35,13 +35,11 @@ void modEditor::pEditor_TimedSaveTick(std::int64_t nowMs)
     QList<std::pair<QString, QString>> failures;
     for (int slot = 0; slot < int(mclsEditBox.size()); ++slot) {
         clsEditorBox* doc = document(slot);
-        if (!doc || doc->pGetEditCnt() == 0)
+        if (!doc || doc->pGetEditCnt() == 0 || ownFilePath(slot).isEmpty())
             continue;
-        const QString path = doc->pGetFilePathWName();
-        if (!path.contains(QLatin1Char('/')) || doc->pFileSave(path, false) >= 0)
-            continue;
-        if (doc->pFirstSaveFailure())
-            failures.push_back({doc->pGetFileName(), m_files.lastError()});
+        const QString reason = saveInPlace(slot);
+        if (!reason.isEmpty() && doc->pFirstSaveFailure())
+            failures.push_back({doc->pGetFileName(), reason});
     }
     if (!failures.isEmpty())
         m_host.showAlert(QStringLiteral("Timed Save"), failureText(failures));

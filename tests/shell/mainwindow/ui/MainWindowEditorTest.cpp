@@ -39,15 +39,6 @@ struct MainWindowEditorTest : ::testing::Test, MainWindowEditorParts {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(&window, &event);
     }
-
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(home.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
 };
 
 TEST_F(MainWindowEditorTest, TwoTypedLinesBecomeTheActiveDocumentsText)

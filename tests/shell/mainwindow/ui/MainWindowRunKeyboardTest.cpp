@@ -1,14 +1,11 @@
 // The main window with the real run subsystem behind it: where the keyboard goes after F5 runs a
 // program that asks for input, and after a click back in the editor.
-#include "shell/mainwindow/ui/MainWindowEditorParts.h"
+#include "shell/mainwindow/ui/MainWindowRunParts.h"
 #include "shell/ui/frmMain.h"
 
 #include "controls/ui/FocusKeys.h"
 #include "controls/ui/MouseEvents.h"
 #include "fakes/EventLoopWait.h"
-#include "fakes/FakeClipboard.h"
-#include "fakes/FakeRunHost.h"
-#include "run/ui/RunSubsystem.h"
 #include "run/ui/frmTerminal.h"
 
 #include <QApplication>
@@ -20,15 +17,7 @@
 
 namespace {
 
-struct MainWindowRunKeyboardTest : ::testing::Test, MainWindowEditorParts {
-    MainWindowRunKeyboardTest()
-    {
-        runContext.editor = &withRun;
-        run.attachDocument(&withRun);
-        withRun.attachRun([this] { run.pEditor_Run(); });
-        run.attachArt(runContext.chrome.art());
-    }
-
+struct MainWindowRunKeyboardTest : ::testing::Test, MainWindowRunParts {
     static void pressIntoFocus(Qt::Key key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -38,13 +27,6 @@ struct MainWindowRunKeyboardTest : ::testing::Test, MainWindowEditorParts {
     {
         return runEventLoopUntil(done, {}, 5);
     }
-
-    FakeHealthEvents health;
-    FakeClipboard clipboard;
-    MainWindowEditor withRun{settings, folders, special, &health};
-    RunSubsystem run{{settings.appSettings(), settings, clock, clipboard, home.path(), health}};
-    ShellContext runContext{settings, shell, clock, withRun.editor(), withRun.editor(), run,
-                            {},       {},    {},    {},              {}};
 };
 
 } // namespace

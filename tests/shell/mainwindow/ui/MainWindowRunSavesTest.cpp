@@ -1,12 +1,9 @@
 // The main window with the real document table and run behind it: what a Run or an upload does to
 // the documents whose files it writes, and the save of "Auto Save: Upon Run".
-#include "shell/mainwindow/ui/MainWindowEditorParts.h"
+#include "shell/mainwindow/ui/MainWindowRunParts.h"
 #include "shell/ui/frmMain.h"
 
 #include "controls/ui/ctlTabGroup.h"
-#include "fakes/FakeClipboard.h"
-#include "fakes/FakeRunHost.h"
-#include "run/ui/RunSubsystem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,15 +12,7 @@
 
 namespace {
 
-struct MainWindowRunSavesTest : ::testing::Test, MainWindowEditorParts {
-    MainWindowRunSavesTest()
-    {
-        runContext.editor = &withRun;
-        run.attachDocument(&withRun);
-        withRun.attachRun([this] { run.pEditor_Run(); });
-        run.attachArt(runContext.chrome.art());
-    }
-
+struct MainWindowRunSavesTest : ::testing::Test, MainWindowRunParts {
     // The main window, loaded with the settings it reads at its start; then the interpreter
     // path, though nothing is launched: the tests never tick the run request.
     frmWireDiagram* loadMain(frmMain& launcher)
@@ -38,29 +27,11 @@ struct MainWindowRunSavesTest : ::testing::Test, MainWindowEditorParts {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(&window, &event);
     }
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(home.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     bool tabUnsaved(frmWireDiagram& main, int tab) const
     {
         return main.tabStrip()->model().tab(tab).needToSave;
     }
 
-    FakeHealthEvents health;
-    FakeClipboard clipboard;
-    MainWindowEditor withRun{settings, folders, special, &health};
-    RunSubsystem run{{settings.appSettings(), settings, clock, clipboard, home.path(), health}};
-    ShellContext runContext{settings, shell, clock, withRun.editor(), withRun.editor(), run,
-                            {},       {},    {},    {},              {}};
     modEditor& editor = withRun.editor();
 };
 

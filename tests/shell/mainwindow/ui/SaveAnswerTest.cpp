@@ -30,18 +30,6 @@ struct SaveAnswerTest : ::testing::Test, MainWindowEditorParts {
         editor.pEditor_FileOpen(enter, true);
     }
 
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(home.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-    static QByteArray onDisk(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // "#" and a capital letter, typed as X11 reports them: with Shift.
     void typeMark(char letter)
     {
@@ -124,7 +112,7 @@ TEST_P(SaveAnswerCases, TheAnswerReachesTheDocumentAskedAboutNotTheActiveOne)
     const clsEditorBox* enterDoc = documentOf(enter);
     ASSERT_NE(enterDoc, nullptr);
     EXPECT_EQ(enterDoc->text(), enterText);
-    EXPECT_EQ(onDisk(enter), "name = input()\r\n");
+    EXPECT_EQ(readFile(enter), "name = input()\r\n");
     // The tab the student clicked stays the active document.
     EXPECT_EQ(editor.activeDocument(), enterDoc);
     EXPECT_EQ(main->caption2(), enter);
@@ -134,7 +122,7 @@ TEST_P(SaveAnswerCases, TheAnswerReachesTheDocumentAskedAboutNotTheActiveOne)
     if (helloDoc) {
         EXPECT_EQ(helloDoc->text(), helloText);
     }
-    EXPECT_EQ(onDisk(hello).contains("#A"), c.helloSaved);
+    EXPECT_EQ(readFile(hello).contains("#A"), c.helloSaved);
     EXPECT_EQ(main->tabStrip()->model().tabCount(), c.helloOpen ? 2 : 1);
 }
 

@@ -59,6 +59,23 @@ protected:
         return open;
     }
     bool reading() { return connection.connection().mlngPortState() == CommConnection::PortState::Reading; }
+    // Pulls the board out and waits until the connection has seen it go.
+    bool unplugged()
+    {
+        board.unplug();
+        return tickUntil([this] {
+            return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
+        });
+    }
+    // The board prints line until the terminal has received it (what came before is forgotten).
+    bool lineArrives(const std::string& line)
+    {
+        terminal.received.clear();
+        return tickUntil([this, &line] {
+            board.send(line + "\r\n");
+            return terminal.received.find(line) != std::string::npos;
+        });
+    }
 
     PtyBoard board;
     AppSettings settings;
@@ -94,20 +111,13 @@ TEST_F(BoardPtyTest, AnUnpluggedBoardIsLostAndANewOneBehindTheSameNameIsReopened
     ASSERT_TRUE(openAndRead());
     board.send("first\r\n");
     ASSERT_TRUE(tickUntil([this] { return !terminal.received.empty(); }));
-    board.unplug();
-    ASSERT_TRUE(tickUntil([this] {
-        return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
-    }));
+    ASSERT_TRUE(unplugged());
     EXPECT_TRUE(connection.connection().pLogText().contains(QStringLiteral("Hardware Lost on COM5")));
     EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Lost"));
     board.plugIn();
     ASSERT_TRUE(tickUntil([this] { return reading(); }, 300));
     EXPECT_TRUE(connection.connection().pLogText().contains(QStringLiteral("Serial Port COM5 Reopened")));
-    terminal.received.clear();
-    ASSERT_TRUE(tickUntil([this] {
-        board.send("again\r\n");
-        return terminal.received.find("again") != std::string::npos;
-    }));
+    ASSERT_TRUE(lineArrives("again"));
 }
 
 // Plugged in again while another program holds the board: that program is named once, in the
@@ -116,10 +126,7 @@ TEST_F(BoardPtyTest, AnUnpluggedBoardIsLostAndANewOneBehindTheSameNameIsReopened
 TEST_F(BoardPtyTest, AReplugOntoAPortAnotherProgramHoldsNamesItAndARunTriesAtOnce)
 {
     ASSERT_TRUE(openAndRead());
-    board.unplug();
-    ASSERT_TRUE(tickUntil([this] {
-        return connection.connection().mlngCommStatus() == CommConnection::CommStatus::Lost;
-    }));
+    ASSERT_TRUE(unplugged());
     board.plugIn();
     PortHolder holder(board.path());
     ASSERT_GT(holder.pid(), 0);
@@ -148,11 +155,7 @@ TEST_F(BoardPtyTest, AReplugOntoAPortAnotherProgramHoldsNamesItAndARunTriesAtOnc
         << newest.toStdString();
     EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
     ASSERT_TRUE(tickUntil([this] { return reading(); }));
-    terminal.received.clear();
-    ASSERT_TRUE(tickUntil([this] {
-        board.send("back\r\n");
-        return terminal.received.find("back") != std::string::npos;
-    }));
+    ASSERT_TRUE(lineArrives("back"));
 }
 
 // Leaving CircuitPython mode closes the port before it is read again: the board goes on printing,
@@ -184,10 +187,7 @@ TEST_F(BoardPtyTest, LeavingCircuitPythonModeKeepsTheBoardsLinesOutOfAPythonRun)
     ASSERT_EQ(port, 5);
     connection.connection().pComConnect(true, port);
     ASSERT_TRUE(tickUntil([this] { return reading(); }));
-    ASSERT_TRUE(tickUntil([this] {
-        board.send("again\r\n");
-        return terminal.received.find("again") != std::string::npos;
-    }));
+    ASSERT_TRUE(lineArrives("again"));
 }
 
 TEST_F(BoardPtyTest, AMissingPortFailsWithItsErrorText)

@@ -109,6 +109,7 @@ public:
     TerminalCore core{[](int height) { return clsTermText::CharSize{7, height}; }};
     bool terminalOpen() const override { return true; }
     void pUpdateComStatus(const QString&, Color, int) override {}
+    void pNotice(const QString&) override {}
     void pAddRxData(const std::uint8_t* ring, int size, int& index, int count) override
     {
         core.pAddRxData(ring, size, index, count);

@@ -1,6 +1,7 @@
 // The end of the receive road: the terminal and the serial monitor without their windows.
 #include "run/RunTerminals.h"
 
+#include "platform/ByteText.h"
 #include "platform/FileGate.h"
 
 #include <string>
@@ -59,6 +60,11 @@ void RunTerminals::BoardTerminal::pUpdateComStatus(const QString& portStatus, Co
     m_owner.m_terminal->pUpdateComStatus(portStatus, colour, baud);
     if (m_owner.m_terminalView)
         m_owner.m_terminalView->changed();
+}
+
+void RunTerminals::BoardTerminal::pNotice(const QString& text)
+{
+    m_owner.pUpdate(toSingleBytes(text), TerminalUpdate::NoticeYellow);
 }
 
 void RunTerminals::BoardTerminal::pAddRxData(const std::uint8_t* dataBfr, int bfrSize,

@@ -72,6 +72,7 @@ private:
         explicit BoardTerminal(RunTerminals& owner) : m_owner(owner) {}
         bool terminalOpen() const override { return m_owner.terminalOpen(); }
         void pUpdateComStatus(const QString& portStatus, Color colour, int baud) override;
+        void pNotice(const QString& text) override;
         void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,
                         int dataCnt) override;
 

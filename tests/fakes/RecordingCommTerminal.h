@@ -1,7 +1,8 @@
 // The terminal as the board connection sees it, over a real terminal core: the received lines
-// land in its text store, and the port states and joke boxes are recorded.
+// land in its text store, and the port states, notices and joke boxes are recorded.
 #pragma once
 
+#include "platform/ByteText.h"
 #include "run/TerminalCore.h"
 #include "run/serial/CommHost.h"
 
@@ -20,6 +21,7 @@ public:
 
     RecordingCommTerminal() { core.text().pFormResize(400, 600); }
     std::vector<Status> statuses;
+    std::vector<QString> notices;
     int jokeBoxes = 0;
     std::string received; // every byte handed over, in order
 
@@ -28,6 +30,11 @@ public:
     {
         statuses.push_back({text, colour, baud});
         core.pUpdateComStatus(text, colour, baud);
+    }
+    void pNotice(const QString& text) override
+    {
+        notices.push_back(text);
+        core.pUpdate(toSingleBytes(text), TerminalUpdate::NoticeYellow);
     }
     void pAddRxData(const std::uint8_t* ring, int size, int& readIndex, int count) override
     {

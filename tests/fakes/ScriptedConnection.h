@@ -1,10 +1,11 @@
-// A board connection over a scripted serial device, with its settings, clock and terminal, for
-// the tests of the connection and of the windows over it. Tick it by hand.
+// A board connection over a scripted serial device, with its settings, clock, terminal and host
+// facts, for the tests of the connection and of the windows over it. Tick it by hand.
 #pragma once
 
 #include "common/AppSettings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeSerialDevice.h"
+#include "fakes/FakeSerialPortLister.h"
 #include "fakes/RecordingCommTerminal.h"
 #include "fakes/RecordingSectionSaver.h"
 #include "run/serial/CommConnection.h"
@@ -21,7 +22,8 @@ struct ScriptedConnection {
     modSerialComm port{device, resolver, settings};
     RecordingCommTerminal terminal;
     modComm comm{port, terminal};
-    CommConnection connection{{port, comm, terminal, settings, saver, clock}};
+    FakeSerialPortLister host;
+    CommConnection connection{{port, comm, terminal, settings, saver, clock, host}};
 
     // count ticks of 10 ms.
     void tick(int count = 1)

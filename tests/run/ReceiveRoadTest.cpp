@@ -8,6 +8,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeRunHost.h"
 #include "fakes/FakeSerialDevice.h"
+#include "fakes/FakeSerialPortLister.h"
 #include "fakes/RecordingSectionSaver.h"
 #include "common/AppSettings.h"
 #include "run/modShell.h"
@@ -16,6 +17,8 @@
 #include "run/serial/PortResolver.h"
 #include "run/serial/modComm.h"
 #include "run/serial/modSerialComm.h"
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +100,9 @@ protected:
     FakeSerialDevice device;
     modSerialComm port{device, resolver, settings};
     modComm comm{port, terminals.boardTerminal()};
-    CommConnection connection{{port, comm, terminals.boardTerminal(), settings, saver, clock}};
+    FakeSerialPortLister host;
+    CommConnection connection{
+        {port, comm, terminals.boardTerminal(), settings, saver, clock, host}};
     FakeChildProcessFactory children;
     RoadRunTerminal runTerminal{terminals};
     FakeHealthEvents health;
@@ -196,6 +201,30 @@ TEST_F(ReceiveRoadTest, TheSerialMonitorShowsTheBytesAsTheyCame)
     comm.attachMonitor(nullptr);
     terminals.unloadMonitor();
     EXPECT_FALSE(terminals.monitorLink().mblnSerialTermLoaded());
+}
+
+// A board the system refuses the student: a Run's open leaves a yellow notice in the terminal's
+// text, below what the board printed, and the port's state in its status line.
+TEST_F(ReceiveRoadTest, APortRefusedForPermissionLeavesANoticeInTheTerminal)
+{
+    boardSends({"before\n"});
+    connection.disconnectClicked();
+    tick();
+    host.facts = {true, true, true, false, QStringLiteral("dialout"), 0660};
+    device.failStep = "Create: ";
+    device.failCode = EACCES;
+    connection.pComConnect(true, 5); // Run
+    tick();
+    EXPECT_EQ(shown(), "before\r\nPort Error: COM5  /fake5\r\n Permission denied\r\n"
+                       " You are not in group dialout.\r\n"
+                       " To join it: sudo usermod -aG dialout $USER,\r\n"
+                       " then log out and in.\r\n\r\n");
+    const std::vector<clsTermText::DrawnLine> lines = terminals.terminal()->text().pVisibleLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].colour, clsTermText::pColourOfCode(clsTermText::kYellow, Color()));
+    const TerminalCore::StatusLine status = terminals.terminal()->pStatusBarLine(400, 1, 0);
+    ASSERT_FALSE(status.texts.empty());
+    EXPECT_EQ(status.texts[0].text, QStringLiteral("Port: Com5 Permission denied"));
 }
 
 TEST_F(ReceiveRoadTest, AClosedTerminalTakesNothingAndAnUnloadedOneHoldsNothing)

@@ -29,7 +29,7 @@ BoardConnection::BoardConnection(Parts parts, std::unique_ptr<SerialDevice> devi
       m_comm(m_port, m_parts.terminal),
       m_devices(*m_lister, m_resolver),
       m_connection({m_port, m_comm, m_parts.terminal, m_parts.settings, m_parts.saver,
-                    m_parts.clock})
+                    m_parts.clock, *m_lister})
 {
     m_resolver.setEntries(PortResolver::parseEntries(m_parts.portEntries));
     m_port.pDebugSet(true);

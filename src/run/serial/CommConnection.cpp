@@ -2,12 +2,15 @@
 #include "run/serial/CommConnection.h"
 
 #include "platform/Clock.h"
+#include "run/serial/CommHelp.h"
 #include "run/serial/CommHost.h"
 #include "run/serial/modComm.h"
 #include "run/serial/modDevInfo.h"
 #include "run/serial/modSerialComm.h"
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -190,11 +193,30 @@ void CommConnection::openFailed()
 {
     m_status = CommStatus::OpenFailed;
     m_failureReason = m_parts.port.pPortErrorReason();
-    // Another program holding the board is named where the student looks: the terminal.
+    // Another program holding the board, or the system refusing it to this user, is told where
+    // the student looks: the terminal.
     const QString holder = m_parts.port.pPortHolder();
-    const QString state =
-        holder.isEmpty() ? QStringLiteral(" Error") : QStringLiteral(" in use by ") + holder;
+    const bool denied = holder.isEmpty() && m_parts.port.pPortErrorCode() == EACCES;
+    QString state = QStringLiteral(" Error");
+    if (!holder.isEmpty())
+        state = QStringLiteral(" in use by ") + holder;
+    else if (denied)
+        state = QStringLiteral(" ") + m_failureReason;
     terminalStatus(state, kRed, m_parts.port.baud());
+    if (denied)
+        permissionNotice();
+}
+
+// A port the system refuses this user (not yet in group dialout) is the first fault nearly every
+// student meets with a board. The status line has no room for the fix, so a notice in the text
+// says which port, why, and what lets the user in. It is written once for each refusal that was
+// asked for (a Run, Connect) or that is new; the quiet attempts of a reopen do not repeat it.
+void CommConnection::permissionNotice()
+{
+    if (!m_parts.terminal.terminalOpen())
+        return;
+    m_parts.terminal.pNotice(pPermissionNotice(m_portName, m_parts.port.portPath(),
+                                               m_parts.port.pPortErrorReason(), m_parts.lister));
 }
 
 QString CommConnection::portWithPath() const
@@ -273,16 +295,17 @@ void CommConnection::reopenWaitStep()
 }
 
 // While the device is simply not there the attempts stay quiet: "Lost" says it all. A device
-// that came back while another program holds it would leave the student with "Lost" and no
-// reason, so that program is named once, in the log and in both status lines, as a first open
-// names it; when it goes and the device with it, the status says "Lost" again.
+// that came back while another program holds it, or that the system refuses this user, would
+// leave the student with "Lost" and no reason, so the refusal is told once, in the log, in both
+// status lines and (for permission) in the terminal, as a first open tells it; when the device
+// goes again, the status says "Lost" again.
 void CommConnection::reopenFailed()
 {
     const QString error = m_parts.port.pPortErrorText();
     if (error == m_reopenFailure)
         return;
     m_reopenFailure = error;
-    if (!m_parts.port.pPortHolder().isEmpty()) {
+    if (!m_parts.port.pPortHolder().isEmpty() || m_parts.port.pPortErrorCode() == EACCES) {
         logOpenFailed();
         openFailed();
     } else if (m_status != CommStatus::Lost) {

@@ -19,6 +19,7 @@ class Clock;
 class CommTerminal;
 class CommView;
 class IniSectionSaver;
+class SerialPortLister;
 class modComm;
 class modSerialComm;
 
@@ -48,6 +49,8 @@ public:
         AppSettings& settings;
         IniSectionSaver& saver;
         const Clock& clock;
+        // Who may open a device, for the notice of a port refused for permission.
+        const SerialPortLister& lister;
     };
 
     // Logs "Program Startup"; the port is closed.
@@ -125,6 +128,7 @@ private:
     void terminalStatus(const QString& what, Color colour, int baud);
     void logOpenFailed();
     void openFailed();
+    void permissionNotice();
     QString portWithPath() const;
     void startUpTick();
     QString comName() const;

@@ -42,6 +42,16 @@ HelpPopupText pSerialMonitorHelp()
 
 namespace {
 
+// Joining the device's group lets this user open it only when the group may read and write it
+// (a pseudo-terminal's group tty may only write).
+bool joiningHelps(const SerialNodeFacts& node, bool inGroup)
+{
+    constexpr int kGroupReadWrite = 0060;
+    return !inGroup && !node.group.isEmpty() && (node.mode & kGroupReadWrite) == kGroupReadWrite;
+}
+
+QString modeText(int mode) { return QString::number(mode, 8).rightJustified(4, '0'); }
+
 QString permissionText(const SerialNodeFacts& node, bool inGroup)
 {
     if (!node.exists)
@@ -49,16 +59,43 @@ QString permissionText(const SerialNodeFacts& node, bool inGroup)
     // A file, a FIFO or /dev/null named as a port would be refused at the open.
     if (!node.terminal)
         return QStringLiteral("not a serial port");
-    const QString owner = QStringLiteral("group ") + node.group + QStringLiteral(", mode ")
-                          + QString::number(node.mode, 8).rightJustified(4, '0');
+    const QString owner =
+        QStringLiteral("group ") + node.group + QStringLiteral(", mode ") + modeText(node.mode);
     if (node.readWrite)
         return owner + QStringLiteral(": you may open it");
-    if (!inGroup && !node.group.isEmpty())
+    if (joiningHelps(node, inGroup))
         return owner + QStringLiteral(": you may not open it; you are not in group ") + node.group;
     return owner + QStringLiteral(": you may not open it");
 }
 
 } // namespace
+
+QStringList pJoinGroupAdvice(const QString& group)
+{
+    return {QStringLiteral("To join it: sudo usermod -aG ") + group + QStringLiteral(" $USER,"),
+            QStringLiteral("then log out and in.")};
+}
+
+QString pPermissionNotice(const QString& port, const QString& path, const QString& reason,
+                          const SerialPortLister& host)
+{
+    // The terminal does not wrap: short lines below the port, as the run's own notices have, so
+    // that a terminal of the first size shows them whole.
+    QStringList lines{QStringLiteral("Port Error: ") + port + QStringLiteral("  ") + path,
+                      QStringLiteral(" ") + reason};
+    const SerialNodeFacts node = host.node(path);
+    if (!node.exists)
+        return lines.join(QStringLiteral("\r\n"));
+    if (!host.superUser() && joiningHelps(node, host.userInGroup(node.group))) {
+        lines << QStringLiteral(" You are not in group ") + node.group + QStringLiteral(".");
+        for (const QString& step : pJoinGroupAdvice(node.group))
+            lines << QStringLiteral(" ") + step;
+    } else {
+        lines << QStringLiteral(" Device: group ") + node.group + QStringLiteral(", mode ")
+                     + modeText(node.mode) + QStringLiteral(".");
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 HelpPopupText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& lister)
 {
@@ -98,8 +135,8 @@ HelpPopupText pSerialDeviceReport(modDevInfo& devices, const SerialPortLister& l
                             + (dialout ? QString() : QStringLiteral("not "))
                             + QStringLiteral("in group dialout."));
         if (!dialout)
-            report.pHelpAddLine(QStringLiteral(
-                "   To join it: sudo usermod -aG dialout $USER, then log out and in."));
+            report.pHelpAddLine(QStringLiteral("   ")
+                                + pJoinGroupAdvice(QStringLiteral("dialout")).join(' '));
     }
     if (lister.processRunning(QStringLiteral("ModemManager"))) {
         report.pHelpAddLine(QStringLiteral("ModemManager is running: it may hold a new /dev/ttyACM* port for a few"));

@@ -16,6 +16,9 @@ public:
     virtual bool terminalOpen() const = 0;
     // frmTerminal.pUpdateComStatus: the port state of its status line; a baud of 0 keeps the old.
     virtual void pUpdateComStatus(const QString& portStatus, Color colour, int baud) = 0;
+    // A yellow notice followed by an empty line, as the run writes its own (frmTerminal.pUpdate
+    // with type 1): what the student must do before the board can be reached.
+    virtual void pNotice(const QString& text) = 0;
     // frmTerminal.pAddRxData: takes dataCnt bytes of the ring from ioBfrPtrOut on, wrapping at
     // bfrSize, and leaves ioBfrPtrOut behind the last byte taken.
     virtual void pAddRxData(const std::uint8_t* dataBfr, int bfrSize, int& ioBfrPtrOut,

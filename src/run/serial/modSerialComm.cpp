@@ -57,6 +57,7 @@ int modSerialComm::OpenPort(int port, int baud)
         return 0;
     m_portName.clear();
     m_holder = QString::fromStdString(failure.holder);
+    m_errorCode = failure.code;
     m_errorReason = failureReason(path, failure);
     m_errorText = QString::fromLatin1(failure.step) + QString::number(failure.code)
                   + QStringLiteral(" ") + m_errorReason;

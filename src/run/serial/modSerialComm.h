@@ -50,6 +50,8 @@ public:
     // The last failed open's reason alone, without its step and code: "/dev/null is not a
     // serial port", "No such file or directory".
     QString pPortErrorReason() const { return m_errorReason; }
+    // The last failed open's errno: EACCES when the system refused this user the port.
+    int pPortErrorCode() const { return m_errorCode; }
     // The system's message for an errno value, without a line end.
     static QString pWinApiErrorText(int code);
     // While set, each open records its stage text (kept, never shown).
@@ -78,6 +80,7 @@ private:
     QString m_path;       // the device file of the last open
     QString m_errorText;  // of the last failed open
     QString m_errorReason;
+    int m_errorCode = 0;
     QString m_holder;     // the program holding the port at the last failed open
     bool m_debug = false;
     QString m_stage;      // what the last open did, while debugging

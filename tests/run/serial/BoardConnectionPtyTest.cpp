@@ -1,7 +1,8 @@
 // The whole board connection over a pseudo-terminal standing in for the board: the machine's
 // ticks carry the board's bytes into the terminal as lines, a Traceback turns them red, a board
 // unplugged and plugged in again behind the same name is found again (or the program holding it
-// named), and leaving CircuitPython mode lets go of the board.
+// named), leaving CircuitPython mode lets go of the board, and a board the user may not open is
+// told in the terminal with the fix.
 #include "run/serial/BoardConnection.h"
 
 #include "fakes/FakeClock.h"
@@ -9,11 +10,17 @@
 #include "fakes/PtyBoard.h"
 #include "fakes/RecordingCommTerminal.h"
 #include "fakes/RecordingSectionSaver.h"
+#include "fakes/Unprivileged.h"
 #include "platform/SerialPortList.h"
 #include "common/AppSettings.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -200,6 +207,57 @@ TEST_F(BoardPtyTest, AMissingPortFailsWithItsErrorText)
         QStringLiteral("Serial Port COM5 Open Failed\r\n             Err:Create: 2 No such file "
                        "or directory")));
     EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Error"));
+}
+
+// A student not yet in group dialout runs: the board's port is refused, and the terminal says
+// which port, why and how to be let in, once; the attempts that follow do not repeat it, a Run
+// asks anew. The board's device is made as udev makes it (root's, group dialout, mode 0660) and
+// the connection ticks as user nobody, since root opens every port; as anyone else the test takes
+// the device's permissions away from its owner, the user running it.
+TEST(BoardPermissionTest, ABoardTheUserMayNotOpenIsToldInTheTerminalWithTheFix)
+{
+    PtyBoard board;
+    const QByteArray device = QFile::encodeName(QFileInfo(board.path()).symLinkTarget());
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        const group* dialout = ::getgrnam("dialout");
+        if (!dialout)
+            GTEST_SKIP() << "this system has no group dialout";
+        ASSERT_EQ(::chown(device.constData(), 0, dialout->gr_gid), 0);
+        ASSERT_EQ(::chmod(device.constData(), 0660), 0);
+        openToOthers(QFileInfo(board.path()).absolutePath());
+    } else {
+        ASSERT_EQ(::chmod(device.constData(), 0), 0);
+    }
+    AppSettings settings;
+    RecordingSectionSaver saver;
+    FakeClock clock;
+    RecordingCommTerminal terminal;
+    BoardConnection connection{{settings, saver, clock, terminal, board.entry(5)}};
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(CommConnection::kTickMs);
+            connection.tmrFast_Timer();
+        }
+    };
+    const std::string answer = runUnprivileged([&] {
+        connection.connection().pComConnect(true, 5); // Run
+        ticks(3 * (CommConnection::kReopenInterval + 1));
+        const std::size_t first = terminal.notices.size();
+        connection.connection().pComConnect(true, 5); // Run again
+        ticks(1);
+        return std::to_string(first) + " " + std::to_string(terminal.notices.size()) + "|"
+               + terminal.statuses.back().text.toStdString() + "|"
+               + (terminal.notices.empty() ? std::string() : terminal.notices[0].toStdString());
+    });
+    const std::string told = "Port Error: COM5  " + board.path().toStdString()
+                             + "\r\n Permission denied\r\n"
+                             + (root ? " You are not in group dialout.\r\n"
+                                       " To join it: sudo usermod -aG dialout $USER,\r\n"
+                                       " then log out and in."
+                                     : " Device: group ");
+    EXPECT_EQ(answer.substr(0, answer.find('|') + 1), "1 2|") << answer;
+    EXPECT_NE(answer.find("|Com5 Permission denied|" + told), std::string::npos) << answer;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,6 +274,139 @@ TEST_F(ConnectionTest, APortHeldByAnotherProgramIsRefusedWithItsName)
     tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
     EXPECT_EQ(connection.statusText(), " Connection Port Open") << "the holder has gone";
     EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+}
+
+// The board's device file as udev makes it, which a student not yet in group dialout may not
+// open; the notice the terminal gets for it.
+const SerialNodeFacts kDialoutNode{true, true, true, false, QStringLiteral("dialout"), 0660};
+const QString kDialoutNotice = QStringLiteral("Port Error: COM5  /fake5\r\n"
+                                              " Permission denied\r\n"
+                                              " You are not in group dialout.\r\n"
+                                              " To join it: sudo usermod -aG dialout $USER,\r\n"
+                                              " then log out and in.");
+
+// A port the system refuses this user: the terminal's status line says so in red, and a yellow
+// notice below the Run's text gives the port, the reason and the fix, once for each time it is
+// asked for the port; nothing retries by itself. A terminal that is not shown gets no notice.
+TEST_F(ConnectionTest, APortRefusedForPermissionIsToldInTheTerminalWithTheFix)
+{
+    host.facts = kDialoutNode;
+    device.failStep = "Create: ";
+    device.failCode = EACCES;
+    connection.pComConnect(true, 5); // Run
+    tick(CommConnection::kStatusIntervalMs / CommConnection::kTickMs);
+    EXPECT_EQ(lastLog(), "Serial Port COM5 Open Failed\r\n             Err:Create: 13 Permission "
+                         "denied");
+    EXPECT_EQ(connection.statusText(), " Open Failed: Permission denied");
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Permission denied"));
+    EXPECT_EQ(terminal.statuses.back().colour, Color::fromRgb(255, 0, 0));
+    ASSERT_EQ(terminal.notices, std::vector<QString>{kDialoutNotice});
+    const std::vector<clsTermText::DrawnLine> lines = terminal.core.text().pVisibleLines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, "Port Error: COM5  /fake5");
+    EXPECT_EQ(lines[0].colour, clsTermText::pColourOfCode(clsTermText::kYellow, Color()));
+    EXPECT_EQ(lines[3].text, " To join it: sudo usermod -aG dialout $USER,");
+
+    tick(3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(connection.openCount(), 1);
+    EXPECT_EQ(terminal.notices.size(), 1u);
+    connection.pComConnect(true, 5); // Run again: asked anew, told anew
+    tick();
+    EXPECT_EQ(terminal.notices.size(), 2u);
+    terminal.open = false;
+    connection.connectClicked();
+    tick();
+    EXPECT_EQ(connection.openCount(), 3);
+    EXPECT_EQ(terminal.notices.size(), 2u) << "the log tells a terminal that is not shown";
+
+    terminal.open = true;
+    device.failStep = "";
+    connection.pComConnect(true, 5);
+    tick();
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Open"));
+    EXPECT_EQ(terminal.notices.size(), 2u);
+}
+
+// The notice names the device's own group, and gives the fix only where joining that group lets
+// the user in; another refusal (the device missing) gets none.
+TEST_F(ConnectionTest, ThePermissionNoticeNamesTheDevicesGroup)
+{
+    const struct {
+        const char* name;
+        SerialNodeFacts node;
+        QStringList groups;
+        bool root;
+        int code;
+        const char* after; // the notice's lines after the port and the reason; null: no notice
+    } cases[] = {
+        {"group uucp", {true, true, true, false, QStringLiteral("uucp"), 0660}, {}, false, EACCES,
+         " You are not in group uucp.\r\n"
+         " To join it: sudo usermod -aG uucp $USER,\r\n then log out and in."},
+        {"a group that may not read", {true, true, true, false, QStringLiteral("tty"), 0620}, {},
+         false, EACCES, " Device: group tty, mode 0620."},
+        {"in the group already", kDialoutNode, {QStringLiteral("dialout")}, false, EACCES,
+         " Device: group dialout, mode 0660."},
+        {"root, whom no group keeps out", kDialoutNode, {}, true, EACCES,
+         " Device: group dialout, mode 0660."},
+        {"missing", {}, {}, false, ENOENT, nullptr},
+    };
+    device.failStep = "Create: ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.facts = c.node;
+        host.groups = c.groups;
+        host.root = c.root;
+        device.failCode = c.code;
+        terminal.notices.clear();
+        connection.pComConnect(true, 5);
+        tick();
+        std::vector<QString> expected;
+        if (c.after)
+            expected.push_back(QStringLiteral("Port Error: COM5  /fake5\r\n Permission denied\r\n")
+                               + QString::fromLatin1(c.after));
+        EXPECT_EQ(terminal.notices, expected);
+    }
+}
+
+// A board that comes back while the connection waits for it, but that the system refuses this
+// user: the quiet attempts tell it once, as a first open would; a Run while waiting tells it
+// again; after an open succeeded, a new refusal is told again.
+TEST_F(ConnectionTest, AReopenRefusedForPermissionIsToldOnceUntilSomethingChanged)
+{
+    host.facts = kDialoutNode;
+    const auto lose = [this] {
+        device.unplugged = true;
+        device.failStep = "Create: ";
+        device.failCode = 2;
+        tick(CommConnection::kReadFailureLimit + CommConnection::kReopenInterval + 1);
+        ASSERT_EQ(connection.mlngPortState(), State::ReopenWait);
+    };
+    openAndRead();
+    lose();
+    EXPECT_TRUE(terminal.notices.empty()) << "a device that is not there is not told";
+    device.failCode = EACCES; // back, and refused
+    tick(CommConnection::kReopenInterval + 1);
+    EXPECT_EQ(terminal.notices, std::vector<QString>{kDialoutNotice});
+    EXPECT_EQ(terminal.statuses.back().text, QStringLiteral("Com5 Permission denied"));
+    const int attempts = connection.openCount();
+    tick(3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(connection.openCount(), attempts + 3) << "the attempts go on";
+    EXPECT_EQ(terminal.notices.size(), 1u) << "but quietly";
+
+    connection.pComConnect(true, 5); // Run
+    tick();
+    EXPECT_EQ(terminal.notices.size(), 2u);
+    tick(3 * (CommConnection::kReopenInterval + 1));
+    EXPECT_EQ(terminal.notices.size(), 2u);
+
+    device.unplugged = false;
+    device.failStep = "";
+    tick(CommConnection::kReopenInterval + 1);
+    ASSERT_EQ(connection.mlngPortState(), State::Reading);
+    lose();
+    device.failCode = EACCES;
+    tick(CommConnection::kReopenInterval + 1);
+    EXPECT_EQ(terminal.notices.size(), 3u);
 }
 
 // A board plugged in again while another program holds it: the quiet attempts of the wait name

@@ -65,12 +65,20 @@ TEST(CommHelp, TheDeviceReportSaysWhyAPortCannotBeOpened)
     EXPECT_TRUE(text.contains(QStringLiteral(
         "group dialout, mode 0660: you may not open it; you are not in group dialout")));
     EXPECT_TRUE(text.contains(QStringLiteral("You are not in group dialout.")));
-    EXPECT_TRUE(text.contains(QStringLiteral("sudo usermod -aG dialout")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "\r\n    To join it: sudo usermod -aG dialout $USER, then log out and in.")));
     EXPECT_TRUE(text.contains(QStringLiteral("ModemManager is running")));
 
+    // Joining the group of a pseudo-terminal, which may only write, would not help.
+    host.facts = {true, true, true, false, QStringLiteral("tty"), 0620};
+    const QString pty = pSerialDeviceReport(devices, host).text;
+    EXPECT_TRUE(pty.contains(QStringLiteral("group tty, mode 0620: you may not open it\r\n")))
+        << pty.toStdString();
+    EXPECT_FALSE(pty.contains(QStringLiteral("not in group tty")));
+
+    host.facts = {true, true, true, true, QStringLiteral("dialout"), 0660};
     host.dialout = true;
     host.modemManager = false;
-    host.facts.readWrite = true;
     const QString fine = pSerialDeviceReport(devices, host).text;
     EXPECT_TRUE(fine.contains(QStringLiteral("mode 0660: you may open it")));
     EXPECT_TRUE(fine.contains(QStringLiteral("You are in group dialout.")));

@@ -87,6 +87,40 @@ QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& sc
     return {std::max(x, screen.x()), std::max(y, screen.y())};
 }
 
+QPoint keepWithinArea(const QRect& window, const QRect& area)
+{
+    const int right = std::max(area.left(), area.left() + area.width() - window.width());
+    const int bottom = std::max(area.top(), area.top() + area.height() - window.height());
+    return {std::clamp(window.x(), area.left(), right), std::clamp(window.y(), area.top(), bottom)};
+}
+
+QRect freeAreaUnder(const QRect& window, std::span<const QRect> areas)
+{
+    // How much of the window an area holds, and how far it is from one that holds none.
+    const auto covered = [&](const QRect& area) {
+        const QRect common = area.intersected(window);
+        return qint64(common.width()) * common.height();
+    };
+    const auto distance = [&](const QRect& area) {
+        const qint64 dx = std::max({0, area.left() - window.right(), window.left() - area.right()});
+        const qint64 dy = std::max({0, area.top() - window.bottom(), window.top() - area.bottom()});
+        return dx * dx + dy * dy;
+    };
+    const QRect* best = nullptr;
+    for (const QRect& area : areas) {
+        if (!best || covered(area) > covered(*best) ||
+            (covered(*best) == 0 && covered(area) == 0 && distance(area) < distance(*best)))
+            best = &area;
+    }
+    return best ? *best : QRect();
+}
+
+QPoint keepOnScreens(const QRect& window, std::span<const QRect> areas)
+{
+    const QRect area = freeAreaUnder(window, areas);
+    return area.isEmpty() ? window.topLeft() : keepWithinArea(window, area);
+}
+
 QSize requestedWindowSize(const QSize& current, int Width, int Height)
 {
     return {Width < 1 ? current.width() : Width, Height < 1 ? current.height() : Height};

@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <Qt>
 
+#include <span>
+
 // The screen's text-size factors: logical dots per inch / 96, so 1 and 1 on a standard screen
 // and 1.25 at 120 dpi. Layouts are drawn for 96 dpi and grow by these factors.
 struct DpiScale {
@@ -38,6 +40,20 @@ QPoint placeBesideOwner(const QRect& owner, const QSize& window, const QRect& sc
 // AlignToRight): the owner's left edge, or with AlignToRight its right edge less the dialog's
 // width, plus PosX; the owner's top plus PosY.
 QPoint toolDialogPos(const QRect& owner, int width, int PosX, int PosY, bool AlignToRight);
+
+// Where a window goes when the program places it: its usual place Window, moved the least
+// distance that brings it whole within Area, a screen's free area (the screen less its panels).
+// A window longer than the area on a side keeps its top or left edge on the area's, so its title
+// bar stays within reach.
+QPoint keepWithinArea(const QRect& window, const QRect& area);
+
+// The free area of the screen a window at Window would stand on, out of every screen's: the one
+// it covers most, or where it covers none, the nearest (the first of equals). Empty without
+// screens.
+QRect freeAreaUnder(const QRect& window, std::span<const QRect> areas);
+
+// keepWithinArea on the free area the window would stand on; without screens it stays.
+QPoint keepOnScreens(const QRect& window, std::span<const QRect> areas);
 
 // The size a window takes from a requested pixel size: a Width or Height below 1 keeps that
 // side as it is.

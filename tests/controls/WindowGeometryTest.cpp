@@ -70,6 +70,68 @@ TEST(WindowGeometry, PlacementStaysOnAScreenThatIsNotAtTheOrigin)
     EXPECT_EQ(placeBesideOwner({1900, 10, 1200, 500}, {400, 300}, screen, true), QPoint(1920, 10));
 }
 
+// A window the program places moves the least that keeps it whole in the screen's free area.
+TEST(WindowGeometry, APlacedWindowIsKeptWholeWithinTheFreeArea)
+{
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect underTopPanel(0, 30, 1366, 738); // a panel along the top takes 30 rows
+    const QRect large(0, 0, 1600, 1000);
+    const QRect rightOfAnother(1920, 0, 1280, 1024);
+    const struct {
+        const char* what;
+        QRect area;
+        QRect window; // the usual place and the size
+        QPoint place;
+    } cases[] = {
+        {"fits: stays", laptop, {100, 100, 400, 300}, {100, 100}},
+        {"touches the right and bottom edges: stays", laptop, {966, 168, 400, 600}, {966, 168}},
+        {"one pixel over the right edge", laptop, {967, 84, 400, 600}, {966, 84}},
+        {"docked at a main window's right edge: as far right as it fits", laptop,
+         {1363, 84, 400, 600}, {966, 84}},
+        {"docked under a main window: as low as it fits", laptop, {563, 684, 400, 600},
+         {563, 168}},
+        {"preferences below the bottom: lifted", laptop, {663, 134, 480, 668}, {663, 100}},
+        {"left of and above the area", laptop, {-50, -20, 400, 300}, {0, 0}},
+        {"wholly beyond the right edge", laptop, {2500, 100, 400, 600}, {966, 100}},
+        {"a panel along the top", underTopPanel, {200, 10, 400, 300}, {200, 30}},
+        {"taller than the area: the top edge stays on the area's", underTopPanel,
+         {200, 300, 400, 1000}, {200, 30}},
+        {"wider and taller: the corner at the area's", laptop, {300, 200, 1500, 900}, {0, 0}},
+        {"the same place fits the larger screen", large, {1363, 84, 200, 600}, {1363, 84}},
+        {"an area away from the origin", rightOfAnother, {1900, 900, 400, 300}, {1920, 724}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keepWithinArea(c.window, c.area), c.place);
+    }
+}
+
+// The window stands on the screen that holds most of it, or the nearest when none holds any.
+TEST(WindowGeometry, AWindowIsKeptOnTheScreenItWouldStandOn)
+{
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect monitor(1366, 0, 1920, 1080); // to the laptop's right
+    const QRect areas[] = {laptop, monitor};
+    const struct {
+        const char* what;
+        QRect window;
+        QPoint place;
+    } cases[] = {
+        {"whole on the laptop", {966, 84, 400, 600}, {966, 84}},
+        {"across both, mostly on the monitor", {1326, 84, 400, 600}, {1366, 84}},
+        {"across both, mostly on the laptop", {1100, 84, 400, 600}, {966, 84}},
+        {"over the laptop's bottom edge, not on the monitor", {1000, 700, 200, 300}, {1000, 468}},
+        {"beyond the monitor's right: onto the nearest", {4000, 50, 400, 300}, {2886, 50}},
+        {"low on the monitor, where the laptop has no rows", {1500, 900, 400, 300}, {1500, 780}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keepOnScreens(c.window, areas), c.place);
+    }
+    EXPECT_EQ(freeAreaUnder({4000, 50, 400, 300}, areas), monitor);
+    EXPECT_EQ(keepOnScreens({4000, 50, 400, 300}, {}), QPoint(4000, 50)) << "no screen: stays";
+}
+
 TEST(WindowGeometry, RequestedSizeBelowOneKeepsThatSide)
 {
     EXPECT_EQ(requestedWindowSize({300, 200}, 0, 40), QSize(300, 40));

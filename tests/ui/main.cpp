@@ -3,10 +3,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The offscreen screen: a desktop of 1600 x 1000 rather than the platform's own 800 x 800, so a
+// window placed beside its owner has room there; tests near the screen's edges read the edges.
+constexpr char kOffscreen[] = "offscreen:configfile=" QVC_TEST_DATA_DIR "/offscreen-screen.json";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", kOffscreen);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,24 +1,21 @@
-// Where a tool window goes so that it is whole on the screen.
+// Where a window the program places goes so that it is whole on the screen it stands on.
 #pragma once
 
-#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
-#include <QScreen>
 #include <QSize>
 
-#include <algorithm>
+#include <vector>
 
-// The place nearest to at where a window of the given size is whole on the screen at at.
-inline QPoint keepOnScreen(QPoint at, QSize size)
-{
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return at;
-    const QRect area = screen->availableGeometry();
-    const int right = std::max(area.left(), area.right() + 1 - size.width());
-    const int bottom = std::max(area.top(), area.bottom() + 1 - size.height());
-    return QPoint(std::clamp(at.x(), area.left(), right), std::clamp(at.y(), area.top(), bottom));
-}
+class QWidget;
+
+// The free area (the screen less its panels) of every screen, the primary one first.
+std::vector<QRect> screenFreeAreas();
+
+// The place nearest to at where a window of the given size is whole within the free area of the
+// screen it would stand on; a window larger than that area keeps its top-left corner in it.
+QPoint keepOnScreen(QPoint at, QSize size);
+
+// Moves a top-level window to at, or to the nearest place where its outer rectangle (frame
+// included, where the desktop draws one) is whole on its screen.
+void moveOnScreen(QWidget& window, QPoint at);

@@ -3,6 +3,7 @@
 
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/modWinAPIProcedures.h"
@@ -109,7 +110,7 @@ void frmColorPicker::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToR
                              : OwnerForm->x() + PosX;
         int y = OwnerForm->y() + PosY;
         m_windows.pPlaceBesideOwner(OwnerForm, this, x, y, false);
-        move(x, y);
+        moveOnScreen(*this, QPoint(x, y));
     }
     showColor();
 }

@@ -3,6 +3,7 @@
 
 #include "common/QtTextMeasure.h"
 #include "controls/modTextHandling.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
 #include <QLabel>
@@ -74,10 +75,11 @@ void frmHelpPopup::pUpdateAndShow(int Left, int Top, const QString& Caption, QSt
         m_graphic->hide();
     }
     m_frame->uCaption(Caption);
+    const QSize windowSize(m_layout.windowWidth, m_layout.windowHeight);
     if (m_shown)
-        resize(m_layout.windowWidth, m_layout.windowHeight);
+        resize(windowSize);
     else
-        setGeometry(Left, Top, m_layout.windowWidth, m_layout.windowHeight);
+        setGeometry(QRect(keepOnScreen(QPoint(Left, Top), windowSize), windowSize));
     m_caption = Caption;
     m_frame->pRefresh();
     if (!m_shown && OwnerForm)

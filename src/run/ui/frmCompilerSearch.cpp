@@ -2,6 +2,7 @@
 #include "run/ui/frmCompilerSearch.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "platform/QtColor.h"
@@ -103,7 +104,7 @@ void frmCompilerSearch::pShow(QWidget* OwnerForm, int Left, int Top)
     if (OwnerForm && parentWidget() != OwnerForm)
         setParent(OwnerForm, windowFlags());
     if (OwnerForm && (Left >= 1 || Top >= 1))
-        move(OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top));
+        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top));
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 #include "run/ui/frmSystem.h"
 
 #include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "platform/Color.h"
 #include "platform/QtColor.h"
 
@@ -80,7 +81,7 @@ void frmSystem::pShow(QWidget* OwnerForm, bool Processes)
     if (!m_shown) {
         const QScreen* screen = OwnerForm ? OwnerForm->screen() : QGuiApplication::primaryScreen();
         if (screen)
-            move(screen->availableGeometry().center() - rect().center());
+            moveOnScreen(*this, screen->availableGeometry().center() - rect().center());
         m_shown = true;
     }
     show();

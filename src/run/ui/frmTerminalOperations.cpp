@@ -3,6 +3,7 @@
 #include "run/ui/frmTerminal.h"
 
 #include "common/AppSettings.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlViewScrollBar.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/ByteText.h"
@@ -19,7 +20,7 @@ void frmTerminal::pShow(QWidget* OwnerForm, int, int)
     const QPoint at =
         m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY));
     show();
-    move(at);
+    moveOnScreen(*this, at);
     m_parts.terminals.setTerminalShown(true);
 }
 
@@ -29,8 +30,9 @@ void frmTerminal::tmrFormMove_Timer()
         return;
     const std::optional<QPoint> at =
         m_core.pFollowOwner(m_parts.settings.Terminal.Docking, m_owner->frameGeometry());
+    // A main window near the screen's edge docks the terminal as far out as it stays whole.
     if (at)
-        move(*at);
+        moveOnScreen(*this, *at);
 }
 
 void frmTerminal::pCaptionSet(const QString& Text)

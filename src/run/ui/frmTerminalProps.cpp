@@ -5,6 +5,7 @@
 #include "common/IniSectionSaver.h"
 #include "controls/WindowGeometry.h"
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
@@ -49,14 +50,15 @@ void frmTerminalProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignT
 {
     show();
     if (OwnerForm)
-        move(toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
+        moveOnScreen(*this, toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY,
+                                          AlignToRight));
     pFillValues();
 }
 
 void frmTerminalProps::pUpdateAndShow(int Left, int Top)
 {
     pFillValues();
-    move(Left, Top);
+    moveOnScreen(*this, QPoint(Left, Top));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
 }

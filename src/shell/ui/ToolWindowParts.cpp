@@ -2,6 +2,7 @@
 #include "shell/ui/ToolWindowParts.h"
 
 #include "controls/ui/ctlButtonGroup.h"
+#include "controls/ui/ScreenPlacement.h"
 
 ctlButtonGroup* addButtonRow(QWidget* parent, const art::ArtRegistry& art,
                              std::initializer_list<std::pair<QString, int>> buttons, int gap,
@@ -30,5 +31,5 @@ void placeBesideOwner(QWidget* window, QWidget* owner, int left, int top)
 {
     if (!owner || (left < 1 && top < 1))
         return;
-    window->move(owner->frameGeometry().topLeft() + QPoint(left, top));
+    moveOnScreen(*window, owner->frameGeometry().topLeft() + QPoint(left, top));
 }

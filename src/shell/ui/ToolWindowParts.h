@@ -17,6 +17,6 @@ ctlButtonGroup* addButtonRow(QWidget* parent, const art::ArtRegistry& art,
                              std::initializer_list<std::pair<QString, int>> buttons, int gap,
                              int x, int y, int color = 0);
 
-// The top-left corner of a window placed at Left, Top from its owner's top-left corner; the
-// window keeps its place when neither offset is at least 1 or there is no owner.
+// Places a window at Left, Top from its owner's top-left corner, or as near as keeps it whole on
+// the screen; the window keeps its place when neither offset is at least 1 or there is no owner.
 void placeBesideOwner(QWidget* window, QWidget* owner, int left, int top);

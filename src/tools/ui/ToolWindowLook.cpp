@@ -2,6 +2,7 @@
 #include "tools/ui/ToolWindowLook.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
 #include "tools/ToolWindowColors.h"
@@ -34,7 +35,8 @@ void placeFromSettings(QWidget* window, int posX, int posY, int& width, int& hei
 {
     width = std::max(width, 200);
     height = std::max(height, 200);
-    window->setGeometry(posX, posY, width, height);
+    window->resize(width, height);
+    moveOnScreen(*window, QPoint(posX, posY));
 }
 
 void darkTextBox(QWidget* box, const QString& family, qreal points)
@@ -67,6 +69,6 @@ void placeBesideOwner(QWidget* window, QWidget* owner, int posX, int posY, bool 
 {
     if (!owner)
         return;
-    window->move(toolDialogPos(owner->frameGeometry(), window->frameGeometry().width(), posX,
-                               posY, alignToRight));
+    moveOnScreen(*window, toolDialogPos(owner->frameGeometry(), window->frameGeometry().width(),
+                                        posX, posY, alignToRight));
 }

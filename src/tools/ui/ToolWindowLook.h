@@ -15,7 +15,8 @@ void setUpToolFrame(ctlFormStyle* frame, QWidget* host, const QString& caption,
                     bool hideWhenClosed, int minWidth, int minHeight);
 
 // Places a tool window at its settings' place and size; a width or height below 200 is raised to
-// 200 first, and the settings record keeps the raised value.
+// 200 first, and the settings record keeps the raised value. A place saved on a larger screen is
+// moved the least that keeps the window whole on this one.
 void placeFromSettings(QWidget* window, int posX, int posY, int& width, int& height);
 
 // White text on the editor's dark grey (0x202020), in family at points.
@@ -29,5 +30,6 @@ void setTextColourOption(QWidget* box, int option);
 int toolFontSize(int& fontsize);
 
 // Places window at the owner's left edge (its right edge less the window's width with
-// alignToRight) plus posX, and the owner's top plus posY. Without an owner it stays where it is.
+// alignToRight) plus posX, and the owner's top plus posY, or as near as keeps it whole on the
+// screen. Without an owner it stays where it is.
 void placeBesideOwner(QWidget* window, QWidget* owner, int posX, int posY, bool alignToRight);

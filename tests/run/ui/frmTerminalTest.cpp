@@ -21,8 +21,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -154,11 +156,13 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
         int docking;
         QPoint shown;
     };
+    // An owner short enough that the terminal, 600 high, fits whole under it on the screen.
+    owner.resize(500, 300);
     const QRect frame = owner.frameGeometry();
     for (const Case& c : {Case{1, QPoint(frame.x() + frame.width(), frame.y())},
                           Case{2, QPoint(frame.x(), frame.y() + frame.height())}}) {
         SCOPED_TRACE(c.docking);
-        owner.move(100, 80);
+        owner.move(100, 20);
         settings.Terminal.Docking = c.docking;
         terminal->pShow(&owner, 0, 0);
         const QRect start = owner.frameGeometry();
@@ -173,8 +177,53 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
         const QRect moved = owner.frameGeometry();
         EXPECT_EQ(terminal->pos(), c.docking == 1 ? QPoint(moved.right() + 1, moved.y())
                                                   : QPoint(moved.x(), moved.bottom() + 1));
-        owner.resize(500, 400);
+        owner.resize(500, 300);
     }
+}
+
+// On a small screen the docked place would leave most of the terminal past the screen's edge.
+// The program's own placing keeps it whole: beside an owner at the right edge it stands as far
+// right as it fits, also when it follows the owner; the student's own drag stays.
+TEST_F(TerminalWindowTest, DockedAtTheScreensEdgeTheTerminalStaysWhole)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int farRight = area.x() + area.width() - terminal->width();
+    const int lowest = area.y() + area.height() - terminal->height();
+    settings.Terminal.Docking = 1;
+    owner.move(area.x() + area.width() - owner.width() - 3, area.y());
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_TRUE(area.contains(terminal->frameGeometry()));
+    EXPECT_EQ(terminal->pos(), QPoint(farRight, area.y()));
+
+    owner.move(owner.x() - 10, area.y() + 40);
+    terminal->tmrFormMove_Timer();
+    EXPECT_TRUE(area.contains(terminal->frameGeometry()));
+    EXPECT_EQ(terminal->pos(), QPoint(farRight, std::min(area.y() + 40, lowest)));
+
+    const QPoint dragged(area.x() + area.width() - 50, terminal->y());
+    terminal->move(dragged);
+    terminal->tmrFormMove_Timer();
+    EXPECT_EQ(terminal->pos(), dragged) << "the student's drag is not undone";
+
+    settings.Terminal.Docking = 2;
+    owner.move(area.x() + 20, area.y() + area.height() - owner.height());
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_EQ(terminal->pos(), QPoint(area.x() + 20, lowest));
+}
+
+// A place in the settings from a larger screen opens the undocked terminal whole on this one,
+// and the settings keep their place.
+TEST_F(TerminalWindowTest, UndockedAtASettingsPlacePastTheScreenTheTerminalStaysWhole)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.Terminal.Docking = 0;
+    settings.Terminal.PosX = area.x() + area.width() + 200;
+    settings.Terminal.PosY = area.y() + 30;
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_TRUE(area.contains(terminal->frameGeometry()));
+    EXPECT_EQ(terminal->x(), area.x() + area.width() - terminal->width());
+    EXPECT_EQ(settings.Terminal.PosX, area.x() + area.width() + 200);
+    EXPECT_TRUE(saver.masks.empty());
 }
 
 TEST_F(TerminalWindowTest, ContextMenuItemsCopyAllAndClear)

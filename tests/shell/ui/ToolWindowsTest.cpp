@@ -20,11 +20,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,44 @@ TEST_F(ToolWindowsTest, EveryOpenerShowsItsOneWindowAndUnloadAllClosesThem)
     EXPECT_EQ(before, 1);
     for (QWidget* window : windows)
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+// Beside a main window in the screen's bottom right corner, as on a small laptop screen, each
+// window's usual place lies partly past the screen's right and bottom edges, the preferences' OK
+// button out of reach. Each opens as near to that place as keeps it whole on the screen; a
+// window taller than the screen keeps its title bar at the screen's top.
+TEST_F(ToolWindowsTest, WindowsBesideAnOwnerInTheScreensCornerOpenWholeOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.x() + area.width() - 300, area.y() + area.height() - 200, 300, 200);
+    openers.showPreferences(&owner, 100, 50);
+    openers.showHelp(&owner);
+    openers.showGeneralDiagnostics(&owner);
+    openers.showEditorDiagnostics(&owner);
+    openers.showBmpDataStore(&owner);
+    const std::vector<QWidget*> windows = {tools.preferences(), tools.help(),
+                                           tools.generalDiagnostics(), tools.editorDiagnostics(),
+                                           tools.bmpDataStore()};
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(frame.x(), area.x() + area.width() - frame.width()) << "against the right";
+        EXPECT_EQ(frame.y(), std::max(area.y(), area.y() + area.height() - frame.height()))
+            << "against the bottom, or the top when taller";
+    }
+}
+
+// Where the usual place fits, the windows stand exactly there.
+TEST_F(ToolWindowsTest, WindowsWhoseUsualPlaceFitsStandThere)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.x(), area.y(), 300, 200);
+    openers.showGeneralDiagnostics(&owner);
+    openers.showBmpDataStore(&owner);
+    ASSERT_TRUE(area.contains(tools.generalDiagnostics()->frameGeometry()));
+    EXPECT_EQ(tools.generalDiagnostics()->pos(), area.topLeft() + QPoint(60, 60));
+    ASSERT_TRUE(area.contains(tools.bmpDataStore()->frameGeometry()));
+    EXPECT_EQ(tools.bmpDataStore()->pos(), area.topLeft() + QPoint(80, 80));
 }
 
 TEST_F(ToolWindowsTest, PreferencesShowTheSettingsAndAClickLandsInTheSettingsFile)

@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace {
 
@@ -72,6 +74,17 @@ TEST_F(FindWindowTest, SelectionBecomesTheSearchAndItsFirstMatchIsSelected)
     find = showFind();
     EXPECT_EQ(find->searchBox()->currentText(), "e)");
     EXPECT_EQ(find->statusBox()->text(), "Ptr=1 Line=0 of 1 matches");
+}
+
+// The find window stands inside its owner's right edge; with the main window dragged partly past
+// the screen's right edge it would open out of sight, so it opens against that edge instead.
+TEST_F(FindWindowTest, BesideAMainWindowPastTheScreensEdgeItOpensWholeOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow.move(area.x() + area.width() - 200, area.y() + 50);
+    const frmFind* find = showFind();
+    EXPECT_EQ(find->frameGeometry().topLeft(),
+              QPoint(area.x() + area.width() - find->width(), mainWindow.frameGeometry().y() + 30));
 }
 
 TEST_F(FindWindowTest, OptionsReachTheNextStepWithoutANewSearch)

@@ -6,9 +6,11 @@
 #include "tools/QStringPrinter.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -108,6 +110,21 @@ TEST_F(OutlineWindowTest, ANewDocumentTakesTheListOverOnceItsTextIsIn)
     editor.pEditor_FileNew();
     EXPECT_EQ(outline->header()->text(), editor.pEditor_GetFileName());
     EXPECT_EQ(outline->list()->count(), 0);
+}
+
+// A place saved on a larger screen lies past this one's edges: the window opens whole on it.
+TEST_F(OutlineWindowTest, ASettingsPlacePastTheScreenOpensTheWindowWholeOnIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.Outline.Width = 300;
+    settings.Outline.Height = 250;
+    settings.Outline.PosX = area.x() + area.width() + 400;
+    settings.Outline.PosY = area.y() + area.height() - 100;
+    tools.showOutline();
+    const QRect frame = tools.outlineWindow()->frameGeometry();
+    EXPECT_EQ(frame.topLeft(),
+              QPoint(area.x() + area.width() - 300, area.y() + area.height() - 250));
+    EXPECT_EQ(frame.size(), QSize(300, 250));
 }
 
 TEST_F(OutlineWindowTest, SettingsAreRaisedAndTheRectangleSavedOnceItStaysPut)

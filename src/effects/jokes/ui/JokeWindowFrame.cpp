@@ -2,6 +2,7 @@
 #include "effects/jokes/ui/JokeWindowFrame.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
 ctlFormSmallStyle* addJokeFrame(QWidget& host, const art::ArtRegistry& art, const Clock& clock)
@@ -18,7 +19,7 @@ void showBesideOwner(QWidget& window, QWidget* owner, int posX, int posY, bool a
 {
     window.show();
     if (owner)
-        window.move(toolDialogPos(owner->frameGeometry(), window.width(), posX, posY,
-                                  alignToRight));
+        moveOnScreen(window, toolDialogPos(owner->frameGeometry(), window.width(), posX, posY,
+                                           alignToRight));
     window.raise();
 }

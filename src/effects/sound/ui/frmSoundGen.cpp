@@ -2,6 +2,7 @@
 #include "effects/sound/ui/frmSoundGen.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/modWinAPIProcedures.h"
@@ -118,7 +119,7 @@ void frmSoundGen::pShow(QWidget* owner)
     if (!m_placed && owner) {
         int x = 0, y = 0;
         modWinAPIProcedures().pPlaceBesideOwner(owner->window(), this, x, y, false);
-        move(x, y);
+        moveOnScreen(*this, QPoint(x, y));
     }
     m_placed = true;
     show();

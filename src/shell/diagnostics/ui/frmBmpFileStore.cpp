@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "shell/diagnostics/BmpFileStore.h"
 #include "shell/ui/ToolWindowParts.h"
 
@@ -59,7 +60,7 @@ frmBmpFileStore::frmBmpFileStore(FileDialogs& dialogs, const art::ArtRegistry& a
 void frmBmpFileStore::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        move(OwnerForm->frameGeometry().topLeft() + QPoint(80, 80));
+        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(80, 80));
     show();
     raise();
 }

@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
+#include "controls/ui/ScreenPlacement.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -72,7 +73,7 @@ frmEditorDiag::frmEditorDiag(const art::ArtRegistry& art, std::function<void(int
 void frmEditorDiag::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        move(OwnerForm->frameGeometry().topLeft() + QPoint(100, 40));
+        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(100, 40));
     show();
     raise();
 }

@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "platform/Clock.h"
 #include "shell/diagnostics/GeneralDiagReport.h"
 #include "shell/ui/ToolWindowParts.h"
@@ -68,7 +69,7 @@ frmGeneralDiag::frmGeneralDiag(const GeneralDiagSources& sources, const art::Art
 void frmGeneralDiag::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        move(OwnerForm->frameGeometry().topLeft() + QPoint(60, 60));
+        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(60, 60));
     ctlButtonGroup2_BtnClick(0);
     show();
     raise();

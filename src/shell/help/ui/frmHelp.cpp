@@ -3,6 +3,7 @@
 
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "shell/help/HelpTopics.h"
 
 #include <QListWidget>
@@ -56,7 +57,7 @@ frmHelp::frmHelp(modHelp& help, const art::ArtRegistry& art, const Clock& clock)
 void frmHelp::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        move(OwnerForm->frameGeometry().topLeft() + QPoint(40, 40));
+        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(40, 40));
     pShowTopic();
     show();
     raise();

@@ -2,6 +2,7 @@
 #include "shell/mainwindow/ui/frmMessage.h"
 
 #include "controls/ButtonGroupModel.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "shell/ui/ShellChrome.h"
@@ -72,7 +73,7 @@ frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chro
 void frmMessage::pUpdate(QWidget* owner, int left, int top)
 {
     if (owner && (left > 0 || top >= 1))
-        move(owner->frameGeometry().topLeft() + QPoint(left, top));
+        moveOnScreen(*this, owner->frameGeometry().topLeft() + QPoint(left, top));
     m_request.Owner = owner;
     const MessageBoxContent content = takeMessageBoxContent(m_request);
     // The caption is the box's window title too, for the desktop's window list.

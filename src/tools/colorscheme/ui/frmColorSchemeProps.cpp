@@ -2,17 +2,16 @@
 #include "tools/colorscheme/ui/frmColorSchemeProps.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "controls/ui/frmColorPicker.h"
 #include "platform/QtColor.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -164,18 +163,9 @@ void frmColorSchemeProps::pShow(QWidget* OwnerForm, int x, int y, bool)
     raise();
     if (!OwnerForm)
         return;
-    QPoint at = OwnerForm->frameGeometry().topLeft() + QPoint(x, y);
     // The preferences pass their own screen edges as offsets; the sum must not leave the window
     // where the student cannot reach it.
-    const QScreen* screen =
-        OwnerForm->screen() ? OwnerForm->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        const int right = std::max(area.left(), area.right() + 1 - width());
-        const int bottom = std::max(area.top(), area.bottom() + 1 - height());
-        at = QPoint(std::clamp(at.x(), area.left(), right), std::clamp(at.y(), area.top(), bottom));
-    }
-    move(at);
+    moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(x, y));
 }
 
 void frmColorSchemeProps::pRefreshEntries()

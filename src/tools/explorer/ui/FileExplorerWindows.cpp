@@ -1,6 +1,8 @@
 // Loading and unloading of the file explorer and its properties dialog.
 #include "tools/explorer/ui/FileExplorerWindows.h"
 
+#include "controls/ui/ScreenPlacement.h"
+
 namespace {
 
 // The explorer first shows this far from its owner's corner.
@@ -41,10 +43,9 @@ void FileExplorerWindows::showExplorer(QWidget* owner)
 {
     const bool loaded = m_explorer != nullptr;
     frmFileExplorer& explorer = loadExplorer();
-    // Where the window first stands is ours to choose: near its owner, never off its screen's
-    // top-left.
+    // Where the window first stands is ours to choose: near its owner, whole on the screen.
     if (!loaded && owner)
-        explorer.move(owner->frameGeometry().topLeft() + QPoint(kFirstPosX, kFirstPosY));
+        moveOnScreen(explorer, owner->frameGeometry().topLeft() + QPoint(kFirstPosX, kFirstPosY));
     explorer.pShow(owner);
 }
 

@@ -3,6 +3,7 @@
 
 #include "controls/WindowGeometry.h"
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "common/AppSettings.h"
@@ -80,7 +81,8 @@ void frmFileExplorerProps::buildControls()
 void frmFileExplorerProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
     if (OwnerForm)
-        move(toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY, AlignToRight));
+        moveOnScreen(*this, toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY,
+                                          AlignToRight));
     show();
     raise();
     pLoadValues();
@@ -89,7 +91,7 @@ void frmFileExplorerProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool Al
 void frmFileExplorerProps::pUpdateAndShow(int Left, int Top)
 {
     pLoadValues();
-    move(Left, Top);
+    moveOnScreen(*this, QPoint(Left, Top));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
 }

@@ -50,6 +50,7 @@ void clsEditorBox::pInit(int InstanceIdx, const QString& FilePathWName, const QS
     f.TextMarginY = 2;
     f.PasteLenMax = 10000;
     f.SaveFailureTold = false;
+    f.WrittenOver = false;
     f.TabExpand = m_settings.Editor.TabExpand;
     BfrInit();
     FontMetricsUpdate();
@@ -247,6 +248,7 @@ int clsEditorBox::pFileSave(const QString& FilePathWName, bool SaveToRun)
         f.ModifiedShown = false;
         f.EditCnt = 0;
         f.SaveFailureTold = false;
+        f.WrittenOver = false;
         StatusUpdate(true);
     }
     return int(data.size());
@@ -260,6 +262,7 @@ void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
     f.ModifiedShown = false;
     f.EditCnt = 0;
     f.SaveFailureTold = false;
+    f.WrittenOver = false;
     StatusUpdate(true);
 }
 
@@ -268,6 +271,7 @@ void clsEditorBox::pTakeFilePath(const QString& FilePathWName)
 void clsEditorBox::markUnsaved()
 {
     f.EditCnt = std::max(f.EditCnt, 1);
+    f.WrittenOver = true;
     StatusUpdate(false);
 }
 

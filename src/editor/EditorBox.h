@@ -46,7 +46,10 @@ struct EditorBoxFields {
     int EditCntColored = -1; // EditCnt at the last colouring
     bool Modified = false;
     bool ModifiedShown = true; // the state last reported to the tab
-    bool SaveFailureTold = false; // a timed save failed and said so; cleared by a save that works
+    bool SaveFailureTold = false; // a timed save failed and tells it; cleared by a save that works
+    // Another write replaced the file (a Run's copy, another document's save or upload): only the
+    // student's own save takes the file back, never the timed save.
+    bool WrittenOver = false;
     BufferText::CleanCounts CleanCounts{};
     int PasteLenMax = 10000;
     // View and caret, in pixels of the main window's client area.
@@ -117,9 +120,13 @@ public:
     // A save of the document failed: true only the first time since the last save that worked,
     // so that a failure repeated by the timed save is told once.
     bool pFirstSaveFailure() { return !std::exchange(f.SaveFailureTold, true); }
+    // A failure of the timed save that no save has mended since.
+    bool saveFailureStands() const { return f.SaveFailureTold; }
     // The document's file was written over by someone else (a Run's copy, another document's
-    // upload): the text stays and counts as unsaved, so Save writes it back and closing asks.
+    // save or upload): the text stays and counts as unsaved, so Save writes it back and closing
+    // asks.
     void markUnsaved();
+    bool writtenOver() const { return f.WrittenOver; }
     QString pGetFileName() const { return f.FileName; }
     QString pGetFilePathWName() const { return f.FilePathWName; }
     // Recolours first when the text changed since the last colouring.

@@ -60,6 +60,9 @@ public:
     virtual void pShowErrorMessage(const QString& text) = 0;
     // A failure or notice in the program's message box.
     virtual void showAlert(const QString& title, const QString& text) = 0;
+    // text shortened in its middle so that it and tail after it fit one line of the message
+    // box's text; text that fits comes back as it is, and tail is always whole.
+    virtual QString fitToMessageLine(const QString& text, const QString& tail) const = 0;
     virtual void pViewScrollsUpdate(ScrollUpdates what) = 0;
     virtual void pSetFontHeight(int fontHeight) = 0;
     virtual void pFindShow() = 0;
@@ -113,6 +116,10 @@ public:
     void pShowStandardMessage(int, const QString&) override {}
     void pShowErrorMessage(const QString&) override {}
     void showAlert(const QString&, const QString&) override {}
+    QString fitToMessageLine(const QString& text, const QString& tail) const override
+    {
+        return text + tail;
+    }
     void pViewScrollsUpdate(ScrollUpdates) override {}
     void pSetFontHeight(int) override {}
     void pFindShow() override {}

@@ -48,6 +48,17 @@ public:
     virtual void pEditor_Refresh() = 0;
 };
 
+// What the main window's message box holds back from the timed save while it stands open.
+struct TimedSaveHold {
+    // The slot of the document whose "Save Document?" question is open: it is not saved
+    // meanwhile, so that "No, Don't save" leaves its file as it was. -1: none.
+    int questionSlot = -1;
+    // The box shows a message: a failure notice would take its place and withdraw it, so the
+    // notice waits until that message is answered or put away.
+    bool noticeWaits = false;
+    friend bool operator==(const TimedSaveHold&, const TimedSaveHold&) = default;
+};
+
 // The document table as the main window's engine uses it: start-up, save prompts, close.
 class EditorDocuments {
 public:
@@ -66,7 +77,7 @@ public:
     virtual void pEditor_OpenSample(std::string_view Code, const QString& Name) = 0;
     virtual void pEditor_FileOpenDialog() = 0;
     // The housekeeping tick's share of the timed save; nowMs is a monotonic time.
-    virtual void pEditor_TimedSaveTick(std::int64_t nowMs) = 0;
+    virtual void pEditor_TimedSaveTick(std::int64_t nowMs, const TimedSaveHold& hold) = 0;
     // Releases every document, so a main window loaded again starts with a fresh table.
     virtual void pEditor_ReleaseAll() = 0;
 };

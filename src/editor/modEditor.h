@@ -75,8 +75,9 @@ public:
     void pEditor_FileSave(bool SaveAs) override;
     void pEditor_DocClose() override;
     // Once every period of [Auto Save] TimedSave, each document that has a file and unsaved
-    // edits is saved in place (modEditorTimedSave.cpp).
-    void pEditor_TimedSaveTick(std::int64_t nowMs) override;
+    // edits is saved in place, but for the one hold asks about; a failure is told once the
+    // message box is free (modEditorTimedSave.cpp).
+    void pEditor_TimedSaveTick(std::int64_t nowMs, const TimedSaveHold& hold) override;
     TimedSaveSchedule& timedSaveSchedule() { return m_timedSave; }
     void pEditor_FileTabClick(int TabIdx) override;
     void pEditor_CaptionSet(const QString& Text, bool NoShorten);
@@ -96,6 +97,10 @@ public:
     // Saves a document over its own file as Save does, but without a dialog or a message box.
     // Empty when written; else why not, for the user.
     QString saveInPlace(int slot);
+    // path has just been written with the text of the document in slot writer: every other open
+    // document of that file, by whatever name, no longer matches it and turns unsaved. Every
+    // write of the program to a file ends here, its saves as well as a Run's copy.
+    void othersOfFileUnsaved(int writer, const QString& path);
     bool pEditor_MenuItemEnabled(PopUpItemId ItemId) const;
     // The most documents open at once: [General] DocNumMax within 3..15, and never more than the
     // tab strip can show.
@@ -105,6 +110,10 @@ public:
     QString fileFolder() const { return mstrFileFolder; }
     // The document in a slot; null for a slot that holds none.
     clsEditorBox* document(int slot);
+    const clsEditorBox* document(int slot) const
+    {
+        return const_cast<modEditor*>(this)->document(slot);
+    }
     const clsEditorBox* activeDocument() const;
 
     // The main window puts its system caret here; the editor draws its own, so both are 0.
@@ -237,7 +246,13 @@ private:
     void closeSlot(int Slot);
     bool openIsRefused(const QString& Path);
     bool sameFile(const QString& a, const QString& b) const;
-    bool saveTo(clsEditorBox& doc, const QString& path);
+    // The one write of a document to a file: true when written, and then the file's other
+    // documents turn unsaved. The reason of a failure is in m_files.
+    bool writeDocument(int slot, const QString& path);
+    bool saveTo(int slot, const QString& path);
+    void timedSaveDocuments(int questionSlot);
+    void tellTimedSaveFailures();
+    QString timedSaveNotice(const QList<std::pair<QString, QString>>& failures) const;
     QString saveAsPath();
     void tellDroppedBytes(const clsEditorBox& doc, const QString& path);
     // "3 bytes that the editor cannot hold were left out of": the start of the message that
@@ -279,6 +294,13 @@ private:
     EditorFindState m_findState; // shared by every document: one search for the whole run
     EditorDiagSink* m_diagSink = nullptr;
     TimedSaveSchedule m_timedSave;
+    // Failures of the timed save not told yet, because the message box was showing something.
+    struct UntoldFailure {
+        int slot = 0;
+        QString name;   // the file name when the save failed
+        QString reason; // the system's reason
+    };
+    std::vector<UntoldFailure> m_untoldFailures;
 
     // EditorViewState.
     int m_clientWidth = 0;

@@ -65,6 +65,7 @@ void modEditor::pEditor_ReleaseAll()
     mlngEditDocActive = 0;
     mblnEditorInitDone = false;
     m_timedSave.reset();
+    m_untoldFailures.clear();
 }
 
 int modEditor::docNumMax() const
@@ -300,18 +301,37 @@ std::vector<int> modEditor::documentsOfFile(const QString& path) const
 
 QString modEditor::ownFilePath(int slot) const
 {
-    const clsEditorBox* doc = const_cast<modEditor*>(this)->document(slot);
+    const clsEditorBox* doc = document(slot);
     const QString path = doc ? doc->pGetFilePathWName() : QString();
     return path.contains('/') ? path : QString();
 }
 
 QString modEditor::saveInPlace(int slot)
 {
-    clsEditorBox* doc = document(slot);
     const QString path = ownFilePath(slot);
-    if (!doc || path.isEmpty())
+    if (path.isEmpty())
         return QStringLiteral("The document has no file of its own.");
-    return doc->pFileSave(path, false) >= 0 ? QString() : m_files.lastError();
+    return writeDocument(slot, path) ? QString() : m_files.lastError();
+}
+
+bool modEditor::writeDocument(int slot, const QString& path)
+{
+    clsEditorBox* doc = document(slot);
+    if (!doc || doc->pFileSave(path, false) < 0)
+        return false;
+    othersOfFileUnsaved(slot, path);
+    return true;
+}
+
+// Asked after the write: a save replaces the file by a new one, so a hard link to the old file
+// still holds what it held and its document is left alone, while a link to the name leads to
+// the new file.
+void modEditor::othersOfFileUnsaved(int writer, const QString& path)
+{
+    for (int slot : documentsOfFile(path)) {
+        if (slot != writer)
+            mclsEditBox[std::size_t(slot)]->markUnsaved();
+    }
 }
 
 bool modEditor::pEditor_MenuItemEnabled(PopUpItemId ItemId) const

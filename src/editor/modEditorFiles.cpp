@@ -119,9 +119,9 @@ void modEditor::pEditor_OpenSample(std::string_view Code, const QString& Name)
 }
 
 // A failed write leaves the document as it was, still marked unsaved, and says why.
-bool modEditor::saveTo(clsEditorBox& doc, const QString& path)
+bool modEditor::saveTo(int slot, const QString& path)
 {
-    if (doc.pFileSave(path, false) >= 0)
+    if (writeDocument(slot, path))
         return true;
     m_host.showAlert(QStringLiteral("Save File"),
                      QStringLiteral("The file could not be saved:\r\n") + path +
@@ -167,7 +167,7 @@ void modEditor::pEditor_FileSave(bool SaveAs)
         path = joined;
     }
     if (!SaveAs && !path.isEmpty()) {
-        if (saveTo(*doc, path))
+        if (saveTo(mlngEditDocActive, path))
             pEditor_CaptionSet(path, false);
         pEditor_Refresh();
         return;
@@ -178,7 +178,7 @@ void modEditor::pEditor_FileSave(bool SaveAs)
     mstrCurFilePathWName = chosen;
     mstrFileFolder = folderOf(chosen);
     mstrCurFileName = fileNameOf(chosen);
-    if (saveTo(*doc, chosen)) {
+    if (saveTo(mlngEditDocActive, chosen)) {
         m_host.pFileTabTask(TabTask::Text, mlngEditDocActive, mstrCurFileName);
         pEditor_CaptionSet(chosen, false);
     }

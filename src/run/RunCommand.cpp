@@ -61,7 +61,7 @@ void RunCommand::pEditor_RunLocal()
     // time it launches.
     m_runDocumentPath = m_parts.document.ownFilePath();
     if (saved) {
-        othersOfFileUnsaved(pRunFilePath());
+        m_parts.document.othersOfFileUnsaved(pRunFilePath());
     } else {
         // No launch follows to clear the terminal: both notices go there now.
         showAutoSaveNotice();
@@ -93,12 +93,6 @@ void RunCommand::showAutoSaveNotice()
         m_parts.terminal.pUpdate(std::exchange(m_autoSaveNotice, {}), TerminalUpdate::NoticeYellow);
 }
 
-void RunCommand::othersOfFileUnsaved(const QString& path)
-{
-    for (int document : m_parts.document.otherDocumentsOfFile(path))
-        m_parts.document.markUnsaved(document);
-}
-
 bool RunCommand::pEditor_Upload(const QString& boardRoot)
 {
     // Without a board drive the caption still names the file that was meant.
@@ -127,7 +121,7 @@ bool RunCommand::pEditor_Upload(const QString& boardRoot)
         return false;
     }
     m_parts.document.pTakeFilePath(path);
-    othersOfFileUnsaved(path);
+    m_parts.document.othersOfFileUnsaved(path);
     m_parts.mainWindow.pEditor_CaptionSet(path + QLatin1String("  Upload OK"), true);
     return true;
 }

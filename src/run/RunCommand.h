@@ -53,9 +53,6 @@ private:
     std::string autoSave();
     // Writes the pending auto-save notice into the terminal, once.
     void showAutoSaveNotice();
-    // path was just written with the active document's text: the other documents of that file
-    // no longer match it.
-    void othersOfFileUnsaved(const QString& path);
     // False when nothing was written; the reason is then in the terminal.
     bool pEditor_Upload(const QString& boardRoot);
     void pEditor_RunLaunch();

@@ -5,7 +5,6 @@
 #include <QString>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class PopUpMenuReturn;
 
@@ -74,15 +73,14 @@ public:
     // Whether the active document holds edits that its file does not.
     virtual bool hasUnsavedEdits() const { return false; }
     // Saves the active document over its own file as Save does, without a dialog or a message
-    // box. Empty when written; else the system's reason, for the student.
+    // box; the file's other documents turn unsaved as after any save. Empty when written; else
+    // the system's reason, for the student.
     virtual QString saveInPlace() { return QStringLiteral("The document has no file."); }
-    // The open documents other than the active one whose file is the one at path, by whatever
-    // name: numbers that hold until a document is opened or closed. By default the document is
-    // the only one open.
-    virtual std::vector<int> otherDocumentsOfFile(const QString&) const { return {}; }
-    // That document no longer matches its file: it keeps its text and turns unsaved, so Save
-    // writes it back and closing it asks first.
-    virtual void markUnsaved(int) {}
+    // path has just been written with the active document's text: the other open documents of
+    // that file, by whatever name, no longer match it. They keep their text and turn unsaved, so
+    // Save writes it back and closing them asks first. By default the document is the only one
+    // open.
+    virtual void othersOfFileUnsaved(const QString&) {}
 };
 
 // The main window's context menus as the terminal uses them: the terminal's own menu ("Clear",

@@ -232,6 +232,78 @@ TEST_F(DocTableTest, ADocumentMarkedUnsavedKeepsItsTextAndSaveWritesItBack)
     EXPECT_EQ(host.tabsOf(7).back(), (Tab{7, 0, ""}));
 }
 
+// The writes of a document to its file, each as the student or the program makes it.
+enum class Write { Save, SaveAs, SaveInPlace, TimedSave };
+
+struct WriteCase {
+    const char* name;
+    Write write;
+    bool folderGone; // the file's folder was removed first, so the write fails
+    bool written;    // the file holds the writer's text afterwards
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
+class EveryWriteTest : public DocTableTest, public ::testing::WithParamInterface<WriteCase> {};
+
+// Two tabs hold one file, as two uploads of the board's code.py leave them, and the first one
+// writes it: every write of the program ends in the one step that turns the file's other
+// documents unsaved, with their text kept. A write that fails marks nothing, and Save As still
+// refuses a file that another tab holds.
+TEST_P(EveryWriteTest, TheOtherDocumentsOfTheWrittenFileTurnUnsaved)
+{
+    const WriteCase& c = GetParam();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("board"));
+    const QString shared = writeFile("board/code.py", "old = 0\r\n");
+    editor.pEditor_FileOpen(shared, true);
+    const int first = editor.activeSlot();
+    editor.pEditor_FileNew();
+    type("second");
+    const int second = editor.activeSlot();
+    editor.document(second)->pTakeFilePath(shared);
+    editor.pEditor_FileTabClick(first);
+    type("first");
+    ASSERT_EQ(editor.pEditor_GetModifiedDocCnt(), 1);
+    if (c.folderGone) {
+        ASSERT_TRUE(QDir(dir.filePath("board")).removeRecursively());
+    }
+    host.tabs.clear();
+
+    switch (c.write) {
+    case Write::Save: ctrlKey('S'); break;
+    case Write::SaveAs:
+        host.saveAnswer = shared;
+        editor.pEditor_FileSave(true);
+        break;
+    case Write::SaveInPlace: editor.saveInPlace(first); break;
+    case Write::TimedSave:
+        settings.AutoSave.TimedSave = 1;
+        editor.pEditor_TimedSaveTick(0, {});
+        editor.pEditor_TimedSaveTick(5 * 60000, {});
+        break;
+    }
+
+    EXPECT_EQ(readFile(shared), c.written          ? QByteArray("old = 0\r\nfirst")
+                                : c.folderGone     ? QByteArray("<missing>")
+                                                   : QByteArray("old = 0\r\n"));
+    EXPECT_EQ(editor.document(second)->text(), "second");
+    EXPECT_EQ(editor.document(second)->pGetEditCnt() > 0, c.written) << "closing it asks";
+    EXPECT_EQ(host.tabsOf(7).contains(Tab{7, second, "y"}), c.written);
+    EXPECT_EQ(editor.pEditor_GetModifiedDocCnt(), 1) << "one of the two is unsaved";
+    EXPECT_EQ(editor.activeSlot(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, EveryWriteTest,
+    ::testing::Values(WriteCase{"Save", Write::Save, false, true},
+                      WriteCase{"SaveFails", Write::Save, true, false},
+                      WriteCase{"SaveAsOntoTheFileIsRefused", Write::SaveAs, false, false},
+                      WriteCase{"SaveInPlace", Write::SaveInPlace, false, true},
+                      WriteCase{"SaveInPlaceFails", Write::SaveInPlace, true, false},
+                      WriteCase{"TimedSave", Write::TimedSave, false, true},
+                      WriteCase{"TimedSaveFails", Write::TimedSave, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The Run's save in place: only a document with a file of its own is written, with no dialog and
 // no message box; a failure comes back as the reason and leaves the document unsaved.
 TEST_F(DocTableTest, ASaveInPlaceWritesOnlyADocumentsOwnFileAndReturnsTheReason)

@@ -107,16 +107,13 @@ public:
         unsaved = false;
         return {};
     }
-    std::vector<int> otherDocumentsOfFile(const QString& path) const override
+    void othersOfFileUnsaved(const QString& path) override
     {
-        std::vector<int> numbers;
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            if (others[i].path == path)
-                numbers.push_back(int(i));
+        for (Other& other : others) {
+            if (other.path == path)
+                other.unsaved = true;
         }
-        return numbers;
     }
-    void markUnsaved(int document) override { others.at(std::size_t(document)).unsaved = true; }
 };
 
 class FakeHealthEvents final : public HealthEvents {

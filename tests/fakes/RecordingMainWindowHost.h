@@ -38,8 +38,13 @@ public:
                       .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), name));
     }
     void pEditor_FileOpenDialog() override { m_log.add("FileOpenDialog"); }
-    // Every housekeeping tick calls it: the times go to their own list, not to the log.
-    void pEditor_TimedSaveTick(std::int64_t nowMs) override { timedSaveTicks << nowMs; }
+    // Every housekeeping tick calls it: the times and holds go to their own lists, not to the
+    // log.
+    void pEditor_TimedSaveTick(std::int64_t nowMs, const TimedSaveHold& hold) override
+    {
+        timedSaveTicks << nowMs;
+        timedSaveHolds << hold;
+    }
     void pEditor_ReleaseAll() override { m_log.add("ReleaseAll"); }
 
     int slotsFree = 9;
@@ -47,6 +52,7 @@ public:
     int editCount = 0;
     QString fileName = QStringLiteral("hello.py");
     QList<std::int64_t> timedSaveTicks;
+    QList<TimedSaveHold> timedSaveHolds;
 };
 
 // Documents by key: the active one and those still open. Making another one active for an
@@ -55,6 +61,7 @@ class RecordingDocumentTargets final : public DocumentTargets, LogsToShell {
 public:
     using LogsToShell::LogsToShell;
     DocumentKey activeDocumentKey() const override { return active; }
+    int slotOf(const DocumentKey& key) const override { return open.contains(key) ? key.slot : -1; }
     bool withDocument(const DocumentKey& key, const std::function<void()>& action) override
     {
         if (!open.contains(key))

@@ -221,13 +221,8 @@ QString RunSubsystem::DocumentLink::saveInPlace()
     return target ? target->saveInPlace() : QStringLiteral("There is no document.");
 }
 
-std::vector<int> RunSubsystem::DocumentLink::otherDocumentsOfFile(const QString& path) const
-{
-    return target ? target->otherDocumentsOfFile(path) : std::vector<int>();
-}
-
-void RunSubsystem::DocumentLink::markUnsaved(int document)
+void RunSubsystem::DocumentLink::othersOfFileUnsaved(const QString& path)
 {
     if (target)
-        target->markUnsaved(document);
+        target->othersOfFileUnsaved(path);
 }

@@ -107,8 +107,7 @@ private:
         QString ownFilePath() const override;
         bool hasUnsavedEdits() const override;
         QString saveInPlace() override;
-        std::vector<int> otherDocumentsOfFile(const QString& path) const override;
-        void markUnsaved(int document) override;
+        void othersOfFileUnsaved(const QString& path) override;
     };
 
     // RunTerminal: the terminal, loaded with its window on first use; the poll timer lives

@@ -88,7 +88,7 @@ void MainWindowCore::tmrEval_Timer()
 {
     caretStep();
     m_parts.run.pEditor_EvalTick();
-    m_parts.documents.pEditor_TimedSaveTick(m_tickMs);
+    m_parts.documents.pEditor_TimedSaveTick(m_tickMs, timedSaveHold());
     call(m_parts.startup.settingsCountdownTick);
     uploadBalloonStep();
 }
@@ -103,6 +103,19 @@ void MainWindowCore::caretStep()
         mblnCaretWanted = false;
         m_parts.view.pCaretUpdate(false, false);
     }
+}
+
+// A timed save must not decide a question for the student: the document asked about keeps its
+// file as it is until the answer, whichever tab is active meanwhile. The quit question is about
+// no document, so the saves go on during it. A failure notice waits for any message the box
+// shows, since it would take that message's place.
+TimedSaveHold MainWindowCore::timedSaveHold() const
+{
+    TimedSaveHold hold;
+    hold.noticeWaits = m_boxMsgId != kNoMessage;
+    if (m_boxMsgId == int(MsgId::msgSaveDoc))
+        hold.questionSlot = m_parts.targets.slotOf(m_askedDocument);
+    return hold;
 }
 
 void MainWindowCore::uploadBalloonStep()
@@ -144,6 +157,7 @@ void MainWindowCore::pHealthBarTask(int task, int shieldPercent, int healthPerce
 void MainWindowCore::pShowMessageBuild(int msgId, const QString& text, const QString& docName)
 {
     m_builder.fill(m_parts.shell.MsgBoxRequest, msgId, text, docName);
+    m_boxMsgId = m_parts.shell.MsgBoxRequest.MsgId;
     m_parts.view.showMessageBox();
 }
 
@@ -160,6 +174,7 @@ void MainWindowCore::pShowMessage(const QString&, bool)
 void MainWindowCore::showAlert(const QString& title, const QString& text)
 {
     MessageBuilder::fillAlert(m_parts.shell.MsgBoxRequest, title, text);
+    m_boxMsgId = int(MsgId::msgAlert);
     m_parts.view.showMessageBox();
 }
 
@@ -206,6 +221,8 @@ bool MainWindowCore::pPromptToEndProgram()
 
 void MainWindowCore::pMsgReturn(int buttonIdx, int msgType)
 {
+    // The box is put away before the answer acts, which may show it again.
+    m_boxMsgId = kNoMessage;
     EditorDocuments& docs = m_parts.documents;
     if (msgType == int(MsgId::msgUnsavedDocs)) {
         const bool endsProgram = std::exchange(m_quitEndsProgram, false);
@@ -258,6 +275,7 @@ void MainWindowCore::pRunSaveTask(int task)
 void MainWindowCore::closeSequence()
 {
     m_timersRunning = false;
+    m_boxMsgId = kNoMessage;
     m_parts.documents.pEditor_ReleaseAll();
     call(m_parts.close.commClose);
     call(m_parts.close.soundGenClose);

@@ -62,6 +62,8 @@ public:
     // nothing unsaved it asks nothing and returns false: the program may end at once.
     bool pPromptToEndProgram();
     void pMsgReturn(int buttonIdx, int msgType);
+    // The message box was closed without an answer: it shows nothing any more.
+    void messageWithdrawn() { m_boxMsgId = kNoMessage; }
     void pShowStandardMessage(int msgType, const QString& text);
     void pShowMessage(const QString& text, bool show);
     // A failure or notice in the message box, with one "OK" that answers nothing.
@@ -77,6 +79,7 @@ private:
     void pShowMessageBuild(int msgId, const QString& text, const QString& docName = QString());
     void caretStep();
     void uploadBalloonStep();
+    TimedSaveHold timedSaveHold() const;
 
     struct UploadBalloonRequest {
         int Kind = 0;
@@ -99,6 +102,10 @@ private:
     // The document the save question asked about; its answer acts on this one, whichever
     // document is active when the answer comes.
     DocumentKey m_askedDocument;
+    // The MsgId of what the message box shows until it is answered, closed or shows another
+    // message: one box serves every message, and the one shown last is the one standing.
+    static constexpr int kNoMessage = -1;
+    int m_boxMsgId = kNoMessage;
     // The quit question asked last came from the launcher: "Close anyway" ends the program.
     bool m_quitEndsProgram = false;
 };

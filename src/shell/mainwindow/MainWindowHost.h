@@ -62,6 +62,8 @@ class DocumentTargets {
 public:
     virtual ~DocumentTargets() = default;
     virtual DocumentKey activeDocumentKey() const = 0;
+    // The slot of the document of key while it is open; -1 once it is gone.
+    virtual int slotOf(const DocumentKey& key) const = 0;
     // Runs action with the document of key as the active one, then makes the document that was
     // active before active again. A document that is gone runs nothing and returns false.
     virtual bool withDocument(const DocumentKey& key, const std::function<void()>& action) = 0;
@@ -71,6 +73,7 @@ public:
 class OneDocumentTargets final : public DocumentTargets {
 public:
     DocumentKey activeDocumentKey() const override { return {0, 0}; }
+    int slotOf(const DocumentKey& key) const override { return key.slot; }
     bool withDocument(const DocumentKey&, const std::function<void()>& action) override
     {
         action();
@@ -117,6 +120,9 @@ public:
     virtual void pShowErrorMessage(const QString& text) = 0;
     // A failure or notice of the document commands in the program's message box, with "OK".
     virtual void showAlert(const QString& title, const QString& text) = 0;
+    // text shortened in its middle so that it and tail after it fit one line of the message
+    // box's text.
+    virtual QString fitToMessageLine(const QString& text, const QString& tail) const = 0;
     virtual void pShowStandardMessage(int msgType, const QString& text) = 0;
     // The save prompt for a SaveTask (4: open a file through the Open dialog).
     virtual void pPromptToSave(int action) = 0;
@@ -140,6 +146,10 @@ public:
     void pCaptionSet(const QString&) override {}
     void pShowErrorMessage(const QString&) override {}
     void showAlert(const QString&, const QString&) override {}
+    QString fitToMessageLine(const QString& text, const QString& tail) const override
+    {
+        return text + tail;
+    }
     void pShowStandardMessage(int, const QString&) override {}
     void pPromptToSave(int) override {}
     void updateEditorView(const QRect&) override {}

@@ -84,3 +84,11 @@ bool answerMessageBox(MsgBoxRequest& request, int buttonIdx)
     target->pMsgReturn(buttonIdx, request.MsgId);
     return true;
 }
+
+void withdrawMessageBox(MsgBoxRequest& request)
+{
+    QObject* owner = request.Owner;
+    request.Owner = nullptr;
+    if (auto* target = dynamic_cast<MsgReturn*>(owner))
+        target->messageWithdrawn();
+}

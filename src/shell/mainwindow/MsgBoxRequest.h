@@ -27,6 +27,8 @@ class MsgReturn {
 public:
     virtual ~MsgReturn() = default;
     virtual void pMsgReturn(int ButtonIdx, int MsgType) = 0;
+    // The box was closed without an answer (its close button): what it asked is withdrawn.
+    virtual void messageWithdrawn() {}
 };
 
 // One request; the box clears the fields marked "cleared after use" when it shows them.
@@ -75,3 +77,6 @@ MessageBoxContent takeMessageBoxContent(MsgBoxRequest& request);
 // The answer to a click on button buttonIdx: calls the owner's pMsgReturn when it has one and
 // still exists, then forgets the owner. Returns whether an answer was delivered.
 bool answerMessageBox(MsgBoxRequest& request, int buttonIdx);
+// The box closed without an answer: tells the owner (when it is a MsgReturn and still exists),
+// then forgets the owner.
+void withdrawMessageBox(MsgBoxRequest& request);

@@ -14,6 +14,7 @@ class OwnerWindow final : public QObject, public MsgReturn {
 public:
     explicit OwnerWindow(MainWindowCore*& core) : m_core(core) {}
     void pMsgReturn(int buttonIdx, int msgType) override { m_core->pMsgReturn(buttonIdx, msgType); }
+    void messageWithdrawn() override { m_core->messageWithdrawn(); }
 
 private:
     MainWindowCore*& m_core;
@@ -46,6 +47,12 @@ struct MainWindowCoreTest : ::testing::Test {
     {
         shell.MsgBoxRequest.Owner = &owner;
         answerMessageBox(shell.MsgBoxRequest, buttonIdx);
+    }
+    // Closes the message box with its close button, without an answer.
+    void closeBox()
+    {
+        shell.MsgBoxRequest.Owner = &owner;
+        withdrawMessageBox(shell.MsgBoxRequest);
     }
 
     ShellLog log;
@@ -298,6 +305,59 @@ TEST_F(MainWindowCoreTest, ASecondSaveQuestionWhileTheBoxIsOpenDecidesTheDocumen
     log.clear();
     answer(1);
     EXPECT_EQ(log.joined(), "");
+}
+
+// What the message box holds back from the timed save at each tick: the document of an open
+// save question, whichever tab is active, and a failure notice while any message stands, until
+// it is answered, closed or replaced.
+TEST_F(MainWindowCoreTest, TheTimedSaveIsHeldBackByWhatTheMessageBoxShows)
+{
+    const DocumentKey asked{1, 7};
+    const DocumentKey other{2, 8};
+    const auto askAbout = [&](DocumentKey key) {
+        targets.open = {asked, other};
+        targets.active = key;
+        core->pPromptToSave(int(SaveTask::CloseDocument));
+    };
+    const TimedSaveHold none{};
+    const TimedSaveHold notice{-1, true};
+    const TimedSaveHold question{1, true};
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        TimedSaveHold expected;
+    } steps[] = {
+        {"nothing shown", [] {}, none},
+        {"a question about slot 1", [&] { askAbout(asked); }, question},
+        {"another tab clicked", [&] { targets.active = other; }, question},
+        {"Cancel", [&] { answer(2); }, none},
+        {"asked again", [&] { askAbout(asked); }, question},
+        {"the box closed", [&] { closeBox(); }, none},
+        {"asked again", [&] { askAbout(asked); }, question},
+        {"a joke in its place", [&] { core->pShowMessage(QString(), true); }, notice},
+        {"the joke answered", [&] { answer(0); }, none},
+        {"asked about slot 2", [&] { askAbout(other); }, {2, true}},
+        {"its document closed meanwhile", [&] { targets.open = {asked}; }, notice},
+        {"the quit question in its place",
+         [&] { core->pPromptToSave(int(SaveTask::Quit)); }, notice},
+        {"Don't close", [&] { answer(0); }, none},
+        {"an alert", [&] { core->showAlert("Save File", "x"); }, notice},
+        {"its OK", [&] { answer(0); }, none},
+    };
+    fast = true;
+    docs.editCount = 3;
+    docs.modifiedDocs = 1;
+    core->load(clock.nowMs());
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        clock.advance(kTickMs);
+        core->tick(clock.nowMs());
+        ASSERT_FALSE(docs.timedSaveHolds.isEmpty());
+        const TimedSaveHold hold = docs.timedSaveHolds.last();
+        EXPECT_EQ(hold.questionSlot, s.expected.questionSlot);
+        EXPECT_EQ(hold.noticeWaits, s.expected.noticeWaits);
+    }
 }
 
 TEST_F(MainWindowCoreTest, LauncherQuitQuestionEndsTheProgramOnlyOnCloseAnyway)

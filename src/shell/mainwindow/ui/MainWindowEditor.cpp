@@ -51,19 +51,6 @@ void MainWindowEditor::pTakeFilePath(const QString& path)
     m_window->pFileTabTask(TabTask::Text, m_editor.activeSlot(), doc->pGetFileName());
 }
 
-std::vector<int> MainWindowEditor::otherDocumentsOfFile(const QString& path) const
-{
-    std::vector<int> others = m_editor.documentsOfFile(path);
-    std::erase(others, m_editor.activeSlot());
-    return others;
-}
-
-void MainWindowEditor::markUnsaved(int document)
-{
-    if (clsEditorBox* doc = m_editor.document(document))
-        doc->markUnsaved();
-}
-
 void MainWindowEditor::pFileTabTask(TabTask task, int slot, const QString& text)
 {
     const clsEditorBox* doc = m_editor.document(slot);
@@ -76,7 +63,7 @@ DocumentKey MainWindowEditor::activeDocumentKey() const
     return m_editor.activeDocument() ? m_keys.key(m_editor.activeSlot()) : DocumentKey{};
 }
 
-bool MainWindowEditor::holds(const DocumentKey& key)
+bool MainWindowEditor::holds(const DocumentKey& key) const
 {
     return key.slot >= 0 && m_editor.document(key.slot) && m_keys.key(key.slot) == key;
 }

@@ -101,6 +101,10 @@ public:
     {
         m_window->showAlert(title, text);
     }
+    QString fitToMessageLine(const QString& text, const QString& tail) const override
+    {
+        return m_window->fitToMessageLine(text, tail);
+    }
     void pPromptToSave(SaveTask task) override { m_window->pPromptToSave(int(task)); }
     QString folderForPurpose(int purpose) override;
     QString recentGet(int index) override;
@@ -124,6 +128,7 @@ public:
 
     // DocumentTargets: a document is made active as a click on its tab would.
     DocumentKey activeDocumentKey() const override;
+    int slotOf(const DocumentKey& key) const override { return holds(key) ? key.slot : -1; }
     bool withDocument(const DocumentKey& key, const std::function<void()>& action) override;
 
     // RunDocument: the active document, and the others of a file the run wrote.
@@ -132,15 +137,17 @@ public:
     QString ownFilePath() const override { return m_editor.ownFilePath(m_editor.activeSlot()); }
     bool hasUnsavedEdits() const override { return m_editor.pEditor_GetEditCnt() > 0; }
     QString saveInPlace() override { return m_editor.saveInPlace(m_editor.activeSlot()); }
-    std::vector<int> otherDocumentsOfFile(const QString& path) const override;
-    void markUnsaved(int document) override;
+    void othersOfFileUnsaved(const QString& path) override
+    {
+        m_editor.othersOfFileUnsaved(m_editor.activeSlot(), path);
+    }
 
 private:
     void pEditor_SetCustomColorSchemeEditColors(int KeepColors) override
     {
         m_editor.pEditor_SetCustomColorSchemeEditColors(KeepColors);
     }
-    bool holds(const DocumentKey& key);
+    bool holds(const DocumentKey& key) const;
     void activate(int slot);
 
     const SysFolders& m_folders;

@@ -124,9 +124,18 @@ void frmMessage::unload()
     hide();
 }
 
-QString frmMessage::fitToNotesLine(const QString& text)
+QString frmMessage::fitToNotesLine(const QString& text, const QString& tail)
 {
-    return QFontMetrics(designFont()).elidedText(text, Qt::ElideMiddle, kNotesArea.width());
+    const QFontMetrics metrics(designFont());
+    const int line = kNotesArea.width();
+    if (metrics.horizontalAdvance(tail) > line * 3 / 4)
+        return metrics.elidedText(text + tail, Qt::ElideMiddle, line);
+    // Measured apart, the two parts may come out a pixel narrower than together.
+    for (int room = line - metrics.horizontalAdvance(tail);; room -= 2) {
+        const QString fitted = metrics.elidedText(text, Qt::ElideMiddle, room) + tail;
+        if (metrics.horizontalAdvance(fitted) <= line || room <= 0)
+            return fitted;
+    }
 }
 
 QString frmMessage::notesText() const
@@ -142,6 +151,6 @@ const QFont& frmMessage::notesFont() const
 void frmMessage::closeEvent(QCloseEvent* event)
 {
     unload();
-    m_request.Owner = nullptr;
+    withdrawMessageBox(m_request);
     event->accept();
 }

@@ -24,9 +24,10 @@ public:
     void ctlButtonGroup1_BtnClick(int ButtonIdx);
     // Closing the box puts it away for the next request, as an answer does.
     void unload();
-    // text shortened in its middle so that it fits one line of the message text in the box's
-    // normal font; text that fits comes back as it is.
-    static QString fitToNotesLine(const QString& text);
+    // text shortened in its middle so that it and tail after it fit one line of the message
+    // text in the box's normal font; text that fits comes back as it is. A tail that would leave
+    // text less than a quarter of the line is shortened with it.
+    static QString fitToNotesLine(const QString& text, const QString& tail = QString());
 
     QString caption() const { return windowTitle(); }
     QString notesText() const;

@@ -263,6 +263,11 @@ QString frmWireDiagram::fitToMessageLine(const QString& text) const
     return frmMessage::fitToNotesLine(text);
 }
 
+QString frmWireDiagram::fitToMessageLine(const QString& text, const QString& tail) const
+{
+    return frmMessage::fitToNotesLine(text, tail);
+}
+
 // A queued upload failure: kind 1 shows "Upload Error" near the window's top left until it is
 // clicked, with the system's reason when there is one (a full drive is no loose cable); other
 // kinds show nothing. The balloon wraps its message 400 pixels from its left edge, so the

@@ -76,6 +76,7 @@ public:
             m_menus->pPopUpMenuShow(PopUpOwner::Terminal, PopUpMenuKind::Terminal, 0);
     }
     void pMsgReturn(int ButtonIdx, int MsgType) override { m_core->pMsgReturn(ButtonIdx, MsgType); }
+    void messageWithdrawn() override { m_core->messageWithdrawn(); }
 
     // ToolsMainWindow: the tool windows belong to this window; tmrAutoComplete fires once.
     QWidget* toolOwner() override { return this; }
@@ -121,6 +122,7 @@ public:
 
     // EditorWindow
     void updateEditorView(const QRect& area) override { update(area); }
+    QString fitToMessageLine(const QString& text, const QString& tail) const override;
     QObject* dialogOwner() override { return this; }
     void pViewScrollsUpdate(ScrollUpdates updateBits) override
     {

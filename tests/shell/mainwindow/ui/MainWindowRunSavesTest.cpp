@@ -95,6 +95,73 @@ TEST_F(MainWindowRunSavesTest, TheEarlierTabOfTheBoardsCodePyTurnsUnsavedAtTheNe
     EXPECT_EQ(editor.document(0)->text(), "first = 1\redit = 1\r");
 }
 
+// The two tabs of the board's code.py that two uploads leave: Ctrl+S in the first one writes
+// over the program the second one uploaded, so the second tab turns unsaved, keeps its text, and
+// Close Document asks before it goes.
+TEST_F(MainWindowRunSavesTest, ASaveInOneTabOfCodePyTurnsTheOtherUnsavedAndItsCloseAsks)
+{
+    QTemporaryDir board;
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    settings.appSettings().BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+    settings.appSettings().CircuitPython.Drive = board.path();
+    const QString codePy = board.path() + "/code.py";
+    editor.pEditor_InsertText("first = 1\r");
+    press(*main, Qt::Key_F5);
+    editor.pEditor_FileNew();
+    editor.pEditor_InsertText("second = 2\r");
+    press(*main, Qt::Key_F5);
+    ASSERT_EQ(readFile(codePy), "second = 2\r\n");
+    ASSERT_TRUE(tabUnsaved(*main, 0));
+    ASSERT_FALSE(tabUnsaved(*main, 1));
+
+    editor.pEditor_FileTabClick(0);
+    press(*main, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(codePy), "first = 1\r\n");
+    EXPECT_FALSE(tabUnsaved(*main, 0));
+    EXPECT_TRUE(tabUnsaved(*main, 1));
+    EXPECT_EQ(editor.document(1)->text(), "second = 2\r");
+
+    editor.pEditor_FileTabClick(1);
+    main->pPromptToSave(int(SaveTask::CloseDocument));
+    ASSERT_NE(main->messageBox(), nullptr);
+    EXPECT_TRUE(main->messageBox()->isVisible());
+    EXPECT_EQ(main->messageBox()->caption(), "Alert: Save Document?");
+    EXPECT_EQ(editor.docCount(), 2);
+}
+
+// A tab holds run.py, and F5 on another document writes over it: the timed save leaves that
+// tab to the student's own Ctrl+S rather than put its text back over the program about to run.
+// Run on the run.py tab itself, with "Auto Save: Upon Run", leaves it saved: its own copy is no
+// other document's write.
+TEST_F(MainWindowRunSavesTest, TheRunPyTabIsLeftToTheStudentsSave)
+{
+    frmMain launcher(runContext);
+    frmWireDiagram* main = loadMain(launcher);
+    ASSERT_NE(main, nullptr);
+    settings.appSettings().AutoSave.TimedSave = 1;
+    const QString runPy = run.command().pRunFilePath();
+    editor.pEditor_FileOpen(writeFile("run.py", "nme = 1\r\n"), true);
+    editor.pEditor_InsertText("fix = 1\r");
+    editor.pEditor_FileOpen(writeFile("hello.py", "print('hello')\r\n"), true);
+    press(*main, Qt::Key_F5);
+    ASSERT_EQ(readFile(runPy), "print('hello')\r\n");
+    ASSERT_TRUE(tabUnsaved(*main, 0));
+    // The timed save driven on its own: a tick of the main window would launch the run.
+    editor.pEditor_TimedSaveTick(0, {});
+    editor.pEditor_TimedSaveTick(5 * 60000, {});
+    EXPECT_EQ(readFile(runPy), "print('hello')\r\n");
+    EXPECT_TRUE(tabUnsaved(*main, 0));
+
+    settings.appSettings().AutoSave.SaveOnRun = true;
+    editor.pEditor_FileTabClick(0);
+    press(*main, Qt::Key_F5);
+    EXPECT_EQ(readFile(runPy), "nme = 1\r\nfix = 1\r\n");
+    EXPECT_FALSE(tabUnsaved(*main, 0));
+    EXPECT_FALSE(tabUnsaved(*main, 1));
+}
+
 // "Auto Save: Upon Run" ticked: F5 saves the edited document over its file first, and its tab
 // loses the unsaved mark; unticked, the file keeps what it had.
 TEST_F(MainWindowRunSavesTest, UponRunSavesTheEditedFileFirstOnlyWhenTicked)

@@ -1,6 +1,7 @@
 // The help window over modHelp: topic buttons, headings and the text box.
 #include "shell/help/ui/frmHelp.h"
 
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "shell/help/HelpTopics.h"
@@ -59,7 +60,8 @@ void frmHelp::pShow(QWidget* OwnerForm)
         move(OwnerForm->frameGeometry().topLeft() + QPoint(40, 40));
     pShowTopic();
     show();
-    raise();
+    // The text takes the keyboard, to be scrolled and copied from; it takes no typing.
+    takeKeyboard(*this, m_text);
 }
 
 void frmHelp::unload()

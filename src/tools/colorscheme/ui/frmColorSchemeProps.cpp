@@ -2,6 +2,7 @@
 #include "tools/colorscheme/ui/frmColorSchemeProps.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "controls/ui/frmColorPicker.h"
@@ -161,7 +162,9 @@ void frmColorSchemeProps::buildRows()
 void frmColorSchemeProps::pShow(QWidget* OwnerForm, int x, int y, bool)
 {
     show();
-    raise();
+    // The shown scheme's option takes the keyboard: the arrow keys choose another scheme, and no
+    // letter changes a name or a colour unseen.
+    takeKeyboard(*this, m_options[std::size_t(m_editor.slot())]);
     if (!OwnerForm)
         return;
     QPoint at = OwnerForm->frameGeometry().topLeft() + QPoint(x, y);

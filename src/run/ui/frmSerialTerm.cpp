@@ -3,6 +3,7 @@
 
 #include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
@@ -277,7 +278,11 @@ void frmSerialTerm::pSerialTermShow(QWidget* owner)
         move(keepOnScreen(owner->frameGeometry().topLeft() + QPoint(60, 60), size()));
     }
     show();
-    raise();
+    // The send line takes the keyboard; a layout without one gives it to the receive pane.
+    QWidget* first = m_entry;
+    if (m_entry->isHidden())
+        first = m_rxData;
+    takeKeyboard(*this, first);
 }
 
 void frmSerialTerm::pLayoutSet()

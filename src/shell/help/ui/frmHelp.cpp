@@ -1,6 +1,7 @@
 // The help window over modHelp: topic buttons, headings and the text box.
 #include "shell/help/ui/frmHelp.h"
 
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "controls/ui/ScreenPlacement.h"
@@ -60,7 +61,8 @@ void frmHelp::pShow(QWidget* OwnerForm)
         moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(40, 40));
     pShowTopic();
     show();
-    raise();
+    // The text takes the keyboard, to be scrolled and copied from; it takes no typing.
+    takeKeyboard(*this, m_text);
 }
 
 void frmHelp::unload()

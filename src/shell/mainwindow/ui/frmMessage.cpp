@@ -3,6 +3,7 @@
 
 #include "controls/ButtonGroupModel.h"
 #include "controls/ui/ScreenPlacement.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "shell/ui/ShellChrome.h"
@@ -92,7 +93,9 @@ void frmMessage::pUpdate(QWidget* owner, int left, int top)
     m_notes->setFont(font);
     m_notes->setText(content.text);
     show();
-    raise();
+    // The box holds the keyboard itself: its buttons take no keys, so no key typed at it
+    // changes anything, and none reaches the document behind it.
+    takeKeyboard(*this);
 }
 
 void frmMessage::setButtons(const MessageBoxContent& content)

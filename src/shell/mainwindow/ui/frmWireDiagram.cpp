@@ -1,6 +1,7 @@
 // The main window: its load, the event routing and its unload.
 #include "shell/mainwindow/ui/frmWireDiagram.h"
 
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "effects/ui/EffectsSubsystem.h"
@@ -241,7 +242,7 @@ void frmWireDiagram::showAboutBox()
         m_about = new frmAboutQV(this, settings.appSettings(), settings, m_context.chrome);
     }
     m_about->show();
-    m_about->raise();
+    takeKeyboard(*m_about);
 }
 
 void frmWireDiagram::raiseAboutBox()

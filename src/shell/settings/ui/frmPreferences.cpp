@@ -3,6 +3,7 @@
 #include "shell/settings/ui/frmPreferences.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "platform/QtColor.h"
@@ -180,7 +181,9 @@ void frmPreferences::pShow(QWidget* OwnerForm, int Left, int Top)
 {
     placeBesideOwner(this, OwnerForm, Left, Top);
     show();
-    raise();
+    // The window itself takes the keyboard, not a text box that a stray letter would change
+    // unseen; Tab leads on to the controls.
+    takeKeyboard(*this);
     pLoadValues();
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/ByteText.h"
@@ -130,7 +131,9 @@ frmEditorClipboards::~frmEditorClipboards() { delete m_props; }
 void frmEditorClipboards::pShow()
 {
     show();
-    raise();
+    // The first clipboard's text takes the keyboard, to be scrolled and copied from; the boxes
+    // take no typing.
+    takeKeyboard(*this, txtClipboard[0]);
     ctlFormStyle1->uClientCls(true);
     ctlFormStyle1->pRefresh();
 }

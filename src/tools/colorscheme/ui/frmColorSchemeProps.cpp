@@ -3,6 +3,7 @@
 
 #include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "controls/ui/frmColorPicker.h"
@@ -160,7 +161,9 @@ void frmColorSchemeProps::buildRows()
 void frmColorSchemeProps::pShow(QWidget* OwnerForm, int x, int y, bool)
 {
     show();
-    raise();
+    // The shown scheme's option takes the keyboard: the arrow keys choose another scheme, and no
+    // letter changes a name or a colour unseen.
+    takeKeyboard(*this, m_options[std::size_t(m_editor.slot())]);
     if (!OwnerForm)
         return;
     // The preferences pass their own screen edges as offsets; the sum must not leave the window

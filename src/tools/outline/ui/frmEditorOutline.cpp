@@ -4,6 +4,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "editor/modEditor.h"
@@ -87,7 +88,8 @@ frmEditorOutline::frmEditorOutline(Parts parts, QWidget* owner)
 void frmEditorOutline::pShow()
 {
     show();
-    raise();
+    // The entry list takes the keyboard: its arrow keys go from entry to entry.
+    takeKeyboard(*this, lstFunctions);
 }
 
 void frmEditorOutline::pUpdate(const QString&) { pRefill(); }

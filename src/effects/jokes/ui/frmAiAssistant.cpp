@@ -2,6 +2,7 @@
 #include "effects/jokes/ui/frmAiAssistant.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "effects/jokes/JokeArt.h"
 #include "effects/jokes/ui/JokeWindowFrame.h"
@@ -42,7 +43,7 @@ frmAiAssistant::frmAiAssistant(QWidget* owner, modAiAssistant& module, const art
 void frmAiAssistant::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
     showBesideOwner(*this, OwnerForm, PosX, PosY, AlignToRight);
-    activateWindow();
+    takeKeyboard(*this, txtInput);
 }
 
 // Enter in the request box asks, like the button; it does not start a new line.

@@ -2,6 +2,7 @@
 #include "tools/find/ui/frmFind.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 #include "editor/modEditor.h"
@@ -87,9 +88,7 @@ void frmFind::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, b
     pFillOptions();
     show();
     placeBesideOwner(this, OwnerForm, PosX, PosY, AlignToRight);
-    raise();
-    activateWindow();
-    cboSearchText->setFocus();
+    takeKeyboard(*this, cboSearchText);
 }
 
 void frmFind::pUpdateStatus(const QString& Text) { txtStatus->setText(Text); }

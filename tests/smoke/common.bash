@@ -198,3 +198,16 @@ smoke_wait_board_reply() {
   cat "$1" >&2 2>/dev/null || echo "(nothing)" >&2
   exit 1
 }
+
+# Clicks at (x, y) in the main window, after a short wait for what the last step opened.
+click_main() {
+  sleep 0.4
+  xdotool mousemove --window "$main" "$1" "$2" click 1
+}
+
+# Opens the menu whose title stands at x ($1) of the menu bar, which stands at (92, 22) once the
+# title bar's menu button (38, 10) was clicked.
+open_menu() {
+  click_main 38 10
+  click_main "$1" 31
+}

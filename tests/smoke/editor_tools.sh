@@ -10,16 +10,6 @@ smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 0
 
-# Clicks at (x, y) in the main window, after a short wait for what the last step opened.
-click_main() {
-  sleep 0.4
-  xdotool mousemove --window "$main" "$1" "$2" click 1
-}
-# The menu bar stands at (92, 22) once the title bar's menu button (38, 10) was clicked.
-open_menu() {
-  click_main 38 10
-  click_main "$1" 31
-}
 focus_main() {
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 }

@@ -20,16 +20,9 @@ smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 0
 
-# Clicks at (x, y) in the main window, after a short wait for what the last step opened.
-click_main() {
-  sleep 0.4
-  xdotool mousemove --window "$main" "$1" "$2" click 1
-}
-# The item at y of the menu whose title stands at x of the menu bar, at (92, 22) once the title
-# bar's menu button (38, 10) was clicked.
+# The item at y of the menu whose title stands at x of the menu bar.
 menu_item() {
-  click_main 38 10
-  click_main "$1" 31
+  open_menu "$1"
   click_main $(($1 + 50)) "$2"
 }
 # Waits up to five seconds for the window named $1 to be the active window, then types two

@@ -92,6 +92,19 @@ protected:
                        [this](QWidget*, HelpPopupText& help) {
                            helpTitles.push_back(help.caption);
                        }}};
+    // Opens the preferences (at 100, 50), help and the three diagnostics windows beside the
+    // owner; the five windows in that order.
+    std::vector<QWidget*> openFiveBesideOwner()
+    {
+        openers.showPreferences(&owner, 100, 50);
+        openers.showHelp(&owner);
+        openers.showGeneralDiagnostics(&owner);
+        openers.showEditorDiagnostics(&owner);
+        openers.showBmpDataStore(&owner);
+        return {tools.preferences(), tools.help(), tools.generalDiagnostics(),
+                tools.editorDiagnostics(), tools.bmpDataStore()};
+    }
+
     WindowOpeners openers;
     QWidget owner;
 };
@@ -103,14 +116,7 @@ TEST_F(ToolWindowsTest, EveryOpenerShowsItsOneWindowAndUnloadAllClosesThem)
     int before = 0;
     openers.unloadAll = [&] { ++before; };
     tools.fillOpeners(openers);
-    openers.showPreferences(&owner, 10, 10);
-    openers.showHelp(&owner);
-    openers.showGeneralDiagnostics(&owner);
-    openers.showEditorDiagnostics(&owner);
-    openers.showBmpDataStore(&owner);
-    const std::vector<QWidget*> windows = {tools.preferences(), tools.help(),
-                                           tools.generalDiagnostics(), tools.editorDiagnostics(),
-                                           tools.bmpDataStore()};
+    const std::vector<QWidget*> windows = openFiveBesideOwner();
     for (QWidget* window : windows) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
@@ -131,14 +137,7 @@ TEST_F(ToolWindowsTest, WindowsBesideAnOwnerInTheScreensCornerOpenWholeOnTheScre
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     owner.setGeometry(area.x() + area.width() - 300, area.y() + area.height() - 200, 300, 200);
-    openers.showPreferences(&owner, 100, 50);
-    openers.showHelp(&owner);
-    openers.showGeneralDiagnostics(&owner);
-    openers.showEditorDiagnostics(&owner);
-    openers.showBmpDataStore(&owner);
-    const std::vector<QWidget*> windows = {tools.preferences(), tools.help(),
-                                           tools.generalDiagnostics(), tools.editorDiagnostics(),
-                                           tools.bmpDataStore()};
+    const std::vector<QWidget*> windows = openFiveBesideOwner();
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         const QRect frame = window->frameGeometry();

@@ -31,6 +31,19 @@ struct MainWindowRunSavesTest : ::testing::Test, MainWindowRunParts {
     {
         return main.tabStrip()->model().tab(tab).needToSave;
     }
+    // CircuitPython mode with the board's drive in board; the path of the board's code.py.
+    QString boardMode(const QTemporaryDir& board)
+    {
+        settings.appSettings().BoardMode = BoardMode::bmCIRCUIT_PYTHON;
+        settings.appSettings().CircuitPython.Drive = board.path();
+        return board.path() + "/code.py";
+    }
+    // Types text into the active document and uploads it with F5.
+    void upload(frmWireDiagram& main, const char* text)
+    {
+        editor.pEditor_InsertText(text);
+        press(main, Qt::Key_F5);
+    }
 
     modEditor& editor = withRun.editor();
 };
@@ -74,18 +87,14 @@ TEST_F(MainWindowRunSavesTest, TheEarlierTabOfTheBoardsCodePyTurnsUnsavedAtTheNe
     frmMain launcher(runContext);
     frmWireDiagram* main = loadMain(launcher);
     ASSERT_NE(main, nullptr);
-    settings.appSettings().BoardMode = BoardMode::bmCIRCUIT_PYTHON;
-    settings.appSettings().CircuitPython.Drive = board.path();
-    const QString codePy = board.path() + "/code.py";
-    editor.pEditor_InsertText("first = 1\r");
-    press(*main, Qt::Key_F5);
+    const QString codePy = boardMode(board);
+    upload(*main, "first = 1\r");
     ASSERT_EQ(editor.document(0)->pGetFilePathWName(), codePy) << "Ctrl+S would ask where to save";
     editor.pEditor_InsertText("edit = 1\r");
     press(*main, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(readFile(codePy), "first = 1\r\nedit = 1\r\n");
     editor.pEditor_FileNew();
-    editor.pEditor_InsertText("second = 2\r");
-    press(*main, Qt::Key_F5);
+    upload(*main, "second = 2\r");
 
     EXPECT_EQ(readFile(codePy), "second = 2\r\n");
     EXPECT_EQ(main->tabStrip()->model().tab(0).Text, "code.py");
@@ -104,14 +113,10 @@ TEST_F(MainWindowRunSavesTest, ASaveInOneTabOfCodePyTurnsTheOtherUnsavedAndItsCl
     frmMain launcher(runContext);
     frmWireDiagram* main = loadMain(launcher);
     ASSERT_NE(main, nullptr);
-    settings.appSettings().BoardMode = BoardMode::bmCIRCUIT_PYTHON;
-    settings.appSettings().CircuitPython.Drive = board.path();
-    const QString codePy = board.path() + "/code.py";
-    editor.pEditor_InsertText("first = 1\r");
-    press(*main, Qt::Key_F5);
+    const QString codePy = boardMode(board);
+    upload(*main, "first = 1\r");
     editor.pEditor_FileNew();
-    editor.pEditor_InsertText("second = 2\r");
-    press(*main, Qt::Key_F5);
+    upload(*main, "second = 2\r");
     ASSERT_EQ(readFile(codePy), "second = 2\r\n");
     ASSERT_TRUE(tabUnsaved(*main, 0));
     ASSERT_FALSE(tabUnsaved(*main, 1));

@@ -183,14 +183,17 @@ TEST_F(RealChildTest, TheChildStartsInTheFolderAndEnvironmentItIsGiven)
 // get their numbers: the child must still read and write its own pipes.
 TEST_F(RealChildTest, TheChildsStreamsAreItsOwnWhenThisProgramHasNoStandardInput)
 {
+    // The test itself may already run without one; then there is nothing to put back.
     const int savedInput = ::dup(STDIN_FILENO);
-    ASSERT_GE(savedInput, 0);
+    ASSERT_TRUE(savedInput >= 0 || errno == EBADF);
     ::close(STDIN_FILENO);
     PosixChildProcess child;
     const bool started = child.start(kShell, {"-c", "read line; echo \"got $line\""}, QString(),
                                      QProcessEnvironment());
-    ::dup2(savedInput, STDIN_FILENO);
-    ::close(savedInput);
+    if (savedInput >= 0) {
+        ::dup2(savedInput, STDIN_FILENO);
+        ::close(savedInput);
+    }
     ASSERT_TRUE(started);
     EXPECT_TRUE(child.write("typed\n"));
     std::string out;

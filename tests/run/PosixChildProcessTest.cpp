@@ -47,7 +47,7 @@ protected:
     SystemClock clock;
     modShell shell{factory, terminal, mainWindow, health, clock};
 
-    // Runs the event loop with the poll on its timer until done() or ten seconds have passed.
+    // Runs the event loop with the poll on its timer until done() or the wait for a child ends.
     bool pollUntil(const std::function<bool()>& done)
     {
         return runEventLoopUntil(done, [this] { shell.pShellPoll(); }, modShell::kPollIntervalMs);
@@ -93,12 +93,13 @@ protected:
         }
         return living;
     }
-    // Reads stream of child into out, waiting for it at most ten seconds, until done() holds.
+    // Reads stream of child into out until done() holds, waiting for it at most as long as for
+    // any child.
     static bool readUntil(PosixChildProcess& child, std::string& out,
                           const std::function<bool()>& done,
                           ChildProcess::Stream stream = ChildProcess::Stream::Output)
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(kChildWaitMs);
         while (!done() && !deadline.hasExpired()) {
             child.waitForActivity(100);
             child.read(stream, out, modShell::kReadLimitPerPoll);

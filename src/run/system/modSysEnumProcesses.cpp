@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +54,49 @@ std::vector<std::string_view> fieldsAfter(std::string_view rest)
     return fields;
 }
 
+constexpr qint64 kNsPerSecond = 1000 * 1000 * 1000;
+constexpr qint64 kNsPerMs = 1000 * 1000;
+
+qint64 nanoseconds(const timespec& time) { return time.tv_sec * kNsPerSecond + time.tv_nsec; }
+
+// The wall-clock time of the boot, as the kernel counts a process's start: CLOCK_BOOTTIME runs
+// from the boot and on through suspends, as the start ticks in /proc/<pid>/stat do, so the
+// wall clock less it is the boot. The two clocks cannot be read at one instant; reading the wall
+// clock before and after the boot clock brackets the instant, and the narrowest of a few tries
+// (a pre-emption can widen one) gives the boot time to well within a microsecond. /proc/stat's
+// "btime" is the same figure cut down to whole seconds, up to a second early.
+std::optional<qint64> measuredBootTimeNs()
+{
+    std::optional<qint64> best;
+    qint64 bestSpread = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        timespec before{}, boot{}, after{};
+        if (clock_gettime(CLOCK_REALTIME, &before) != 0 ||
+            clock_gettime(CLOCK_BOOTTIME, &boot) != 0 ||
+            clock_gettime(CLOCK_REALTIME, &after) != 0)
+            return std::nullopt;
+        const qint64 spread = nanoseconds(after) - nanoseconds(before);
+        if (best && spread >= bestSpread)
+            continue;
+        best = nanoseconds(before) + spread / 2 - nanoseconds(boot);
+        bestSpread = spread;
+    }
+    return best;
+}
+
+// The "btime" line of a /proc/stat text, in nanoseconds since 1970.
+std::optional<qint64> bootTimeLine(const QByteArray& text)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith("btime "))
+            continue;
+        bool ok = false;
+        const qint64 seconds = line.mid(6).trimmed().toLongLong(&ok);
+        return ok ? std::optional<qint64>(seconds * kNsPerSecond) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 template <typename Number> bool parseNumber(std::string_view text, Number& value)
 {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -85,7 +130,10 @@ std::optional<ProcessStat> parseProcStat(std::string_view text)
     return stat;
 }
 
-modSysEnumProcesses::modSysEnumProcesses(QString procRoot) : m_procRoot(std::move(procRoot)) {}
+modSysEnumProcesses::modSysEnumProcesses(QString procRoot)
+    : m_procRoot(std::move(procRoot)), m_live(m_procRoot == QLatin1String(kSystemProcRoot))
+{
+}
 
 int modSysEnumProcesses::pEnumProcesses()
 {
@@ -141,33 +189,33 @@ std::optional<QDateTime> modSysEnumProcesses::processStartTime(qint64 pid,
         statText ? parseProcStat(std::string_view(statText->constData(),
                                                   std::size_t(statText->size())))
                  : std::nullopt;
-    const std::optional<qint64> boot = bootTime();
+    const std::optional<qint64> boot = bootTimeNs();
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     if (!stat || !boot || ticksPerSecond <= 0) {
         if (errorText)
             *errorText = systemErrorText(!statText ? readError : stat ? ENOENT : EINVAL);
         return std::nullopt;
     }
-    const qint64 startMs = *boot * 1000 + stat->startTicks * 1000 / ticksPerSecond;
-    return QDateTime::fromMSecsSinceEpoch(startMs);
+    // Whole ticks, then whole seconds and the rest, so the product cannot overflow.
+    const qint64 startNs = *boot + stat->startTicks / ticksPerSecond * kNsPerSecond +
+                           stat->startTicks % ticksPerSecond * kNsPerSecond / ticksPerSecond;
+    // Cut down to the millisecond, never rounded up: the start is then never later than a
+    // reading of the wall clock taken after it.
+    return QDateTime::fromMSecsSinceEpoch(startNs / kNsPerMs);
 }
 
-std::optional<qint64> modSysEnumProcesses::bootTime() const
+std::optional<qint64> modSysEnumProcesses::bootTimeNs() const
 {
-    if (m_bootTime)
-        return m_bootTime;
-    const std::optional<QByteArray> text =
-        readProcFile(m_procRoot + QStringLiteral("/stat"), kSystemStatReadLimit);
-    if (!text)
-        return std::nullopt;
-    for (const QByteArray& line : text->split('\n')) {
-        if (!line.startsWith("btime "))
-            continue;
-        bool ok = false;
-        const qint64 seconds = line.mid(6).trimmed().toLongLong(&ok);
-        if (ok)
-            m_bootTime = seconds;
-        break;
+    if (!m_live) {
+        const std::optional<QByteArray> text =
+            readProcFile(m_procRoot + QStringLiteral("/stat"), kSystemStatReadLimit);
+        return text ? bootTimeLine(*text) : std::nullopt;
     }
-    return m_bootTime;
+    // Measured each time, not once: setting the wall clock moves the boot time with it.
+    const std::optional<qint64> measured = measuredBootTimeNs();
+    if (!measured)
+        return m_bootTimeNs;
+    if (!m_bootTimeNs || std::llabs(*measured - *m_bootTimeNs) > kNsPerMs)
+        m_bootTimeNs = measured;
+    return m_bootTimeNs;
 }

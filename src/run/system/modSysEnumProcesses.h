@@ -23,8 +23,11 @@ std::optional<ProcessStat> parseProcStat(std::string_view text);
 
 class modSysEnumProcesses {
 public:
+    // The kernel's own process folders.
+    static constexpr const char* kSystemProcRoot = "/proc";
+
     // procRoot is where the process folders are: "/proc", or a made-up tree in a test.
-    explicit modSysEnumProcesses(QString procRoot = QStringLiteral("/proc"));
+    explicit modSysEnumProcesses(QString procRoot = QString::fromLatin1(kSystemProcRoot));
 
     // Builds a new list; the number of processes seen (the left-out ones too), or -1 when the
     // process folders cannot be read (the list is then empty).
@@ -37,17 +40,22 @@ public:
     // When the process started, as local "MM/dd/yy_hh:mm:ssAM"; the system's error text when its
     // /proc entry cannot be read (it has ended since it was listed).
     QString pProcessStartTime(qint64 pid) const;
-    // The same as a time; nothing when it cannot be read.
+    // The same as a time, to the millisecond; nothing when it cannot be read. The kernel keeps
+    // the start in whole clock ticks, cut down, so it may be up to one tick early.
     std::optional<QDateTime> processStartTime(qint64 pid, QString* errorText = nullptr) const;
 
 private:
-    // The boot time in seconds since 1970 (the "btime" line of /proc/stat); nothing without one.
-    // Read once.
-    std::optional<qint64> bootTime() const;
+    // The boot time in nanoseconds since 1970; nothing when it cannot be known. A process's
+    // start counts from it, so it must be as exact as the start: the live system's comes from
+    // the clocks each time (see the .cpp), a made-up tree's from its "btime" line.
+    std::optional<qint64> bootTimeNs() const;
 
     QString m_procRoot;
+    bool m_live = false;   // m_procRoot is the kernel's own /proc
     QString m_listText;    // the lines of the last build
     int m_listedCount = 0; // the lines in it
     bool m_numbered = false;
-    mutable std::optional<qint64> m_bootTime; // read once: the boot time never changes
+    // The boot time last measured. A new measurement within a millisecond of it is the same
+    // boot time read again, and this one is kept, so a start time never jitters between builds.
+    mutable std::optional<qint64> m_bootTimeNs;
 };

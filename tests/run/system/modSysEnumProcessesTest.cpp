@@ -69,20 +69,24 @@ TEST(ProcessListTest, ListsThisProcessWithItsStartTime)
 
 TEST(ProcessListTest, AChildStartsWhenItWasStarted)
 {
-    const QDateTime before = QDateTime::currentDateTime();
+    // The kernel keeps a start in whole clock ticks, cut down, so it may read up to one tick
+    // early; the boot time it counts from must add nothing to that.
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    ASSERT_GT(ticksPerSecond, 0);
+    const qint64 tickMs = (1000 + ticksPerSecond - 1) / ticksPerSecond;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
     QProcess child;
     child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line")});
     ASSERT_TRUE(child.waitForStarted(5000));
-    const QDateTime after = QDateTime::currentDateTime();
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
     modSysEnumProcesses processes;
     const std::optional<QDateTime> start = processes.processStartTime(child.processId());
     child.closeWriteChannel();
     child.waitForFinished(5000);
     ASSERT_TRUE(start.has_value());
-    // The kernel counts in clock ticks from a boot time kept in whole seconds.
-    EXPECT_GE(*start, before.addSecs(-1));
-    EXPECT_LE(*start, after.addSecs(1));
+    EXPECT_GE(start->toMSecsSinceEpoch(), before - tickMs);
+    EXPECT_LE(start->toMSecsSinceEpoch(), after);
 }
 
 TEST(ProcessListTest, AProcessThatIsGoneGivesTheSystemText)

@@ -76,7 +76,9 @@ TEST(SamplesTest, PhysicsSimulationRunsToItsEnd)
     env.insert(QStringLiteral("MPLCONFIGDIR"), config.path());
     run.setProcessEnvironment(env);
     run.start(python, {QStringLiteral("-c"), QString::fromLatin1(saved.c_str())});
-    ASSERT_TRUE(run.waitForFinished(120000));
+    // Idle, the run takes a few seconds; matplotlib's first font scan can take minutes on a
+    // machine busy with other work, and the run is only taken for hung beyond that.
+    ASSERT_TRUE(run.waitForFinished(200000));
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("Rays: 9"))) << out.toStdString();

@@ -96,9 +96,10 @@ public:
     }
     void showMessageBox() override { m_log.add("MessageBox"); }
     // Shortens by characters, as far as the box's line is kept short here.
-    QString fitToMessageLine(const QString& text) const override
+    QString fitToMessageLine(const QString& text, const QString& tail) const override
     {
-        return text.size() <= messageLineChars ? text : text.left(messageLineChars - 1) + u'~';
+        const int room = messageLineChars - int(tail.size());
+        return (text.size() <= room ? text : text.left(room - 1) + u'~') + tail;
     }
     void unloadMainWindow() override { m_log.add("UnloadMain"); }
     void bringToFront() override { m_log.add("Front"); }

@@ -29,3 +29,14 @@ void moveOnScreen(QWidget& window, QPoint at)
 {
     window.move(keepOnScreen(at, window.frameGeometry().size()));
 }
+
+void moveBesideOwner(QWidget& window, const QWidget& owner, QPoint offset)
+{
+    moveOnScreen(window, owner.frameGeometry().topLeft() + offset);
+}
+
+void moveToolDialog(QWidget& window, const QWidget& owner, int posX, int posY, bool alignToRight)
+{
+    moveOnScreen(window, toolDialogPos(owner.frameGeometry(), window.frameGeometry().width(), posX,
+                                       posY, alignToRight));
+}

@@ -19,3 +19,11 @@ QPoint keepOnScreen(QPoint at, QSize size);
 // Moves a top-level window to at, or to the nearest place where its outer rectangle (frame
 // included, where the desktop draws one) is whole on its screen.
 void moveOnScreen(QWidget& window, QPoint at);
+
+// Moves window to offset from its owner's outer top-left corner, kept whole on the screen.
+void moveBesideOwner(QWidget& window, const QWidget& owner, QPoint offset);
+
+// Moves a tool dialog to its place beside owner (toolDialogPos: the owner's left edge, or its
+// right edge less the dialog's width with alignToRight, plus posX; its top plus posY), kept whole
+// on the screen.
+void moveToolDialog(QWidget& window, const QWidget& owner, int posX, int posY, bool alignToRight);

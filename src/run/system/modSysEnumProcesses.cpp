@@ -130,10 +130,7 @@ std::optional<ProcessStat> parseProcStat(std::string_view text)
     return stat;
 }
 
-modSysEnumProcesses::modSysEnumProcesses(QString procRoot)
-    : m_procRoot(std::move(procRoot)), m_live(m_procRoot == QLatin1String(kSystemProcRoot))
-{
-}
+modSysEnumProcesses::modSysEnumProcesses(QString procRoot) : m_procRoot(std::move(procRoot)) {}
 
 int modSysEnumProcesses::pEnumProcesses()
 {
@@ -206,10 +203,15 @@ std::optional<QDateTime> modSysEnumProcesses::processStartTime(qint64 pid,
 
 std::optional<qint64> modSysEnumProcesses::bootTimeNs() const
 {
-    if (!m_live) {
-        const std::optional<QByteArray> text =
-            readProcFile(m_procRoot + QStringLiteral("/stat"), kSystemStatReadLimit);
-        return text ? bootTimeLine(*text) : std::nullopt;
+    if (m_procRoot != QLatin1String(kSystemProcRoot)) {
+        // A made-up tree's boot time is its "btime" line, read once.
+        if (!m_bootTimeNs) {
+            const std::optional<QByteArray> text =
+                readProcFile(m_procRoot + QStringLiteral("/stat"), kSystemStatReadLimit);
+            if (text)
+                m_bootTimeNs = bootTimeLine(*text);
+        }
+        return m_bootTimeNs;
     }
     // Measured each time, not once: setting the wall clock moves the boot time with it.
     const std::optional<qint64> measured = measuredBootTimeNs();

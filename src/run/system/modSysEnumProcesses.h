@@ -51,11 +51,11 @@ private:
     std::optional<qint64> bootTimeNs() const;
 
     QString m_procRoot;
-    bool m_live = false;   // m_procRoot is the kernel's own /proc
     QString m_listText;    // the lines of the last build
     int m_listedCount = 0; // the lines in it
     bool m_numbered = false;
     // The boot time last measured. A new measurement within a millisecond of it is the same
     // boot time read again, and this one is kept, so a start time never jitters between builds.
+    // A made-up tree's, read once.
     mutable std::optional<qint64> m_bootTimeNs;
 };

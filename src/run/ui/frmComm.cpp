@@ -145,7 +145,7 @@ void frmComm::pShow(QWidget* OwnerForm, int Left, int Top, bool)
 {
     show();
     if (OwnerForm && (Left > 0 || Top >= 1))
-        move(keepOnScreen(OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top), size()));
+        moveBesideOwner(*this, *OwnerForm, QPoint(Left, Top));
     raise();
     m_parts.connection.pShowStarted();
 }
@@ -230,7 +230,7 @@ void frmComm::pLogWidthToggle()
 {
     m_logShown = !m_logShown;
     setFixedSize(m_logShown ? kLogWidth : kWidth, height());
-    move(keepOnScreen(pos(), size()));
+    moveOnScreen(*this, pos());
     statusChanged();
     m_frame->pRefresh();
 }

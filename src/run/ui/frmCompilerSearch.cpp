@@ -104,7 +104,7 @@ void frmCompilerSearch::pShow(QWidget* OwnerForm, int Left, int Top)
     if (OwnerForm && parentWidget() != OwnerForm)
         setParent(OwnerForm, windowFlags());
     if (OwnerForm && (Left >= 1 || Top >= 1))
-        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(Left, Top));
+        moveBesideOwner(*this, *OwnerForm, QPoint(Left, Top));
     show();
     raise();
     activateWindow();

@@ -275,7 +275,7 @@ void frmSerialTerm::pSerialTermShow(QWidget* owner)
 {
     if (!m_placed && owner) {
         m_placed = true;
-        move(keepOnScreen(owner->frameGeometry().topLeft() + QPoint(60, 60), size()));
+        moveBesideOwner(*this, *owner, QPoint(60, 60));
     }
     show();
     // The send line takes the keyboard; a layout without one gives it to the receive pane.

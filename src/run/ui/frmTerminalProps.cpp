@@ -3,7 +3,6 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
-#include "controls/WindowGeometry.h"
 #include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
@@ -50,8 +49,7 @@ void frmTerminalProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignT
 {
     show();
     if (OwnerForm)
-        moveOnScreen(*this, toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY,
-                                          AlignToRight));
+        moveToolDialog(*this, *OwnerForm, PosX, PosY, AlignToRight);
     pFillValues();
 }
 

@@ -205,7 +205,7 @@ void MainWindowCore::pPromptToSave(int action)
         m_askedDocument = m_parts.targets.activeDocumentKey();
         // A long name is shortened to one line of the box, which keeps its size.
         pShowMessageBuild(int(MsgId::msgSaveDoc), editCountText(edits),
-                          m_parts.view.fitToMessageLine(docs.pEditor_GetFileName()));
+                          m_parts.view.fitToMessageLine(docs.pEditor_GetFileName(), {}));
     }
 }
 

@@ -32,9 +32,9 @@ public:
     virtual void pShowUploadBalloon(int kind, const QString& reason) = 0;
     // frmMessage.pUpdate(the main window, 100, 80) for the request just filled.
     virtual void showMessageBox() = 0;
-    // text shortened in its middle so that it fits one line of the message box's text in the
-    // box's normal font; text that fits comes back as it is.
-    virtual QString fitToMessageLine(const QString& text) const = 0;
+    // text shortened in its middle so that it and tail after it fit one line of the message box's
+    // text in the box's normal font; text that fits comes back as it is, and tail is always whole.
+    virtual QString fitToMessageLine(const QString& text, const QString& tail) const = 0;
     // Unloads the main window: its close sequence runs once the current event has returned.
     virtual void unloadMainWindow() = 0;
     // The main window shown and brought to the front, so that a question about its documents

@@ -31,5 +31,5 @@ void placeBesideOwner(QWidget* window, QWidget* owner, int left, int top)
 {
     if (!owner || (left < 1 && top < 1))
         return;
-    moveOnScreen(*window, owner->frameGeometry().topLeft() + QPoint(left, top));
+    moveBesideOwner(*window, *owner, QPoint(left, top));
 }

@@ -1,7 +1,6 @@
 // The shared look and placement of the editor tools' windows.
 #include "tools/ui/ToolWindowLook.h"
 
-#include "controls/WindowGeometry.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 #include "platform/QtColor.h"
@@ -69,6 +68,5 @@ void placeBesideOwner(QWidget* window, QWidget* owner, int posX, int posY, bool 
 {
     if (!owner)
         return;
-    moveOnScreen(*window, toolDialogPos(owner->frameGeometry(), window->frameGeometry().width(),
-                                        posX, posY, alignToRight));
+    moveToolDialog(*window, *owner, posX, posY, alignToRight);
 }

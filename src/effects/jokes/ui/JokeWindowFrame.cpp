@@ -1,7 +1,6 @@
 // The joke windows' frame and placement.
 #include "effects/jokes/ui/JokeWindowFrame.h"
 
-#include "controls/WindowGeometry.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
 
@@ -19,7 +18,6 @@ void showBesideOwner(QWidget& window, QWidget* owner, int posX, int posY, bool a
 {
     window.show();
     if (owner)
-        moveOnScreen(window, toolDialogPos(owner->frameGeometry(), window.width(), posX, posY,
-                                           alignToRight));
+        moveToolDialog(window, *owner, posX, posY, alignToRight);
     window.raise();
 }

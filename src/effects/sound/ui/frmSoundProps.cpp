@@ -2,7 +2,6 @@
 // handlers that store and apply each change.
 #include "effects/sound/ui/frmSoundProps.h"
 
-#include "controls/WindowGeometry.h"
 #include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
@@ -171,9 +170,7 @@ void frmSoundProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRi
     show();
     // Beside an owner near the screen's edge the dialog would land partly or wholly out of sight.
     if (OwnerForm)
-        move(keepOnScreen(toolDialogPos(OwnerForm->frameGeometry(), frameGeometry().width(), PosX,
-                                        PosY, AlignToRight),
-                          frameGeometry().size()));
+        moveToolDialog(*this, *OwnerForm, PosX, PosY, AlignToRight);
     fillControls();
     raise();
 }

@@ -60,7 +60,7 @@ frmBmpFileStore::frmBmpFileStore(FileDialogs& dialogs, const art::ArtRegistry& a
 void frmBmpFileStore::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(80, 80));
+        moveBesideOwner(*this, *OwnerForm, QPoint(80, 80));
     show();
     raise();
 }

@@ -73,7 +73,7 @@ frmEditorDiag::frmEditorDiag(const art::ArtRegistry& art, std::function<void(int
 void frmEditorDiag::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(100, 40));
+        moveBesideOwner(*this, *OwnerForm, QPoint(100, 40));
     show();
     raise();
 }

@@ -69,7 +69,7 @@ frmGeneralDiag::frmGeneralDiag(const GeneralDiagSources& sources, const art::Art
 void frmGeneralDiag::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(60, 60));
+        moveBesideOwner(*this, *OwnerForm, QPoint(60, 60));
     ctlButtonGroup2_BtnClick(0);
     show();
     raise();

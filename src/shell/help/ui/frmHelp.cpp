@@ -58,7 +58,7 @@ frmHelp::frmHelp(modHelp& help, const art::ArtRegistry& art, const Clock& clock)
 void frmHelp::pShow(QWidget* OwnerForm)
 {
     if (!isVisible() && OwnerForm)
-        moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(40, 40));
+        moveBesideOwner(*this, *OwnerForm, QPoint(40, 40));
     pShowTopic();
     show();
     // The text takes the keyboard, to be scrolled and copied from; it takes no typing.

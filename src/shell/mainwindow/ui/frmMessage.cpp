@@ -74,7 +74,7 @@ frmMessage::frmMessage(QWidget* owner, MsgBoxRequest& request, ShellChrome& chro
 void frmMessage::pUpdate(QWidget* owner, int left, int top)
 {
     if (owner && (left > 0 || top >= 1))
-        moveOnScreen(*this, owner->frameGeometry().topLeft() + QPoint(left, top));
+        moveBesideOwner(*this, *owner, QPoint(left, top));
     m_request.Owner = owner;
     const MessageBoxContent content = takeMessageBoxContent(m_request);
     // The caption is the box's window title too, for the desktop's window list.

@@ -259,11 +259,6 @@ void frmWireDiagram::showMessageBox()
     m_message->pUpdate(this, 100, 80);
 }
 
-QString frmWireDiagram::fitToMessageLine(const QString& text) const
-{
-    return frmMessage::fitToNotesLine(text);
-}
-
 QString frmWireDiagram::fitToMessageLine(const QString& text, const QString& tail) const
 {
     return frmMessage::fitToNotesLine(text, tail);

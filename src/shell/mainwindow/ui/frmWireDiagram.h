@@ -111,7 +111,8 @@ public:
     void raiseAboutBox() override;
     void pShowUploadBalloon(int kind, const QString& reason) override;
     void showMessageBox() override;
-    QString fitToMessageLine(const QString& text) const override;
+    // MainWindowView and EditorWindow: one line of the message box.
+    QString fitToMessageLine(const QString& text, const QString& tail) const override;
     void unloadMainWindow() override;
     void bringToFront() override;
     void endProgram() override;
@@ -122,7 +123,6 @@ public:
 
     // EditorWindow
     void updateEditorView(const QRect& area) override { update(area); }
-    QString fitToMessageLine(const QString& text, const QString& tail) const override;
     QObject* dialogOwner() override { return this; }
     void pViewScrollsUpdate(ScrollUpdates updateBits) override
     {

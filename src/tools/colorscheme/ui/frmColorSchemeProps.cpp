@@ -168,7 +168,7 @@ void frmColorSchemeProps::pShow(QWidget* OwnerForm, int x, int y, bool)
         return;
     // The preferences pass their own screen edges as offsets; the sum must not leave the window
     // where the student cannot reach it.
-    moveOnScreen(*this, OwnerForm->frameGeometry().topLeft() + QPoint(x, y));
+    moveBesideOwner(*this, *OwnerForm, QPoint(x, y));
 }
 
 void frmColorSchemeProps::pRefreshEntries()

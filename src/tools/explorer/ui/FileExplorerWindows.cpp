@@ -45,7 +45,7 @@ void FileExplorerWindows::showExplorer(QWidget* owner)
     frmFileExplorer& explorer = loadExplorer();
     // Where the window first stands is ours to choose: near its owner, whole on the screen.
     if (!loaded && owner)
-        moveOnScreen(explorer, owner->frameGeometry().topLeft() + QPoint(kFirstPosX, kFirstPosY));
+        moveBesideOwner(explorer, *owner, QPoint(kFirstPosX, kFirstPosY));
     explorer.pShow(owner);
 }
 

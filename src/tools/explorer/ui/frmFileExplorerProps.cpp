@@ -1,7 +1,6 @@
 // The file explorer properties dialog: its controls, their filling and the apply step.
 #include "tools/explorer/ui/frmFileExplorerProps.h"
 
-#include "controls/WindowGeometry.h"
 #include "controls/ui/PointFont.h"
 #include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
@@ -81,8 +80,7 @@ void frmFileExplorerProps::buildControls()
 void frmFileExplorerProps::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToRight, bool)
 {
     if (OwnerForm)
-        moveOnScreen(*this, toolDialogPos(OwnerForm->frameGeometry(), width(), PosX, PosY,
-                                          AlignToRight));
+        moveToolDialog(*this, *OwnerForm, PosX, PosY, AlignToRight);
     show();
     raise();
     pLoadValues();

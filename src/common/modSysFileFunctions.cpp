@@ -30,10 +30,13 @@ std::int64_t pFileChangeStamp(const QString& path)
     struct stat info {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
-    const std::int64_t ns = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 +
-                            info.st_mtim.tv_nsec;
+    // Unsigned arithmetic wraps where a signed product would overflow: the stamp is a mix of
+    // bits, not a count.
+    const std::uint64_t ns = std::uint64_t(info.st_mtim.tv_sec) * 1'000'000'000u +
+                             std::uint64_t(info.st_mtim.tv_nsec);
     // Mixing in the size tells apart two writes within one tick of a coarse file-system clock.
-    return (ns ^ (std::int64_t(info.st_size) * 0x9E3779B97F4A7C1LL)) & 0x7FFFFFFFFFFFFFFFLL;
+    const std::uint64_t mixed = ns ^ (std::uint64_t(info.st_size) * 0x9E3779B97F4A7C1ull);
+    return std::int64_t(mixed & 0x7FFFFFFFFFFFFFFFull);
 }
 
 QString pFileDescription(const QString& path, qint64& size)

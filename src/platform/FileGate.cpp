@@ -169,6 +169,8 @@ FileResult readBytes(const QString& path, Bytes& bytes, qint64 maxBytes, bool wh
         const qint64 n = readUpTo(fd.get(), chunk, wanted);
         if (n < 0)
             return failure(FileStep::Write, errno);
+        if (n == 0)
+            break; // an empty vector may have no storage to copy nothing into
         read.resize(done + n);
         std::memcpy(bytePointer(read) + done, chunk, std::size_t(n));
         done += n;

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TEST(FileFacts, ExistenceIsLiteral)
@@ -57,6 +60,28 @@ TEST(FileFacts, TheChangeStampSeesEveryRewrite)
     file.setFileTime(QDateTime(QDate(2026, 1, 2), QTime(0, 6)), QFileDevice::FileModificationTime);
     file.close();
     EXPECT_NE(modSysFileFunctions::pFileChangeStamp(path), first);
+}
+
+// Two writes within one tick of a coarse file-system clock differ in size: files of any size,
+// a settings file of a few kilobytes among them, get stamps of their own, never negative.
+TEST(FileFacts, TheChangeStampTellsSizesApartAtOneTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/QVCoder.ini";
+    const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
+    std::vector<std::int64_t> stamps;
+    for (const qint64 size : {qint64(0), qint64(12), qint64(13), qint64(4096), qint64(1) << 30}) {
+        SCOPED_TRACE(size);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(size)); // sparse: no room taken on the disk
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+        file.close();
+        const std::int64_t stamp = modSysFileFunctions::pFileChangeStamp(path);
+        EXPECT_GE(stamp, 0);
+        EXPECT_EQ(std::count(stamps.begin(), stamps.end(), stamp), 0);
+        stamps.push_back(stamp);
+    }
 }
 
 TEST(FileFacts, PathSplitKeepsTheSlash)

@@ -4,9 +4,8 @@
 // Ctrl shortcuts and F5 follow the letters the layout puts on the keys.
 #include "ModEditorFixture.h"
 
+#include "fakes/TestKeyboard.h"
 #include "platform/KeyCodes.h"
-
-#include <QKeyEvent>
 
 #include <vector>
 
@@ -96,9 +95,10 @@ class KeyboardLayoutTest : public ModEditorFixture, public ::testing::WithParamI
 protected:
     void press(const Stroke& stroke)
     {
-        const QKeyEvent event(QEvent::KeyPress, stroke.qtKey, stroke.modifiers, stroke.scanCode,
-                              0, 0, QString::fromUtf8(stroke.text));
-        const KeyInput key = translateKeyPress(event, capsLock);
+        const KeyInput key = translateKeyPress(
+            keyboard.press(stroke.qtKey, stroke.modifiers, QString::fromUtf8(stroke.text),
+                           stroke.scanCode),
+            capsLock);
         editor.pEditor_KeyDown(key.keyCode, key.capsLock, key.shift);
     }
     // Ctrl with a letter: Qt's text is the control character.
@@ -108,6 +108,7 @@ protected:
     }
 
     CapsLockState capsLock;
+    TestKeyboard keyboard;
 };
 
 TEST_P(KeyboardLayoutTest, KeysTypeWhatTheLayoutPrintsOnThem)

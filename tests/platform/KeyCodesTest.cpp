@@ -1,7 +1,7 @@
 // The key table against the editor's US-layout tables, and Caps Lock from the key events.
 #include "platform/KeyCodes.h"
 
-#include <QKeyEvent>
+#include "fakes/TestKeyboard.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,14 +123,15 @@ TEST(CapsLockState, LetterTextAgainstShiftTellsTheState)
 TEST(CapsLockState, KeyPressCarriesCodeLockAndShift)
 {
     CapsLockState capsLock;
-    const QKeyEvent press(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"");
-    const KeyInput quote = translateKeyPress(press, capsLock);
+    const TestKeyboard keyboard;
+    const KeyInput quote =
+        translateKeyPress(keyboard.press(Qt::Key_QuoteDbl, Qt::ShiftModifier, "\""), capsLock);
     EXPECT_EQ(int(quote.keyCode), 222);
     EXPECT_EQ(quote.shift, ShiftBitShift);
     EXPECT_FALSE(quote.capsLock);
 
     const KeyInput letter =
-        translateKeyPress(QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "Q"), capsLock);
+        translateKeyPress(keyboard.press(Qt::Key_Q, Qt::NoModifier, "Q"), capsLock);
     EXPECT_EQ(int(letter.keyCode), 81);
     EXPECT_TRUE(letter.capsLock);
 }
@@ -167,11 +168,12 @@ TEST(KeyCodes, KeyPressTakesItsCharacterFromTheText)
         {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7F", 46, 0},
         {"keypad digit", Qt::Key_7, Qt::KeypadModifier, "7", 103, 0},
     };
+    const TestKeyboard keyboard;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CapsLockState capsLock;
         const KeyInput key = translateKeyPress(
-            QKeyEvent(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromUtf8(c.text)), capsLock);
+            keyboard.press(c.qtKey, c.modifiers, QString::fromUtf8(c.text)), capsLock);
         EXPECT_EQ(int(key.keyCode), c.keyCode);
         EXPECT_EQ(key.shift, c.shift);
     }

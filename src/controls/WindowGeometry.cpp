@@ -121,6 +121,40 @@ QPoint keepOnScreens(const QRect& window, std::span<const QRect> areas)
     return area.isEmpty() ? window.topLeft() : keepWithinArea(window, area);
 }
 
+DockedPlaces dockBesideOwner(const QRect& Owner, const QSize& Window, DockSide Side,
+                             std::span<const QRect> areas, bool MayMoveOwner)
+{
+    // Lengths along the docking line: x for a window at the right, y for one below.
+    const bool across = Side == DockSide::Right;
+    const auto along = [across](const QPoint& p) { return across ? p.x() : p.y(); };
+    const auto alongSize = [across](const QSize& s) { return across ? s.width() : s.height(); };
+    const auto at = [&](int start, const QPoint& owner) {
+        return across ? QPoint(start, owner.y()) : QPoint(owner.x(), start);
+    };
+    const int ownerStart = along(Owner.topLeft());
+    const int ownerLength = alongSize(Owner.size());
+    const int length = alongSize(Window);
+    const QPoint usual = at(ownerStart + ownerLength, Owner.topLeft());
+
+    const QRect area = freeAreaUnder(Owner, areas);
+    const int areaStart = along(area.topLeft());
+    const int areaEnd = areaStart + alongSize(area.size());
+    const auto fits = [&](int start) { return start >= areaStart && start + length <= areaEnd; };
+    const auto onOwnersScreen = [&](const QPoint& place) {
+        return keepWithinArea(QRect(place, Window), area);
+    };
+    if (!area.isEmpty() && !fits(along(usual))) {
+        if (fits(ownerStart - length))
+            return {onOwnersScreen(at(ownerStart - length, Owner.topLeft())), Owner.topLeft()};
+        if (MayMoveOwner && ownerLength + length <= areaEnd - areaStart) {
+            const int start = std::clamp(ownerStart, areaStart, areaEnd - ownerLength - length);
+            const QPoint owner = at(start, Owner.topLeft());
+            return {onOwnersScreen(at(start + ownerLength, owner)), owner};
+        }
+    }
+    return {keepOnScreens(QRect(usual, Window), areas), Owner.topLeft()};
+}
+
 QSize requestedWindowSize(const QSize& current, int Width, int Height)
 {
     return {Width < 1 ? current.width() : Width, Height < 1 ? current.height() : Height};

@@ -55,6 +55,25 @@ QRect freeAreaUnder(const QRect& window, std::span<const QRect> areas);
 // keepWithinArea on the free area the window would stand on; without screens it stays.
 QPoint keepOnScreens(const QRect& window, std::span<const QRect> areas);
 
+// Which edge of its owner a docked window stands at.
+enum class DockSide { Right, Below };
+
+// Where a docked window and its owner stand.
+struct DockedPlaces {
+    QPoint window; // the docked window's top-left corner
+    QPoint owner;  // the owner's, moved only where that makes room for the window
+};
+
+// Where a window of size Window docks at Side of Owner, among the screens' free areas. Its usual
+// place is against that edge, at the owner's top (Right) or left (Below). Where the usual place
+// leaves the owner's screen and the opposite edge (left, above) has room, it docks there instead,
+// so it covers none of the owner. Where neither has room but the two fit side by side on that
+// screen and MayMoveOwner, the owner moves the least that makes room at the usual edge. Else the
+// usual place is kept whole on the screens, as keepOnScreens does. Across the docking line the
+// window stays whole on the owner's screen.
+DockedPlaces dockBesideOwner(const QRect& Owner, const QSize& Window, DockSide Side,
+                             std::span<const QRect> areas, bool MayMoveOwner);
+
 // The size a window takes from a requested pixel size: a Width or Height below 1 keeps that
 // side as it is.
 QSize requestedWindowSize(const QSize& current, int Width, int Height);

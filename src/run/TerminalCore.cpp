@@ -16,6 +16,9 @@ namespace {
 constexpr std::array<float, 11> kZoomFactors = {0.5f, 0.75f, 0.9f, 1.0f, 1.15f, 1.25f,
                                                 1.5f, 1.75f, 2.0f, 2.5f, 3.0f};
 
+// [Terminal] Docking 1 docks at the owner's right edge, 2 under it.
+DockSide dockSide(int docking) { return docking == 2 ? DockSide::Below : DockSide::Right; }
+
 QString withNumber(const char* label, int value)
 {
     return QString::fromLatin1(label) + QString::number(value);
@@ -160,24 +163,24 @@ QRect TerminalCore::pLoadGeometry(int posX, int posY, int width, int height, con
     return QRect(x, y, w, h);
 }
 
-QPoint TerminalCore::pShowPosition(int docking, const QRect& owner, QPoint settingsPlace)
+DockedPlaces TerminalCore::pShowPosition(int docking, const QRect& owner, QPoint settingsPlace,
+                                         QSize size, std::span<const QRect> areas)
 {
-    m_ownerCorner = owner.topLeft();
-    switch (docking) {
-    case 1: return QPoint(owner.x() + owner.width(), owner.y());
-    case 2: return QPoint(owner.x(), owner.y() + owner.height());
-    default: return settingsPlace;
-    }
+    const DockedPlaces places =
+        docking == 1 || docking == 2
+            ? dockBesideOwner(owner, size, dockSide(docking), areas, true)
+            : DockedPlaces{keepOnScreens(QRect(settingsPlace, size), areas), owner.topLeft()};
+    m_ownerCorner = places.owner;
+    return places;
 }
 
-std::optional<QPoint> TerminalCore::pFollowOwner(int docking, const QRect& owner)
+std::optional<QPoint> TerminalCore::pFollowOwner(int docking, const QRect& owner, QSize size,
+                                                 std::span<const QRect> areas)
 {
     if (docking == 0 || owner.topLeft() == m_ownerCorner)
         return std::nullopt;
     m_ownerCorner = owner.topLeft();
-    if (docking == 1)
-        return QPoint(owner.x() + owner.width(), owner.y());
-    if (docking == 2)
-        return QPoint(owner.x(), owner.y() + owner.height());
-    return std::nullopt;
+    if (docking != 1 && docking != 2)
+        return std::nullopt;
+    return dockBesideOwner(owner, size, dockSide(docking), areas, false).window;
 }

@@ -3,6 +3,7 @@
 // window keeps one, feeds it events and paints what it says.
 #pragma once
 
+#include "controls/WindowGeometry.h"
 #include "platform/Color.h"
 #include "run/RunHost.h"
 #include "run/TerminalEscapes.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -141,11 +143,16 @@ public:
 
     // Placement. The window's size and place at load from the settings, clamped to the desktop.
     static QRect pLoadGeometry(int posX, int posY, int width, int height, const QRect& desktop);
-    // Where the terminal goes when shown beside owner: 0 the settings place, 1 at the owner's
-    // right edge, 2 under it.
-    QPoint pShowPosition(int docking, const QRect& owner, QPoint settingsPlace);
-    // The 100 ms follow: a new place when the owner's top-left corner moved.
-    std::optional<QPoint> pFollowOwner(int docking, const QRect& owner);
+    // Where the terminal of the given size goes when shown beside owner, kept whole on the
+    // screens' free areas: 0 the settings place, 1 docked at the owner's right edge, 2 under it.
+    // A docked terminal that has no room at that edge docks at the opposite one; where neither
+    // has room, the owner moves the least that makes room, if the two fit side by side.
+    DockedPlaces pShowPosition(int docking, const QRect& owner, QPoint settingsPlace, QSize size,
+                               std::span<const QRect> areas);
+    // The 100 ms follow: a new place when the owner's top-left corner moved, by the same rule,
+    // but the owner is where the student put it and stays there.
+    std::optional<QPoint> pFollowOwner(int docking, const QRect& owner, QSize size,
+                                       std::span<const QRect> areas);
 
 private:
     static constexpr int kRxLineMax = 2048; // the line buffer; a longer line goes out in pieces

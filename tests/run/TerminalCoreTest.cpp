@@ -237,16 +237,104 @@ TEST(TerminalCore, LoadGeometryIsClampedToTheDesktopAndSaneSizes)
 TEST(TerminalCore, DockingPlacesBesideOrUnderAndFollowsOnlyAMoveOfTheCorner)
 {
     TerminalCore terminal = makeTerminal();
+    const QSize size(400, 600);
+    const QRect large[] = {QRect(0, 0, 1920, 1280)};
     const QRect owner(100, 50, 800, 600);
-    EXPECT_EQ(terminal.pShowPosition(1, owner, QPoint(7, 8)), QPoint(900, 50));
-    EXPECT_EQ(terminal.pShowPosition(2, owner, QPoint(7, 8)), QPoint(100, 650));
-    EXPECT_EQ(terminal.pShowPosition(0, owner, QPoint(7, 8)), QPoint(7, 8));
+    const auto shown = [&](int docking, QPoint settingsPlace = QPoint(7, 8)) {
+        return terminal.pShowPosition(docking, owner, settingsPlace, size, large).window;
+    };
+    EXPECT_EQ(shown(1), QPoint(900, 50));
+    EXPECT_EQ(shown(2), QPoint(100, 650));
+    EXPECT_EQ(shown(0), QPoint(7, 8));
+    EXPECT_EQ(shown(0, QPoint(1700, 8)), QPoint(1520, 8)) << "the settings place, kept whole";
 
-    terminal.pShowPosition(1, owner, QPoint());
-    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(100, 50, 900, 700))) << "widened, not moved";
-    EXPECT_EQ(terminal.pFollowOwner(1, QRect(150, 50, 800, 600)), QPoint(950, 50));
-    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(150, 50, 800, 600)));
-    EXPECT_FALSE(terminal.pFollowOwner(0, QRect(10, 10, 800, 600)));
+    shown(1);
+    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(100, 50, 900, 700), size, large))
+        << "widened, not moved";
+    EXPECT_EQ(terminal.pFollowOwner(1, QRect(150, 50, 800, 600), size, large), QPoint(950, 50));
+    EXPECT_FALSE(terminal.pFollowOwner(1, QRect(150, 50, 800, 600), size, large));
+    EXPECT_FALSE(terminal.pFollowOwner(0, QRect(10, 10, 800, 600), size, large));
+}
+
+// The docked terminal covers none of the main window where the screen has room for both: at the
+// docking edge, else at the opposite one, else beside the main window moved over when it shows.
+TEST(TerminalCore, TheDockedTerminalCoversNoneOfTheMainWindowWhereTheScreenHasRoom)
+{
+    const QSize size(400, 600);          // the terminal
+    const QSize mainWindow(800, 600);
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect wide(0, 0, 1600, 1000);
+    const QRect tall(0, 0, 1920, 1280);
+    const QRect leftMonitor(0, 0, 1920, 1080);
+    const QRect rightMonitor(1920, 0, 1920, 1080);
+    const struct {
+        const char* what;
+        std::vector<QRect> screens;
+        QPoint mainAt;
+        int docking;
+        QPoint terminal;
+        QPoint mainAfter; // where the main window stands once the terminal shows
+        bool coversNone = true;
+    } cases[] = {
+        {"room at the right: as ever", {laptop}, {100, 84}, 1, {900, 84}, {100, 84}},
+        {"right half of a laptop: docks at the left", {laptop}, {560, 84}, 1, {160, 84},
+         {560, 84}},
+        {"beside the launcher: docks at the left", {laptop}, {563, 84}, 1, {163, 84}, {563, 84}},
+        {"centred: the main window makes room", {laptop}, {283, 84}, 1, {966, 84}, {166, 84}},
+        {"the right half of a larger screen", {wide}, {800, 56}, 1, {400, 56}, {800, 56}},
+        {"the right one of two monitors", {leftMonitor, rightMonitor}, {3000, 100}, 1,
+         {2600, 100}, {3000, 100}},
+        {"the left one of two: docks on its own screen", {leftMonitor, rightMonitor},
+         {1100, 100}, 1, {700, 100}, {1100, 100}},
+        {"no room beside: the nearest whole place", {QRect(0, 0, 1024, 768)}, {100, 84}, 1,
+         {624, 84}, {100, 84}, false},
+        {"under, with room: as ever", {tall}, {100, 50}, 2, {100, 650}, {100, 50}},
+        {"under at the bottom: docks above", {tall}, {100, 650}, 2, {100, 50}, {100, 650}},
+        {"under on a laptop: the nearest whole place", {laptop}, {100, 84}, 2, {100, 168},
+         {100, 84}, false},
+        {"under, room for both only once the main window moves up", {QRect(0, 0, 1080, 1500)},
+         {100, 400}, 2, {100, 900}, {100, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalCore terminal = makeTerminal();
+        const QRect owner(c.mainAt, mainWindow);
+        const DockedPlaces places =
+            terminal.pShowPosition(c.docking, owner, QPoint(), size, c.screens);
+        EXPECT_EQ(places.window, c.terminal);
+        EXPECT_EQ(places.owner, c.mainAfter);
+        EXPECT_EQ(!QRect(places.window, size).intersects(QRect(places.owner, mainWindow)),
+                  c.coversNone);
+        // The main window's own moves are the student's: the terminal follows by the same
+        // rule, but never moves the main window.
+        const QRect moved(c.mainAt + QPoint(1, 0), mainWindow);
+        const std::optional<QPoint> followed =
+            terminal.pFollowOwner(c.docking, moved, size, c.screens);
+        ASSERT_TRUE(followed);
+        EXPECT_EQ(*followed,
+                  dockBesideOwner(moved, size, c.docking == 1 ? DockSide::Right : DockSide::Below,
+                                  c.screens, false)
+                      .window);
+    }
+}
+
+// While the student drags the main window, the terminal docks by the rule and the main window
+// stays where the student puts it; where neither side has room, the terminal stays whole.
+TEST(TerminalCore, FollowingADragNeverMovesTheMainWindow)
+{
+    const QSize size(400, 600);
+    const QRect laptop[] = {QRect(0, 0, 1366, 768)};
+    TerminalCore terminal = makeTerminal();
+    terminal.pShowPosition(1, QRect(100, 84, 800, 600), QPoint(), size, laptop);
+    const struct {
+        int mainX;
+        int terminalX;
+    } drags[] = {{300, 966}, {560, 160}, {450, 50}, {390, 966}, {100, 900}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.mainX);
+        EXPECT_EQ(terminal.pFollowOwner(1, QRect(d.mainX, 84, 800, 600), size, laptop),
+                  QPoint(d.terminalX, 84));
+    }
 }
 
 } // namespace

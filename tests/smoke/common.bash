@@ -15,6 +15,19 @@ smoke_python_home() {
   dump="$home/terminal.txt"
 }
 
+# Starts a window manager (openbox) on the X display and waits until it runs; $wm is its PID.
+# Call it after smoke_home: the exit trap ends it too.
+smoke_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill "${pid:-}" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
+  # The window manager is running once its check window is there.
+  for _ in $(seq 50); do
+    xdotool search --name '^Openbox$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+}
+
 # Starts the program ($1) on the X display with the home above; extra NAME=VALUE words go into
 # its environment. Waits until the launcher "Quorvane" shows and keeps its window in $launcher.
 smoke_start() {
@@ -39,6 +52,13 @@ smoke_focus_editor() {
   xdotool windowmove "$main" "$1" 0
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool mousemove --window "$main" 200 200 click 1
+}
+
+# Prints the place and size of the window $1: "x y width height".
+smoke_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
 }
 
 # Fails unless the file $1 holds exactly the text $2 (backslash escapes such as \r\n taken as

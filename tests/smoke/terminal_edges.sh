@@ -15,10 +15,7 @@ term=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head
 xdotool windowmove "$main" 0 200
 sleep 0.5
 
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$term")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
+geometry() { smoke_geometry "$term"; }
 
 # Presses at ($1, $2) on the screen, moves by ($3, $4) in steps and lets go.
 drag() {

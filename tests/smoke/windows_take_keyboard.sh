@@ -8,14 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.bash"
 # At most three documents, so that three fill the table and Ctrl+O says so.
 smoke_home '[General]\r\nDocNumMax=3\r\n[Startup]\r\nFast=y\r\n'
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill "${pid:-}" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
-# The window manager is running once its check window is there.
-for _ in $(seq 50); do
-  xdotool search --name '^Openbox$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
+smoke_window_manager
 smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 0

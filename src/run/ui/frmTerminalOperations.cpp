@@ -17,10 +17,14 @@ void frmTerminal::pShow(QWidget* OwnerForm, int, int)
     m_owner = OwnerForm;
     const TerminalSettings& saved = m_parts.settings.Terminal;
     const QRect owner = OwnerForm ? OwnerForm->frameGeometry() : QRect();
-    const QPoint at =
-        m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY));
     show();
-    moveOnScreen(*this, at);
+    const DockedPlaces places =
+        m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY),
+                             frameGeometry().size(), screenFreeAreas());
+    // Where the terminal has room beside the main window only once that moves, it moves.
+    if (OwnerForm && places.owner != owner.topLeft())
+        OwnerForm->move(places.owner);
+    move(places.window);
     m_parts.terminals.setTerminalShown(true);
 }
 
@@ -29,10 +33,10 @@ void frmTerminal::tmrFormMove_Timer()
     if (!m_owner)
         return;
     const std::optional<QPoint> at =
-        m_core.pFollowOwner(m_parts.settings.Terminal.Docking, m_owner->frameGeometry());
-    // A main window near the screen's edge docks the terminal as far out as it stays whole.
+        m_core.pFollowOwner(m_parts.settings.Terminal.Docking, m_owner->frameGeometry(),
+                            frameGeometry().size(), screenFreeAreas());
     if (at)
-        moveOnScreen(*this, *at);
+        move(*at);
 }
 
 void frmTerminal::pCaptionSet(const QString& Text)

@@ -181,34 +181,61 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
     }
 }
 
-// On a small screen the docked place would leave most of the terminal past the screen's edge.
-// The program's own placing keeps it whole: beside an owner at the right edge it stands as far
-// right as it fits, also when it follows the owner; the student's own drag stays.
-TEST_F(TerminalWindowTest, DockedAtTheScreensEdgeTheTerminalStaysWhole)
+// Near the screen's edge the docked place would leave most of the terminal past it. The terminal
+// stays whole and covers none of the main window where the screen has room: it docks at the
+// other edge, or the main window moves over when the terminal shows; it takes the nearest whole
+// place only where the two do not fit side by side. The student's own drag stays.
+TEST_F(TerminalWindowTest, DockedAtTheScreensEdgeTheTerminalStaysWholeBesideTheMainWindow)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const int farRight = area.x() + area.width() - terminal->width();
-    const int lowest = area.y() + area.height() - terminal->height();
+    const int width = terminal->frameGeometry().width();
+    const int height = terminal->frameGeometry().height();
+    const auto coversNone = [&] {
+        return area.contains(terminal->frameGeometry()) &&
+               !terminal->frameGeometry().intersects(owner.frameGeometry());
+    };
     settings.Terminal.Docking = 1;
-    owner.move(area.x() + area.width() - owner.width() - 3, area.y());
+    owner.move(area.x() + area.width() - owner.frameGeometry().width() - 3, area.y());
     terminal->pShow(&owner, 0, 0);
-    EXPECT_TRUE(area.contains(terminal->frameGeometry()));
-    EXPECT_EQ(terminal->pos(), QPoint(farRight, area.y()));
+    EXPECT_TRUE(coversNone());
+    EXPECT_EQ(terminal->pos(), QPoint(owner.frameGeometry().x() - width, area.y()));
 
     owner.move(owner.x() - 10, area.y() + 40);
     terminal->tmrFormMove_Timer();
-    EXPECT_TRUE(area.contains(terminal->frameGeometry()));
-    EXPECT_EQ(terminal->pos(), QPoint(farRight, std::min(area.y() + 40, lowest)));
+    EXPECT_TRUE(coversNone());
+    EXPECT_EQ(terminal->pos(), owner.frameGeometry().topLeft() - QPoint(width, 0));
 
     const QPoint dragged(area.x() + area.width() - 50, terminal->y());
     terminal->move(dragged);
     terminal->tmrFormMove_Timer();
     EXPECT_EQ(terminal->pos(), dragged) << "the student's drag is not undone";
 
-    settings.Terminal.Docking = 2;
-    owner.move(area.x() + 20, area.y() + area.height() - owner.height());
+    // Room at neither edge, but for both side by side: the main window makes room.
+    owner.resize(area.width() - width - 100, owner.height());
+    owner.move(area.x() + 300, area.y() + 20);
     terminal->pShow(&owner, 0, 0);
-    EXPECT_EQ(terminal->pos(), QPoint(area.x() + 20, lowest));
+    EXPECT_TRUE(coversNone());
+    EXPECT_EQ(owner.frameGeometry().right() + 1, area.x() + area.width() - width);
+    EXPECT_EQ(terminal->pos(), QPoint(area.x() + area.width() - width, area.y() + 20));
+    const QPoint placed = owner.pos();
+    owner.move(placed + QPoint(50, 0)); // the student's drag stays, the terminal as far out as fits
+    terminal->tmrFormMove_Timer();
+    EXPECT_EQ(owner.pos(), placed + QPoint(50, 0));
+    EXPECT_EQ(terminal->pos(), QPoint(area.x() + area.width() - width, area.y() + 20));
+
+    // No room for both: the nearest whole place.
+    owner.resize(area.width() - 200, owner.height());
+    owner.move(area.x() + 100, area.y() + 20);
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_EQ(owner.pos(), QPoint(area.x() + 100, area.y() + 20));
+    EXPECT_EQ(terminal->pos(), QPoint(area.x() + area.width() - width, area.y() + 20));
+
+    settings.Terminal.Docking = 2;
+    owner.resize(500, 300);
+    owner.move(area.x() + 20, area.y() + area.height() - owner.frameGeometry().height());
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_TRUE(coversNone());
+    EXPECT_EQ(terminal->pos(), QPoint(area.x() + 20, owner.frameGeometry().y() - height));
 }
 
 // A place in the settings from a larger screen opens the undocked terminal whole on this one,

@@ -9,7 +9,8 @@ packages=(
   librtmidi-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth xdotool x11-xkb-utils xkb-data openbox python3 python3-matplotlib python3-pil
+  xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data openbox python3 python3-matplotlib
+  python3-pil
 )
 
 missing=()

@@ -118,8 +118,6 @@ smoke_wait_terminal_line() {
   exit 1
 }
 
-# Opens the file $1 with Ctrl+O through the "Open File" dialog, whose window stays in $dialog,
-# and waits up to five seconds for the dialog to close.
 # The main window's picture on the screen, as the pillow of the system's Python grabs it, into
 # $home/$1.png.
 smoke_shot() {
@@ -133,6 +131,8 @@ ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay=None).convert("RGB").save(sys
 PY
 }
 
+# Opens the file $1 with Ctrl+O through the "Open File" dialog, whose window stays in $dialog,
+# and waits up to five seconds for the dialog to close.
 smoke_open_file() {
   smoke_file_dialog ctrl+o 'Open File' "$1"
   for _ in $(seq 50); do
@@ -151,6 +151,18 @@ smoke_wait_message_box() {
     sleep 0.1
   done
   echo "no message box \"$1\"" >&2
+  exit 1
+}
+
+# Waits up to ten seconds for the keyboard to be in the window $1; $2 names the window for the
+# failure. A window takes the keyboard a moment after it shows: the program asks for it once the
+# window is mapped.
+smoke_wait_keyboard() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "the keyboard is not in $2" >&2
   exit 1
 }
 
@@ -219,15 +231,114 @@ smoke_wait_board_reply() {
   exit 1
 }
 
-# Clicks at (x, y) in the main window, after a short wait for what the last step opened.
+# Waits up to ten seconds until each box given of the window $1, as the screen shows it, is all of
+# one colour; the words after $1 come in fives, "x y width height colour", the colour being "any",
+# "r,g,b" or "not-r,g,b". The answer says whether it came. This is how a step waits for what the
+# program draws inside a window, which has no window of its own to wait for.
+smoke_wait_plain_boxes() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  shift
+  /usr/bin/python3 - "$X" "$Y" "$@" <<'PY'
+import sys, time
+from PIL import ImageGrab
+left, top = int(sys.argv[1]), int(sys.argv[2])
+boxes = [sys.argv[i:i + 5] for i in range(3, len(sys.argv), 5)]
+def plain(x, y, width, height, colour):
+    x, y, width, height = int(x) + left, int(y) + top, int(width), int(height)
+    picture = ImageGrab.grab(bbox=(x, y, x + width, y + height), xdisplay=None).convert("RGB")
+    colours = picture.getcolors(width * height)
+    if len(colours) != 1:
+        return False
+    shown = ",".join(str(c) for c in colours[0][1])
+    if colour.startswith("not-"):
+        return shown != colour[4:]
+    return colour in ("any", shown)
+for _ in range(100):
+    if all(plain(*box) for box in boxes):
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+PY
+}
+
+# Waits up to ten seconds for a shown window named $1 (a regular expression, matched whole) and
+# prints it; prints nothing when none comes. A search ends in an X error when a window goes away
+# under it, as the menus do once an item is chosen, so unlike "xdotool search --sync" this one
+# asks again.
+smoke_wait_window() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && echo "$window" && return 0
+    sleep 0.1
+  done
+  return 0
+}
+
+# Prints the program's shown pop-up menus, one a line: its windows that no window manager may
+# handle (override-redirect), as Qt shows every pop-up, while its other windows, the main window
+# among them, are left to one. A search that ends in an X error, as one may while a menu goes
+# away, is asked again; the main window always answers it.
+smoke_menus() {
+  local windows= window
+  for _ in $(seq 20); do
+    windows=$(xdotool search --onlyvisible --class '^QV Coder$' 2>/dev/null) && break
+    sleep 0.05
+  done
+  for window in $windows; do
+    [[ "$(xwininfo -id "$window" 2>/dev/null)" == *"Override Redirect State: yes"* ]] &&
+      echo "$window"
+  done
+  return 0
+}
+
+# Clicks mouse button $3 at ($1, $2) in the main window and waits up to ten seconds for a pop-up
+# menu that did not show before, kept in $menu; $4 names the menu for the failure.
+smoke_click_menu() {
+  local before
+  before=$(smoke_menus)
+  xdotool mousemove --window "$main" "$1" "$2" click "$3"
+  for _ in $(seq 100); do
+    menu=$(smoke_menus | grep -vxF -e "${before:-none}" | head -n1 || true)
+    [ -n "$menu" ] && return 0
+    sleep 0.1
+  done
+  echo "$4 did not appear" >&2
+  exit 1
+}
+
+# Waits up to ten seconds for every pop-up menu to close, so that a click meant for a window
+# beneath reaches it instead of a menu.
+smoke_wait_menus_closed() {
+  for _ in $(seq 100); do
+    [ -z "$(smoke_menus)" ] && return 0
+    sleep 0.1
+  done
+  echo "a pop-up menu stayed open" >&2
+  exit 1
+}
+
+# Clicks the title bar's menu button (38, 10) and waits up to ten seconds for the menu bar at
+# (92, 22), 440 pixels wide. The bar is a part of the main window, not a window of its own, so
+# only its picture tells that it shows: the strip of one colour it draws below its titles, in
+# rows 41 and 42, where the ruler shows its marks while the bar is hidden. The strip's right end
+# may lie under the Find window, so only its first 400 pixels count.
+smoke_open_menu_bar() {
+  click_main 38 10
+  if ! smoke_wait_plain_boxes "$main" 92 41 400 2 any; then
+    echo "the menu bar did not appear" >&2
+    exit 1
+  fi
+}
+
+# Clicks at (x, y) in the main window.
 click_main() {
-  sleep 0.4
   xdotool mousemove --window "$main" "$1" "$2" click 1
 }
 
-# Opens the menu whose title stands at x ($1) of the menu bar, which stands at (92, 22) once the
-# title bar's menu button (38, 10) was clicked.
+# Opens the menu whose title stands at x ($1) of the menu bar and waits for its drop-down.
 open_menu() {
-  click_main 38 10
-  click_main "$1" 31
+  smoke_open_menu_bar
+  smoke_click_menu "$1" 31 1 "the drop-down of the menu at x $1"
 }

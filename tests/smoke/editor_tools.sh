@@ -24,6 +24,7 @@ xdotool key Return
 xdotool key ctrl+f
 find=$(timeout 10 xdotool search --sync --onlyvisible --name '^Find$' | head -n1)
 [ -n "$find" ] || { echo "Ctrl+F showed no Find window" >&2; exit 1; }
+smoke_wait_keyboard "$find" "the Find window"
 xdotool type --delay 40 'area'
 sleep 0.3
 focus_main
@@ -32,9 +33,8 @@ xdotool type --delay 30 'zone'
 # View > Outline, then a click on its first entry puts the caret at the end of the def's line.
 open_menu 189
 click_main 220 163
-outline=$(timeout 10 xdotool search --sync --onlyvisible --name '^Outline$' | head -n1)
+outline=$(smoke_wait_window Outline)
 [ -n "$outline" ] || { echo "View > Outline showed no Outline window" >&2; exit 1; }
-sleep 0.4
 xdotool mousemove --window "$outline" 60 50 click 1
 sleep 0.3
 focus_main
@@ -53,10 +53,11 @@ xdotool windowmove "$outline" 850 500
 first_lines=('# Sine Wave Plot' '# Light Ray Simulation' '# Circuit Python Blink with Print')
 for i in 0 1 2; do
   open_menu 112
-  click_main 166 143
+  smoke_click_menu 166 143 1 "the Open Sample menu"
   click_main 300 143
   click_main 400 $((143 + 22 * i))
-  # A click into the editor gives it the keyboard back from the menu.
+  # A click into the editor, once the menus have closed, gives it the keyboard back.
+  smoke_wait_menus_closed
   click_main 300 400
   smoke_save_as "$home/sample$i.py" ctrl+shift+s
   if [ "$(head -n1 "$home/sample$i.py" | tr -d '\r')" != "${first_lines[$i]}" ]; then

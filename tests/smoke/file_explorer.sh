@@ -37,32 +37,41 @@ smoke_open_main
 xdotool windowmove "$main" 0 0
 sleep 0.3
 # The title bar's menu button, then "File", then its item "File Explorer".
-xdotool mousemove --window "$main" 42 10 click 1
-sleep 0.5
-xdotool mousemove --window "$main" 112 30 click 1
-sleep 0.5
-xdotool mousemove 162 187 click 1
-explorer=$(timeout 10 xdotool search --sync --onlyvisible --name '^File Explorer$' | head -n1)
+open_menu 112
+click_main 162 187
+explorer=$(smoke_wait_window 'File Explorer')
 [ -n "$explorer" ] || { echo "the file explorer did not appear" >&2; exit 1; }
 xdotool windowmove "$explorer" 100 50
 sleep 0.5
 
-# The parent line takes the keyboard; Down chooses hello.py, the line below it.
+# The parent line takes the keyboard; Down chooses hello.py, the line below it, and the preview
+# then shows its keywords in colour.
 xdotool mousemove 130 98 click 1
 sleep 0.3
 xdotool key Down
-sleep 0.7
-keyword=$(screen count 310 93 760 130 197 134 192)
-if [ "$keyword" -lt 5 ]; then
+for _ in $(seq 50); do
+  keyword=$(screen count 310 93 760 130 197 134 192)
+  [ "$keyword" -ge 5 ] && break
+  sleep 0.1
+done
+if ! [ "$keyword" -ge 5 ]; then
   echo "no keyword colour in the preview after choosing hello.py ($keyword pixels)" >&2
   exit 1
 fi
 
-# Down again chooses "v1.2 notes.py"; the highlight, right of every name, shows its line.
+# Down again chooses "v1.2 notes.py"; the highlight, right of every name, shows its line, which
+# comes below hello.py's.
+above=$(screen band 290 93 400)
 xdotool key Down
-sleep 0.5
-line=$(screen band 290 93 400)
-[ "$line" -gt 0 ] || { echo "no chosen line in the list" >&2; exit 1; }
+for _ in $(seq 50); do
+  line=$(screen band 290 93 400)
+  [ "$line" -gt "$above" ] && break
+  sleep 0.1
+done
+if ! { [ "$line" -gt 0 ] && [ "$line" -gt "$above" ]; }; then
+  echo "no chosen line below hello.py's in the list" >&2
+  exit 1
+fi
 xdotool mousemove 130 "$line" click --repeat 2 --delay 80 1
 sleep 1
 

@@ -7,9 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/common.bash"
 smoke_two_edited_documents "$1"
 # The menu button on hello.py's tab, then that menu's "Close".
-xdotool mousemove --window "$main" 112 30 click 1
-sleep 1
-xdotool mousemove --window "$main" 155 86 click 1
+smoke_click_menu 112 30 1 "the menu of hello.py's tab"
+click_main 155 86
 smoke_wait_message_box 'Alert: Save Document\?'
 xdotool mousemove --window "$main" 171 30 click 1
 sleep 0.5

@@ -18,11 +18,15 @@ alert=$(timeout 10 xdotool search --sync --onlyvisible --name '^Alert: No Compil
 [ -n "$alert" ] || { echo "no alert for the missing interpreter path" >&2; exit 1; }
 # "Yes, Help me find this path.": the first button of the box's row at (20, 176), 200 wide.
 xdotool mousemove --window "$alert" 120 185 click 1
-search=$(timeout 10 xdotool search --sync --onlyvisible --name '^Compiler / Interpreter Search$' | head -n1)
+search=$(smoke_wait_window 'Compiler / Interpreter Search')
 [ -n "$search" ] || { echo "the interpreter search did not open" >&2; exit 1; }
-# The search runs half a second after the window opened (given time to spare on a busy machine);
-# then the first line of the list.
-sleep 3
+# The search runs half a second after the window opened. It fills the black list at (6, 108) and
+# chooses the first line, whose highlight then reaches the line's right end, where the line below
+# stays black. Then a click on the first line.
+if ! smoke_wait_plain_boxes "$search" 560 112 130 10 not-0,0,0 560 125 130 10 0,0,0; then
+  echo "the interpreter search listed nothing" >&2
+  exit 1
+fi
 xdotool mousemove --window "$search" 100 117 click 1
 sleep 0.3
 # "OK" at (598, 311).

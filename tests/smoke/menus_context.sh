@@ -11,11 +11,10 @@ smoke_open_main
 smoke_focus_editor 600
 xdotool type --delay 30 'x'
 # The context menu grabs the keyboard once it is shown: Up from no item picks the last one.
-xdotool mousemove --window "$main" 200 200 click 3
-sleep 1
+smoke_click_menu 200 200 3 "the editor's context menu"
 xdotool key Up
 xdotool key Return
-sleep 0.5
+smoke_wait_menus_closed
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 smoke_save_as "$target"
 letters=$(tr -d '\r\n' <"$target")

@@ -20,17 +20,7 @@ smoke_shot before
 xdotool key F5
 
 terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
-
-# Waits up to five seconds for the keyboard to be in the window $1.
-wait_keyboard() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  echo "the keyboard is not in $2" >&2
-  exit 1
-}
-wait_keyboard "$terminal" "the terminal"
+smoke_wait_keyboard "$terminal" "the terminal"
 # The answer is typed once the program asks for it: a line sent before it starts reaches nothing.
 smoke_wait_text "$dump" 'Guess: ' 100 || { echo "the program did not ask" >&2; exit 1; }
 xdotool type --delay 50 'Bob'
@@ -60,7 +50,7 @@ smoke_expect_file "$program" "$source_text" "the source on disk after the second
 
 # Back in the editor the keys edit the document again; saved, the file shows them.
 xdotool mousemove --window "$main" 200 200 click 1
-wait_keyboard "$main" "the main window"
+smoke_wait_keyboard "$main" "the main window"
 xdotool type --delay 50 'zz'
 xdotool key ctrl+s
 if ! smoke_wait_text "$program" zz; then

@@ -47,9 +47,8 @@ PY
 # Close on run.py's tab (its menu button at x 104, then the menu's "Close") asks about the fix.
 xdotool mousemove --window "$main" 75 30 click 1
 sleep 0.3
-xdotool mousemove --window "$main" 104 30 click 1
-sleep 1
-xdotool mousemove --window "$main" 147 86 click 1
+smoke_click_menu 104 30 1 "the menu of run.py's tab"
+click_main 147 86
 smoke_wait_message_box 'Alert: Save Document\?'
 smoke_message_box_ok
 smoke_wait_text "$home/run.py" 'print(name)' || true

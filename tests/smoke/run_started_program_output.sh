@@ -17,10 +17,12 @@ smoke_focus_editor 0
 smoke_open_file "$folder/game.py"
 smoke_focus_editor 0
 xdotool key F5
+terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
 
 smoke_wait_terminal_line "$dump" 'parent done'
 # game.py has printed its last line and ends; the keyboard is in the terminal's input line.
 sleep 0.5
+smoke_wait_keyboard "$terminal" "the terminal"
 xdotool type --delay 50 'go'
 xdotool key Return
 smoke_wait_terminal_line "$dump" 'helper got go'

@@ -54,8 +54,9 @@ smoke_focus_editor 0
 smoke_open_file "$home/ask.py"
 smoke_focus_editor 0
 xdotool key F5
-timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' >/dev/null
+terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
 smoke_wait_text "$dump" '^Name: ' 100 || { echo "the next run did not ask" >&2; exit 1; }
+smoke_wait_keyboard "$terminal" "the new terminal"
 xdotool type --delay 50 'Ann'
 xdotool key Return
 smoke_wait_terminal_line "$dump" 'Name: hi Ann'

@@ -15,14 +15,11 @@ xdotool type --delay 30 'print(1)'
 # The menu button, then "View" in the menu bar window, then an item of the View menu, at their
 # places with the main window at the screen's top left.
 view_menu_item() {
-  xdotool mousemove --window "$main" 40 10 click 1
-  sleep 0.5
-  xdotool mousemove --window "$main" 188 30 click 1
-  sleep 0.5
-  xdotool mousemove --window "$main" "$1" "$2" click 1
+  open_menu 188
+  click_main "$1" "$2"
 }
 view_menu_item 254 411
-diagnostics=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sound Generation Diagnostics$' | head -n1)
+diagnostics=$(smoke_wait_window 'Sound Generation Diagnostics')
 [ -n "$diagnostics" ] || { echo "the sound diagnostics did not open" >&2; exit 1; }
 for _ in $(seq 30); do
   [ -s "$dump" ] && break
@@ -39,7 +36,7 @@ fi
 xdotool windowmove "$diagnostics" 700 500
 
 view_menu_item 250 319
-props=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sound Properties$' | head -n1)
+props=$(smoke_wait_window 'Sound Properties')
 [ -n "$props" ] || { echo "the sound properties did not open" >&2; exit 1; }
 xdotool windowmove "$props" 900 0
 

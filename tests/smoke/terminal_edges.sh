@@ -11,13 +11,20 @@ xdotool type --delay 30 'print(1)'
 xdotool key F5
 term=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
 [ -n "$term" ] || { echo "the terminal did not appear" >&2; exit 1; }
-# Room above the terminal: it follows the main window down.
-xdotool windowmove "$main" 0 200
-sleep 0.5
 
 geometry() { smoke_geometry "$term"; }
 
-# Presses at ($1, $2) on the screen, moves by ($3, $4) in steps and lets go.
+# Room above the terminal: it follows the main window down, its top to the main window's at 200.
+xdotool windowmove "$main" 0 200
+for _ in $(seq 100); do
+  read -r _ y _ _ < <(geometry)
+  [ "$y" -eq 200 ] && break
+  sleep 0.1
+done
+[ "$y" -eq 200 ] || { echo "the terminal did not follow the main window down" >&2; exit 1; }
+
+# Presses at ($1, $2) on the screen, moves by ($3, $4) in steps and lets go; then a moment passes,
+# in which a drag that must change nothing would show its change.
 drag() {
   xdotool mousemove "$1" "$2"
   sleep 0.2
@@ -30,12 +37,17 @@ drag() {
   sleep 0.4
 }
 
-# Drags the edge at ($2, $3) by ($4, $5) and expects the geometry "$6" (x y width height).
+# Drags the edge at ($2, $3) by ($4, $5) and expects the geometry "$6" (x y width height) within
+# ten seconds.
 expect_drag() {
   local name="$1"
   drag "$2" "$3" "$4" "$5"
   local now
-  now=$(geometry)
+  for _ in $(seq 100); do
+    now=$(geometry)
+    [ "$now" = "$6" ] && break
+    sleep 0.1
+  done
   if [ "$now" != "$6" ]; then
     echo "after a drag of the $name edge the terminal is at $now, not $6" >&2
     exit 1

@@ -13,10 +13,11 @@ smoke_start "$1"
 smoke_open_main
 smoke_focus_editor 0
 
-# The item at y of the menu whose title stands at x of the menu bar.
+# The item at y of the menu whose title stands at x of the menu bar; the menus close.
 menu_item() {
   open_menu "$1"
   click_main $(($1 + 50)) "$2"
+  smoke_wait_menus_closed
 }
 # Waits up to five seconds for the window named $1 to be the active window, then types two
 # letters and Return at it and moves it out of the editor's way. The keyboard first goes back to

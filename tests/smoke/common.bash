@@ -15,17 +15,27 @@ smoke_python_home() {
   dump="$home/terminal.txt"
 }
 
-# Starts a window manager (openbox) on the X display and waits until it runs; $wm is its PID.
-# Call it after smoke_home: the exit trap ends it too.
+# Starts a window manager on the X display and waits up to ten seconds until it runs; $wm is its
+# PID. It is openbox, or with "keeper" the smoke tests' own at $QVC_KEEPER_WM, which keeps windows
+# whole on the screen as KDE's and GNOME's window managers do. Call it after smoke_home: the exit
+# trap ends it too.
 smoke_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  if [ "${1:-}" = keeper ]; then
+    "$QVC_KEEPER_WM" "$home/wm-ready" &
+    wm_ready() { [ -e "$home/wm-ready" ]; }
+  else
+    openbox --sm-disable >/dev/null 2>&1 &
+    # Openbox runs once the screen names its check window.
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  fi
   wm=$!
   trap 'kill "${pid:-}" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
-  # The window manager is running once its check window is there.
-  for _ in $(seq 50); do
-    xdotool search --name '^Openbox$' >/dev/null 2>&1 && break
+  for _ in $(seq 100); do
+    wm_ready && return 0
     sleep 0.1
   done
+  echo "the window manager did not start" >&2
+  exit 1
 }
 
 # Starts the program ($1) on the X display with the home above; extra NAME=VALUE words go into

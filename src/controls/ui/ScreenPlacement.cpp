@@ -6,6 +6,52 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The native window of a shown top-level window; nullptr for a hidden one, whose place is the
+// widget's until it is shown.
+QWindow* shownHandle(const QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    return handle != nullptr && handle->handle() != nullptr && window.isVisible() ? handle
+                                                                                 : nullptr;
+}
+
+// Qt skips a move or a resize to the rectangle it last asked for, also where the window manager
+// kept the window elsewhere; then the native window is asked itself.
+void askWindowSystem(QWidget& window)
+{
+    QWindow* handle = shownHandle(window);
+    if (handle != nullptr && handle->geometry() != window.geometry())
+        handle->setGeometry(window.geometry());
+}
+
+} // namespace
+
+QRect windowPlace(const QWidget& window)
+{
+    const QWindow* handle = shownHandle(window);
+    return handle != nullptr ? handle->frameGeometry() : window.frameGeometry();
+}
+
+void moveWindowTo(QWidget& window, QPoint at)
+{
+    window.move(at);
+    askWindowSystem(window);
+}
+
+void setWindowPlace(QWidget& window, const QRect& rect)
+{
+    // QWidget places a window by its client rectangle, inside the frame.
+    const QRect outer = window.frameGeometry();
+    const QRect client = window.geometry();
+    window.setGeometry(rect.adjusted(client.left() - outer.left(), client.top() - outer.top(),
+                                     client.right() - outer.right(),
+                                     client.bottom() - outer.bottom()));
+    askWindowSystem(window);
+}
 
 std::vector<QRect> screenFreeAreas()
 {
@@ -27,16 +73,16 @@ QPoint keepOnScreen(QPoint at, QSize size)
 
 void moveOnScreen(QWidget& window, QPoint at)
 {
-    window.move(keepOnScreen(at, window.frameGeometry().size()));
+    moveWindowTo(window, keepOnScreen(at, windowPlace(window).size()));
 }
 
 void moveBesideOwner(QWidget& window, const QWidget& owner, QPoint offset)
 {
-    moveOnScreen(window, owner.frameGeometry().topLeft() + offset);
+    moveOnScreen(window, windowPlace(owner).topLeft() + offset);
 }
 
 void moveToolDialog(QWidget& window, const QWidget& owner, int posX, int posY, bool alignToRight)
 {
-    moveOnScreen(window, toolDialogPos(owner.frameGeometry(), window.frameGeometry().width(), posX,
-                                       posY, alignToRight));
+    moveOnScreen(window, toolDialogPos(windowPlace(owner), windowPlace(window).width(), posX, posY,
+                                       alignToRight));
 }

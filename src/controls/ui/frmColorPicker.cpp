@@ -106,9 +106,9 @@ void frmColorPicker::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToR
     m_model.pShow(Color, this);
     show();
     if (OwnerForm) {
-        int x = AlignToRight ? OwnerForm->geometry().right() - width() + PosX
-                             : OwnerForm->x() + PosX;
-        int y = OwnerForm->y() + PosY;
+        const QRect owner = windowPlace(*OwnerForm);
+        int x = AlignToRight ? owner.right() - width() + PosX : owner.x() + PosX;
+        int y = owner.y() + PosY;
         m_windows.pPlaceBesideOwner(OwnerForm, this, x, y, false);
         moveOnScreen(*this, QPoint(x, y));
     }

@@ -79,7 +79,7 @@ void frmHelpPopup::pUpdateAndShow(int Left, int Top, const QString& Caption, QSt
     if (m_shown)
         resize(windowSize);
     else
-        setGeometry(QRect(keepOnScreen(QPoint(Left, Top), windowSize), windowSize));
+        setWindowPlace(*this, QRect(keepOnScreen(QPoint(Left, Top), windowSize), windowSize));
     m_caption = Caption;
     m_frame->pRefresh();
     if (!m_shown && OwnerForm)

@@ -3,6 +3,7 @@
 
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/ControlSheetIds.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/modWinAPIProcedures.h"
 #include "platform/QtColor.h"
@@ -37,13 +38,13 @@ void frmPopUpBalloon::pShowBalloon(int x, int y, QWidget* OwnerForm, const QStri
 {
     const BalloonRequest request{x, y, Msg1, Msg2, Tail, DisplaySecs, Color, ShowHelpButton,
                                  BalloonWidth, BalloonHeight, HideIcon, FlashNum};
-    m_model.show(request, OwnerForm ? OwnerForm->geometry().topLeft() : QPoint());
+    m_model.show(request, OwnerForm ? windowPlace(*OwnerForm).topLeft() : QPoint());
     present(OwnerForm, true);
 }
 
 void frmPopUpBalloon::pShowBalloonEx(int x, int y, QWidget* OwnerForm, BalloonExParams& params)
 {
-    m_model.showEx(x, y, params, OwnerForm ? OwnerForm->geometry().topLeft() : QPoint());
+    m_model.showEx(x, y, params, OwnerForm ? windowPlace(*OwnerForm).topLeft() : QPoint());
     present(OwnerForm, m_model.showDelayTicks() == 0);
 }
 
@@ -65,7 +66,7 @@ void frmPopUpBalloon::present(QWidget* OwnerForm, bool showNow)
     setWindowOpacity(1.0);
     if (m_model.transparent())
         modWinAPIProcedures().pSetWindowTransparency(this, 80);
-    setGeometry(m_model.windowRect());
+    setWindowPlace(*this, m_model.windowRect());
     setMask(m_model.shape());
     drawAll(Qt::black);
     m_loaded = true;
@@ -144,7 +145,8 @@ void frmPopUpBalloon::Timer1_Timer()
     if (!m_loaded)
         return;
     const bool ownerVisible = m_owner && m_owner->isVisible();
-    const BalloonTick tick = m_model.tick(ownerVisible, m_owner ? m_owner->geometry().topLeft() : QPoint());
+    const BalloonTick tick =
+        m_model.tick(ownerVisible, m_owner ? windowPlace(*m_owner).topLeft() : QPoint());
     if (tick.showNow) {
         show();
         return;
@@ -156,7 +158,7 @@ void frmPopUpBalloon::Timer1_Timer()
         return;
     }
     if (tick.move)
-        move(tick.movedTo);
+        moveWindowTo(*this, tick.movedTo);
 }
 
 void frmPopUpBalloon::unload()

@@ -1,6 +1,8 @@
 // Window routines over QWidget and QScreen.
 #include "controls/ui/modWinAPIProcedures.h"
 
+#include "controls/ui/ScreenPlacement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -47,7 +49,7 @@ void modWinAPIProcedures::pPlaceBesideOwner(const QWidget* Owner, const QWidget*
 {
     if (Owner == nullptr || window == nullptr)
         return;
-    const QPoint place = placeBesideOwner(Owner->frameGeometry(), window->frameGeometry().size(),
+    const QPoint place = placeBesideOwner(windowPlace(*Owner), windowPlace(*window).size(),
                                           screenOf(Owner), PreferLeft);
     PosX = place.x();
     PosY = place.y();

@@ -230,7 +230,7 @@ void frmComm::pLogWidthToggle()
 {
     m_logShown = !m_logShown;
     setFixedSize(m_logShown ? kLogWidth : kWidth, height());
-    moveOnScreen(*this, pos());
+    moveOnScreen(*this, windowPlace(*this).topLeft());
     statusChanged();
     m_frame->pRefresh();
 }

@@ -16,15 +16,15 @@ void frmTerminal::pShow(QWidget* OwnerForm, int, int)
 {
     m_owner = OwnerForm;
     const TerminalSettings& saved = m_parts.settings.Terminal;
-    const QRect owner = OwnerForm ? OwnerForm->frameGeometry() : QRect();
+    const QRect owner = OwnerForm ? windowPlace(*OwnerForm) : QRect();
     show();
     const DockedPlaces places =
         m_core.pShowPosition(saved.Docking, owner, QPoint(saved.PosX, saved.PosY),
-                             frameGeometry().size(), screenFreeAreas());
+                             windowPlace(*this).size(), screenFreeAreas());
     // Where the terminal has room beside the main window only once that moves, it moves.
     if (OwnerForm && places.owner != owner.topLeft())
-        OwnerForm->move(places.owner);
-    move(places.window);
+        moveWindowTo(*OwnerForm, places.owner);
+    moveWindowTo(*this, places.window);
     m_parts.terminals.setTerminalShown(true);
 }
 
@@ -33,10 +33,10 @@ void frmTerminal::tmrFormMove_Timer()
     if (!m_owner)
         return;
     const std::optional<QPoint> at =
-        m_core.pFollowOwner(m_parts.settings.Terminal.Docking, m_owner->frameGeometry(),
-                            frameGeometry().size(), screenFreeAreas());
+        m_core.pFollowOwner(m_parts.settings.Terminal.Docking, windowPlace(*m_owner),
+                            windowPlace(*this).size(), screenFreeAreas());
     if (at)
-        move(*at);
+        moveWindowTo(*this, *at);
 }
 
 void frmTerminal::pCaptionSet(const QString& Text)

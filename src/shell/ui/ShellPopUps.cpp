@@ -4,6 +4,7 @@
 #include "controls/HelpPopupText.h"
 #include "controls/art/ControlSheetIds.h"
 #include "controls/art/FrameSheets.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frmColorPicker.h"
 #include "controls/ui/frmHelpPopup.h"
 #include "controls/ui/frmPopUpBalloon.h"
@@ -52,7 +53,7 @@ frmHelpPopup& ShellPopUps::helpPopup()
 
 void ShellPopUps::showHelp(QWidget* owner, HelpPopupText& help)
 {
-    const QPoint at = owner ? owner->frameGeometry().topLeft() : QPoint();
+    const QPoint at = owner ? windowPlace(*owner).topLeft() : QPoint();
     helpPopup().pUpdateAndShow(at.x() + 20, at.y() + 10, help.caption, help.text, help.longest,
                                help.lines, owner);
 }

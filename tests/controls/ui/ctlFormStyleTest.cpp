@@ -3,12 +3,14 @@
 #include "controls/art/ArtRegistry.h"
 #include "controls/art/FrameSheetIds.h"
 #include "controls/art/FrameSheets.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/frame/FrameEdgeOverlay.h"
 #include "controls/ui/frame/ctlFormStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,36 @@ TEST(ctlFormStyle, TheHostMovesByADragOnTheBar)
     w.send(w.frame, QEvent::MouseButtonRelease, start + QPoint(-180, 40), Qt::LeftButton,
            Qt::NoButton);
     EXPECT_EQ(w.host.geometry(), QRect(-80, 140, 704, 400));
+}
+
+// A window manager that keeps windows on the screen answers a move past its edge with the place
+// the window already had, and Qt leaves the widget's geometry at the place asked for. The next
+// drag starts where the window really stands, and reaches it also at that stale place.
+TEST(ctlFormStyle, ADragStartsWhereTheWindowManagerKeptTheHost)
+{
+    struct Case {
+        int drag;        // the pointer's way across in the second drag
+        int expectedX;   // where the host then stands
+    };
+    for (const Case& c : {Case{-300, 266}, Case{134, 700}}) {
+        SCOPED_TRACE(c.drag);
+        FramedWindow w;
+        const auto dragBar = [&w](int dx) {
+            const QPoint start = w.frame->mapToGlobal(QPoint(300, 10));
+            w.send(w.frame, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+            w.send(w.frame, QEvent::MouseMove, start + QPoint(dx, 0), Qt::NoButton,
+                   Qt::LeftButton);
+            w.send(w.frame, QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::LeftButton,
+                   Qt::NoButton);
+        };
+        dragBar(600);
+        ASSERT_EQ(w.host.geometry().topLeft(), QPoint(700, 100));
+        // The window manager's answer: the window stays against the edge at 566.
+        w.host.windowHandle()->setPosition(566, 100);
+        dragBar(c.drag);
+        EXPECT_EQ(windowPlace(w.host).topLeft(), QPoint(c.expectedX, 100));
+        EXPECT_EQ(w.host.windowHandle()->position(), QPoint(c.expectedX, 100));
+    }
 }
 
 TEST(ctlFormStyle, TheRightEdgeResizesAtTheTicksAndOnRelease)

@@ -4,6 +4,7 @@
 
 #include "common/AppSettings.h"
 #include "controls/ui/MouseEvents.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ViewScroll.h"
 #include "controls/ui/ctlViewScrollBar.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,6 +187,37 @@ TEST_F(TerminalWindowTest, DockedTerminalFollowsAMoveOfTheOwnerOnly)
 // stays whole and covers none of the main window where the screen has room: it docks at the
 // other edge, or the main window moves over when the terminal shows; it takes the nearest whole
 // place only where the two do not fit side by side. The student's own drag stays.
+// A window manager that keeps windows on the screen answers a move past its edge with the place
+// the main window already had, and Qt leaves the main window's widget geometry at the place asked
+// for. F5's docking and the follow go by where the main window really stands.
+TEST_F(TerminalWindowTest, TheTerminalDocksBesideWhereTheWindowManagerKeptTheMainWindow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.Terminal.Docking = 1;
+    owner.resize(800, 600);
+    const int ownerWidth = owner.frameGeometry().width();
+    const int width = terminal->frameGeometry().width();
+    const QMargins margins = owner.windowHandle()->frameMargins();
+    // Moves the main window's frame to asked, where the window manager keeps it at kept instead.
+    const auto keptAt = [&](QPoint asked, QPoint kept) {
+        owner.move(asked);
+        owner.windowHandle()->setPosition(kept + QPoint(margins.left(), margins.top()));
+        ASSERT_EQ(windowPlace(owner).topLeft(), kept);
+    };
+
+    const QPoint againstRight(area.x() + area.width() - ownerWidth, area.y() + 84);
+    keptAt(againstRight + QPoint(134, 0), againstRight);
+    terminal->pShow(&owner, 0, 0);
+    EXPECT_EQ(windowPlace(*terminal).topLeft(), againstRight - QPoint(width, 0));
+    EXPECT_FALSE(windowPlace(*terminal).intersects(windowPlace(owner)));
+
+    const QPoint againstLeft(area.x(), area.y() + 84);
+    keptAt(againstLeft - QPoint(134, 0), againstLeft);
+    terminal->tmrFormMove_Timer();
+    EXPECT_EQ(windowPlace(*terminal).topLeft(), againstLeft + QPoint(ownerWidth, 0));
+    EXPECT_FALSE(windowPlace(*terminal).intersects(windowPlace(owner)));
+}
+
 TEST_F(TerminalWindowTest, DockedAtTheScreensEdgeTheTerminalStaysWholeBesideTheMainWindow)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -2,6 +2,7 @@
 #include "controls/ui/frame/QtFormHost.h"
 
 #include "controls/WindowGeometry.h"
+#include "controls/ui/ScreenPlacement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ QScreen* screenOf(const QWidget* widget)
 
 } // namespace
 
-QRect QtFormHost::hostRect() const { return m_host ? m_host->geometry() : QRect(); }
+QRect QtFormHost::hostRect() const { return m_host ? windowPlace(*m_host) : QRect(); }
 
 bool QtFormHost::hostVisible() const { return m_host && m_host->isVisible(); }
 
@@ -43,14 +44,14 @@ void QtFormHost::moveHost(const QRect& rect, std::optional<QSize> maximumDuringM
     if (!m_host)
         return;
     if (!maximumDuringMove) {
-        m_host->setGeometry(rect);
+        setWindowPlace(*m_host, rect);
         return;
     }
     // Raise the largest size for this move. It goes back afterwards only where the old limit
     // still holds the new size, since a smaller limit would shrink the window again at once.
     const QSize old = m_host->maximumSize();
     m_host->setMaximumSize(maximumDuringMove->expandedTo(old));
-    m_host->setGeometry(rect);
+    setWindowPlace(*m_host, rect);
     if (old.expandedTo(m_host->size()) == old)
         m_host->setMaximumSize(old);
 }
@@ -58,7 +59,7 @@ void QtFormHost::moveHost(const QRect& rect, std::optional<QSize> maximumDuringM
 void QtFormHost::moveHostTo(QPoint topLeft)
 {
     if (m_host)
-        m_host->move(topLeft);
+        moveWindowTo(*m_host, topLeft);
 }
 
 void QtFormHost::setHostPointer(FramePointer pointer)

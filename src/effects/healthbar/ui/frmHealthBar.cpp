@@ -1,6 +1,7 @@
 // The health bar window: its shape, its two timers and the drag.
 #include "effects/healthbar/ui/frmHealthBar.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "effects/healthbar/HealthBarArt.h"
 
 #include <QGuiApplication>
@@ -51,12 +52,16 @@ frmHealthBar::frmHealthBar(QWidget* owner)
 void frmHealthBar::pShow(QWidget* OwnerForm, int Left, int Top, bool ScreenPos,
                          bool ScreenRightSide, int ShieldPercent, int HealthPercent)
 {
-    const QPoint ownerCorner = OwnerForm ? OwnerForm->frameGeometry().topLeft() : QPoint();
+    const QPoint ownerCorner = OwnerForm ? windowPlace(*OwnerForm).topLeft() : QPoint();
     show();
     m_model.pShow(screenRightEdge(OwnerForm), ownerCorner, Left, Top, ScreenPos,
                   ScreenRightSide, ShieldPercent, HealthPercent);
     raise();
 }
+
+QRect frmHealthBar::windowRect() const { return windowPlace(*this); }
+
+void frmHealthBar::moveWindow(int x, int y) { moveWindowTo(*this, QPoint(x, y)); }
 
 void frmHealthBar::pUpdate(int ShieldPercent, int HealthPercent)
 {

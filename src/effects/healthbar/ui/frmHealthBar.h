@@ -34,8 +34,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QRect windowRect() const override { return frameGeometry(); }
-    void moveWindow(int x, int y) override { move(x, y); }
+    QRect windowRect() const override;
+    void moveWindow(int x, int y) override;
     void setShineTimer(bool on) override;
     void pictureChanged() override;
 

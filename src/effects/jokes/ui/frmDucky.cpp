@@ -2,6 +2,7 @@
 #include "effects/jokes/ui/frmDucky.h"
 
 #include "controls/art/ColorKey.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "effects/jokes/DuckArt.h"
 
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ frmDucky::frmDucky(QWidget* owner, RandomSource& random)
 void frmDucky::pShow(QWidget*, int PosX, int PosY)
 {
     show();
-    move(PosX, PosY);
+    moveWindowTo(*this, QPoint(PosX, PosY));
     raise();
 }
 
@@ -66,5 +67,5 @@ void frmDucky::mouseMoveEvent(QMouseEvent* event)
         m_dragging = false;
         return;
     }
-    move(event->globalPosition().toPoint() - m_dragOffset);
+    moveWindowTo(*this, event->globalPosition().toPoint() - m_dragOffset);
 }

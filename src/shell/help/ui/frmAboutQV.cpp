@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
 #include "controls/ButtonGroupModel.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "platform/Color.h"
 #include "shell/ui/ShellChrome.h"
@@ -100,5 +101,5 @@ void frmAboutQV::mouseMoveEvent(QMouseEvent* event)
         mblnDragging = false;
         return;
     }
-    move(event->globalPosition().toPoint() - QPoint(mlngDragX, mlngDragY));
+    moveWindowTo(*this, event->globalPosition().toPoint() - QPoint(mlngDragX, mlngDragY));
 }

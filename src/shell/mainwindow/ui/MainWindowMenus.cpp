@@ -1,6 +1,7 @@
 // The main window's menus: what each menu reaches, and the windows that show them.
 #include "shell/mainwindow/ui/MainWindowMenus.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "effects/ui/EffectsSubsystem.h"
 #include "shell/mainwindow/ui/MainWindowChrome.h"
 #include "shell/mainwindow/ui/MainWindowEditor.h"
@@ -211,7 +212,7 @@ void MainWindowMenus::pPromptToSave(SaveTask task)
 
 QRect MainWindowMenus::windowRect() const
 {
-    return m_parts.window.frameGeometry();
+    return windowPlace(m_parts.window);
 }
 
 void MainWindowMenus::showPreferences(int left, int top)

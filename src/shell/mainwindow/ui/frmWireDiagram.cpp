@@ -1,6 +1,7 @@
 // The main window: its load, the event routing and its unload.
 #include "shell/mainwindow/ui/frmWireDiagram.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlTabGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -173,14 +174,14 @@ void frmWireDiagram::pShowErrorMessage(const QString&)
 {
     if (!m_context.windows.showBalloon)
         return;
-    const QPoint at = frameGeometry().topLeft() + QPoint(100, 50);
+    const QPoint at = windowPlace(*this).topLeft() + QPoint(100, 50);
     m_context.windows.showBalloon(this, at.x(), at.y(), "Error", "This file is open already.", 5,
                                   300, 90, 3);
 }
 
 void frmWireDiagram::pTerminalShow()
 {
-    const QRect place = frameGeometry();
+    const QRect place = windowPlace(*this);
     m_context.run.showTerminal(place.x() + place.width(), place.y());
 }
 
@@ -272,7 +273,7 @@ void frmWireDiagram::pShowUploadBalloon(int kind, const QString& reason)
 {
     if (kind != 1 || !m_context.windows.showBalloon)
         return;
-    const QRect frame = frameGeometry();
+    const QRect frame = windowPlace(*this);
     if (reason.isEmpty())
         m_context.windows.showBalloon(this, frame.left() + 100, frame.top() + 50, "Upload Error",
                                       "Ensure that board is\r\nconnected", 0, 250, 90, 3);

@@ -3,6 +3,7 @@
 #include "shell/settings/ui/frmPreferences.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormSmallStyle.h"
@@ -154,7 +155,7 @@ void frmPreferences::buildFrames()
     schemeNote->setGeometry(8, 20, 290, 18);
     addOpener(scheme, QStringLiteral("Set Custom Scheme"), 150, 306, 20, [this] {
         if (m_openers.customScheme)
-            m_openers.customScheme(frameGeometry().right(), frameGeometry().top());
+            m_openers.customScheme(windowPlace(*this).right(), windowPlace(*this).top());
     });
 
     QGroupBox* sound = addFrame(QStringLiteral("Sound"), 450, 46);

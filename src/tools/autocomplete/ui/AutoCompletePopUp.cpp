@@ -1,6 +1,7 @@
 // The shared frame of the auto-complete pop-ups.
 #include "tools/autocomplete/ui/AutoCompletePopUp.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "tools/ui/ToolWindowLook.h"
 
@@ -37,17 +38,17 @@ void AutoCompletePopUp::placeBeside(QWidget* owner, QPoint offset, bool alignToR
     m_offset = offset;
     show();
     if (owner) {
-        const QRect rect = owner->frameGeometry();
-        move((alignToRight ? rect.x() + rect.width() : rect.x()) + offset.x(),
-             rect.y() + offset.y());
+        const QRect rect = windowPlace(*owner);
+        moveWindowTo(*this, QPoint((alignToRight ? rect.x() + rect.width() : rect.x()) + offset.x(),
+                                   rect.y() + offset.y()));
     }
 }
 
 void AutoCompletePopUp::moveFromOwner(QWidget* owner, QPoint place)
 {
-    move(place);
+    moveWindowTo(*this, place);
     if (owner)
-        m_offset = place - owner->frameGeometry().topLeft();
+        m_offset = place - windowPlace(*owner).topLeft();
 }
 
 QRect AutoCompletePopUp::screenArea(const QWidget* owner)
@@ -64,7 +65,7 @@ void AutoCompletePopUp::pDragMouse(int Action, Qt::MouseButtons buttons, QPoint 
             return;
         m_dragging = true;
         m_pressCursor = cursor;
-        m_pressPos = pos();
+        m_pressPos = windowPlace(*this).topLeft();
         m_pressOffset = m_offset;
         break;
     case Move:
@@ -75,7 +76,7 @@ void AutoCompletePopUp::pDragMouse(int Action, Qt::MouseButtons buttons, QPoint 
             return;
         }
         m_offset = m_pressOffset + (cursor - m_pressCursor);
-        move(m_pressPos + (cursor - m_pressCursor));
+        moveWindowTo(*this, m_pressPos + (cursor - m_pressCursor));
         break;
     default: m_dragging = false; break;
     }

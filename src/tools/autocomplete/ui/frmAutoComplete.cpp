@@ -2,6 +2,7 @@
 #include "tools/autocomplete/ui/frmAutoComplete.h"
 
 #include "controls/ui/PointFont.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "platform/ByteText.h"
 #include "tools/autocomplete/PopUpPlacement.h"
 #include "tools/autocomplete/modAutoComplete.h"
@@ -39,12 +40,12 @@ void frmAutoComplete::pShow(QWidget* OwnerForm, int PosX, int PosY, bool, bool)
 {
     m_owner = OwnerForm;
     if (OwnerForm)
-        m_ownerSeen = OwnerForm->frameGeometry().topLeft();
+        m_ownerSeen = windowPlace(*OwnerForm).topLeft();
     placeBeside(OwnerForm, QPoint(PosX, PosY), false);
     const QRect screen = screenArea(OwnerForm);
     if (OwnerForm && screen.isValid()) {
         const int lineTop = m_ownerSeen.y() + PosY - modAutoComplete::kPopUpBelowCaret;
-        moveFromOwner(OwnerForm, listPopUpPlace(frameGeometry(), lineTop, screen));
+        moveFromOwner(OwnerForm, listPopUpPlace(windowPlace(*this), lineTop, screen));
     }
     pFillList();
     pShowFuncInfo();
@@ -103,11 +104,11 @@ void frmAutoComplete::tmrFormMove_Timer()
 {
     if (!m_owner)
         return;
-    const QPoint corner = m_owner->frameGeometry().topLeft();
+    const QPoint corner = windowPlace(*m_owner).topLeft();
     if (corner == m_ownerSeen)
         return;
     m_ownerSeen = corner;
-    move(corner + m_offset);
+    moveWindowTo(*this, corner + m_offset);
 }
 
 bool frmAutoComplete::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // The auto-complete info pop-up.
 #include "tools/autocomplete/ui/frmAutoCompleteFuncInfo.h"
 
+#include "controls/ui/ScreenPlacement.h"
 #include "tools/autocomplete/PopUpPlacement.h"
 
 #include <QLineEdit>
@@ -27,7 +28,7 @@ void frmAutoCompleteFuncInfo::pShow(QWidget* OwnerForm, int PosX, int PosY, bool
     const QRect screen = screenArea(OwnerForm);
     if (OwnerForm && AlignToRight && screen.isValid())
         moveFromOwner(OwnerForm,
-                      infoPopUpPlace(frameGeometry(), OwnerForm->frameGeometry(), screen));
+                      infoPopUpPlace(windowPlace(*this), windowPlace(*OwnerForm), screen));
 }
 
 void frmAutoCompleteFuncInfo::pUpdateText(const QString& HeaderText, const QString& InfoText)

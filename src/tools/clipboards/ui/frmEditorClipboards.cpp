@@ -3,6 +3,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -218,7 +219,7 @@ void frmEditorClipboards::pPropsApply()
 void frmEditorClipboards::tmrPropsUpdate_Timer()
 {
     ClipboardsSettings& s = m_parts.settings.Clipboards;
-    if (m_tracker.track(frameGeometry(), s.PosX, s.PosY, s.Width, s.Height))
+    if (m_tracker.track(windowPlace(*this), s.PosX, s.PosY, s.Width, s.Height))
         m_parts.saver.pIniFile_SaveSections(isecCLIPBOARDS);
 }
 

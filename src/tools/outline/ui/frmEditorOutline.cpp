@@ -4,6 +4,7 @@
 
 #include "common/AppSettings.h"
 #include "common/IniSectionSaver.h"
+#include "controls/ui/ScreenPlacement.h"
 #include "controls/ui/TakeKeyboard.h"
 #include "controls/ui/ctlButtonGroup.h"
 #include "controls/ui/frame/ctlFormStyle.h"
@@ -131,7 +132,7 @@ void frmEditorOutline::lstFunctions_Click(QListWidgetItem* item)
 void frmEditorOutline::tmrPropsUpdate_Timer()
 {
     OutlineSettings& s = m_parts.settings.Outline;
-    if (m_tracker.track(frameGeometry(), s.PosX, s.PosY, s.Width, s.Height))
+    if (m_tracker.track(windowPlace(*this), s.PosX, s.PosY, s.Width, s.Height))
         m_parts.saver.pIniFile_SaveSections(isecOUTLINE);
 }
 

@@ -17,7 +17,7 @@ smoke_focus_editor 0
 smoke_open_file "$folder/game.py"
 smoke_focus_editor 0
 xdotool key F5
-terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
+terminal=$(smoke_wait_window Terminal)
 
 smoke_wait_terminal_line "$dump" 'parent done'
 # game.py has printed its last line and ends; the keyboard is in the terminal's input line.

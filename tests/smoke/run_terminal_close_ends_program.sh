@@ -14,7 +14,7 @@ smoke_focus_editor 0
 smoke_open_file "$program"
 smoke_focus_editor 0
 xdotool key F5
-terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
+terminal=$(smoke_wait_window Terminal)
 smoke_wait_text "$dump" '^pids ' 100 || { echo "the program did not start" >&2; exit 1; }
 read -r _ looper helper < <(grep '^pids ' "$dump" | tr -d '\r')
 trap 'kill "$pid" 2>/dev/null || true; kill -9 "$looper" "$helper" 2>/dev/null || true; rm -rf "$home"' EXIT
@@ -54,7 +54,7 @@ smoke_focus_editor 0
 smoke_open_file "$home/ask.py"
 smoke_focus_editor 0
 xdotool key F5
-terminal=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
+terminal=$(smoke_wait_window Terminal)
 smoke_wait_text "$dump" '^Name: ' 100 || { echo "the next run did not ask" >&2; exit 1; }
 smoke_wait_keyboard "$terminal" "the new terminal"
 xdotool type --delay 50 'Ann'

@@ -61,7 +61,7 @@ expect_place "$main" 566 84 "the main window, dragged past the right edge again"
 xdotool mousemove --window "$main" 200 200 click 1
 xdotool windowfocus --sync "$main"
 xdotool key F5
-term=$(timeout 10 xdotool search --sync --onlyvisible --name '^Terminal$' | head -n1)
+term=$(smoke_wait_window Terminal)
 [ -n "$term" ] || { echo "the terminal did not appear" >&2; exit 1; }
 expect_place "$term" 166 84 "the terminal, docked at the main window's left"
 expect_place "$main" 566 84 "the main window, with the terminal docked"

@@ -105,10 +105,10 @@ void frmColorPicker::pShow(QWidget* OwnerForm, int PosX, int PosY, bool AlignToR
     m_owner = OwnerForm;
     m_model.pShow(Color, this);
     show();
+    // PosX, PosY and AlignToRight are taken but the placement beside the owner decides alone.
     if (OwnerForm) {
-        const QRect owner = windowPlace(*OwnerForm);
-        int x = AlignToRight ? owner.right() - width() + PosX : owner.x() + PosX;
-        int y = owner.y() + PosY;
+        int x = 0;
+        int y = 0;
         m_windows.pPlaceBesideOwner(OwnerForm, this, x, y, false);
         moveOnScreen(*this, QPoint(x, y));
     }

@@ -154,8 +154,10 @@ void frmPreferences::buildFrames()
                                   scheme);
     schemeNote->setGeometry(8, 20, 290, 18);
     addOpener(scheme, QStringLiteral("Set Custom Scheme"), 150, 306, 20, [this] {
-        if (m_openers.customScheme)
-            m_openers.customScheme(windowPlace(*this).right(), windowPlace(*this).top());
+        if (m_openers.customScheme) {
+            const QRect place = windowPlace(*this);
+            m_openers.customScheme(place.right(), place.top());
+        }
     });
 
     QGroupBox* sound = addFrame(QStringLiteral("Sound"), 450, 46);
